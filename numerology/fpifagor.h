@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Tfpifagor;
+}
+
+// The Pythagorean square of a birth date: how often each digit 1..9 occurs
+// among the date's digits and those of its four working numbers.
+class Tfpifagor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Tfpifagor(QWidget *parent = nullptr);
+    ~Tfpifagor() override;
+
+    void BitBtn1Click();
+
+private:
+    std::unique_ptr<Ui::Tfpifagor> ui;
+};

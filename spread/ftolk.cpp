@@ -1,0 +1,74 @@
+#include "spread/ftolk.h"
+#include "ui_ftolk.h"
+
+#include "data/textstore.h"
+
+namespace {
+
+QStringList builtInText(const char *name)
+{
+    return textstore::load(QStringLiteral(":/texts/%1.txt").arg(QLatin1StringView(name)));
+}
+
+QFont sfFont(int pixelHeight)
+{
+    QFont font(QStringLiteral(".SF NS"));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+} // namespace
+
+Tftolk::Tftolk(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      memoInfo(builtInText("catalogue")),
+      hight(builtInText("hight")),
+      wands(builtInText("wands")),
+      swords(builtInText("swords")),
+      pentacles(builtInText("pentacles")),
+      cups(builtInText("cups")),
+      ui(std::make_unique<Ui::Tftolk>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("ftolk"));
+    setFixedSize(size());
+    ui->rinfo->setFont(sfFont(13));
+    QPalette paper = ui->rinfo->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    ui->rinfo->setPalette(paper);
+    ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
+    ui->Image1->lower();
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &Tftolk::BitBtn1Click);
+    connect(ui->rinfo, &QPlainTextEdit::textChanged, this, &Tftolk::memoInfoChange);
+}
+
+Tftolk::~Tftolk() = default;
+
+const QStringList &Tftolk::store(catalogue::Store which) const
+{
+    using catalogue::Store;
+    switch (which) {
+    case Store::Wands: return wands;
+    case Store::Swords: return swords;
+    case Store::Pentacles: return pentacles;
+    case Store::Cups: return cups;
+    case Store::Hight: break;
+    }
+    return hight;
+}
+
+QPlainTextEdit *Tftolk::rinfo() const
+{
+    return ui->rinfo;
+}
+
+void Tftolk::BitBtn1Click()
+{
+    reject();
+}
+
+void Tftolk::memoInfoChange()
+{
+}

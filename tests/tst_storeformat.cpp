@@ -1,0 +1,147 @@
+#include "data/storeformat.h"
+#include "data/textstore.h"
+
+#include <QtTest>
+
+using catalogue::Store;
+
+namespace {
+
+const char *const kAspectMarkers[] = {"[main]", "[pers]", "[deep]", "[prof]", "[fin]",
+                                      "[me]", "[back]", "[other]", "[arh]"};
+
+// A store of two cards that keeps every rule; each section holds one text
+// line and its empty line.
+QStringList fixtureStore(bool leadingEmptyLine, bool closingMarker)
+{
+    QStringList lines;
+    if (leadingEmptyLine)
+        lines << QString();
+    for (int card = 0; card < 2; ++card) {
+        lines << QStringLiteral("[%1]").arg(card);
+        for (const char *marker : kAspectMarkers)
+            lines << QLatin1StringView(marker) << QStringLiteral("Текст карты %1.").arg(card) << QString();
+    }
+    if (closingMarker)
+        lines << QStringLiteral("[2]") << QString();
+    return lines;
+}
+
+storeformat::Rules fixtureRules(bool leadingEmptyLine, bool closingMarker)
+{
+    return {QStringLiteral("fixture"), 2, leadingEmptyLine, closingMarker};
+}
+
+} // namespace
+
+class TestStoreFormat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtureKeepsTheRules_data();
+    void fixtureKeepsTheRules();
+    void breaches_data();
+    void breaches();
+    void builtInStores_data();
+    void builtInStores();
+};
+
+void TestStoreFormat::fixtureKeepsTheRules_data()
+{
+    QTest::addColumn<bool>("leading");
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("like hight") << false << true;
+    QTest::newRow("like wands") << false << false;
+    QTest::newRow("like cups") << true << false;
+}
+
+void TestStoreFormat::fixtureKeepsTheRules()
+{
+    QFETCH(bool, leading);
+    QFETCH(bool, closing);
+    QCOMPARE(storeformat::check(fixtureStore(leading, closing), fixtureRules(leading, closing)), QStringList());
+}
+
+// Each row changes one line of the hight-like fixture (line numbers from 0;
+// a replacement of "<remove>" drops the line, "<insert>…" inserts before it)
+// and names the message expected, with its place.
+void TestStoreFormat::breaches_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    // Card [0] is lines 0..27: [0], then [main] at 1, its text at 2, its
+    // empty line at 3, [pers] at 4 … [arh] at 25; card [1] starts at 28.
+    QTest::newRow("gap in card markers") << 28 << "[2]"
+        << "store fixture, card [1], line 29: expected the card marker [1]";
+    QTest::newRow("aspect out of order") << 4 << "[deep]"
+        << "store fixture, card [0], aspect [pers], line 5: expected the aspect marker [pers]";
+    QTest::newRow("section missing") << 4 << "<remove>"
+        << "card [0], aspect [pers], line 7: expected the aspect marker [pers]";
+    QTest::newRow("no [main] after the card marker") << 1 << "Текст"
+        << "card [0], aspect [main], line 2: expected the aspect marker [main]";
+    QTest::newRow("empty section") << 2 << "<remove>"
+        << "card [0], aspect [main], line 3: the section must open with visible text";
+    QTest::newRow("section opens with spaces") << 2 << "   "
+        << "card [0], aspect [main], line 3: the section must open with visible text";
+    QTest::newRow("no empty line at the end") << 3 << "ещё строка"
+        << "card [0], aspect [main], line 4: the section must end with an empty line";
+    QTest::newRow("two empty lines at the end") << 3 << "<insert>"
+        << "card [0], aspect [main], line 5: the section ends with more than one empty line";
+    QTest::newRow("bracket in a text line") << 5 << "см. [1]"
+        << "aspect [pers], line 6: \"[\" in a text line";
+    QTest::newRow("tab") << 5 << "a\tb" << "line 6: tab or control character";
+    QTest::newRow("long line of spaces") << 5 << "         " << "line 6: a line of 9 spaces (at most 8)";
+    QTest::newRow("closing marker missing") << 56 << "<remove>"
+        << "card [2], line 58: expected the closing marker [2]";
+    QTest::newRow("line after the closing marker") << 57 << "<insert>хвост"
+        << "card [2], line 58: the closing marker must be followed by exactly one empty line";
+}
+
+void TestStoreFormat::breaches()
+{
+    QFETCH(int, line);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    QStringList store = fixtureStore(false, true);
+    if (change == QLatin1StringView("<remove>"))
+        store.removeAt(line);
+    else if (change.startsWith(QLatin1StringView("<insert>")))
+        store.insert(line, change.mid(8));
+    else
+        store[line] = change;
+    const QStringList errors = storeformat::check(store, fixtureRules(false, true));
+    QVERIFY2(!errors.isEmpty(), "the breach went unnoticed");
+    const bool found = std::any_of(errors.cbegin(), errors.cend(),
+                                   [&](const QString &error) { return error.contains(expected); });
+    QVERIFY2(found, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void TestStoreFormat::builtInStores_data()
+{
+    QTest::addColumn<Store>("store");
+    QTest::newRow("hight") << Store::Hight;
+    QTest::newRow("wands") << Store::Wands;
+    QTest::newRow("swords") << Store::Swords;
+    QTest::newRow("pentacles") << Store::Pentacles;
+    QTest::newRow("cups") << Store::Cups;
+}
+
+void TestStoreFormat::builtInStores()
+{
+    QFETCH(Store, store);
+    const storeformat::Rules rules = storeformat::rulesFor(store);
+    QFile file(QStringLiteral(TEXTS_DIR "/%1.txt").arg(rules.name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.endsWith('\n'), "every line ends with a line feed");
+    QVERIFY2(!bytes.contains('\r'), "line feeds only");
+    const QString text = QString::fromUtf8(bytes);
+    QCOMPARE(text.toUtf8(), bytes); // valid UTF-8
+    const QStringList errors = storeformat::check(textstore::splitLines(text), rules);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 30).join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestStoreFormat)
+#include "tst_storeformat.moc"

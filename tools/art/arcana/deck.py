@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""Write the 22 card SVGs: the shared template wrapped around each scene.
+
+usage: deck.py OUT_DIR [INDEX ...]
+"""
+
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import lib  # noqa: E402
+import template  # noqa: E402
+
+# picture index -> (numeral, title, scene file)
+CARDS = [
+    ("I", "THE MAGICIAN", "00_magician"),
+    ("II", "THE HIGH PRIESTESS", "01_high_priestess"),
+    ("III", "THE EMPRESS", "02_empress"),
+    ("IV", "THE EMPEROR", "03_emperor"),
+    ("V", "FAITH", "04_faith"),
+    ("VI", "THE LOVERS", "05_lovers"),
+    ("VII", "THE CHARIOT", "06_chariot"),
+    ("VIII", "JUSTICE", "07_justice"),
+    ("IX", "THE HERMIT", "08_hermit"),
+    ("X", "WHEEL OF FORTUNE", "09_wheel"),
+    ("XI", "STRENGTH", "10_strength"),
+    ("XII", "THE HANGED MAN", "11_hanged_man"),
+    ("XIII", "DEATH", "12_death"),
+    ("XIV", "TEMPERANCE", "13_temperance"),
+    ("XV", "THE DEVIL", "14_devil"),
+    ("XVI", "THE TOWER", "15_tower"),
+    ("XVII", "THE STAR", "16_star"),
+    ("XVIII", "THE MOON", "17_moon"),
+    ("XIX", "THE SUN", "18_sun"),
+    ("XX", "JUDGEMENT", "19_judgement"),
+    ("XXI", "THE WORLD", "20_world"),
+    ("0", "THE FOOL", "21_fool"),
+]
+
+
+def load_scene(name):
+    path = os.path.join(HERE, "scenes", name + ".py")
+    spec = importlib.util.spec_from_file_location("scene_" + name, path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+def card_svg(index):
+    numeral, title, name = CARDS[index]
+    lib.reset()
+    scene = load_scene(name).scene()
+    return template.compose(scene, numeral, title, seed=11 + index)
+
+
+def main(argv):
+    if len(argv) < 2:
+        raise SystemExit(__doc__)
+    out = argv[1]
+    os.makedirs(out, exist_ok=True)
+    which = [int(a) for a in argv[2:]] or range(len(CARDS))
+    for i in which:
+        svg = card_svg(i)
+        with open(os.path.join(out, f"{i:02d}.svg"), "w", encoding="utf-8") as fh:
+            fh.write(svg)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

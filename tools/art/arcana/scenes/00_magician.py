@@ -1,0 +1,145 @@
+"""I. The Magician: wand raised to the sky, hand pointing to the earth, the four
+suit signs on the table, the lemniscate above, roses and lilies around."""
+import math
+import random
+
+from lib import *
+
+
+def garland():
+    """Rose vine hanging across the top of the window."""
+    out = []
+    d = "M14,40 C40,58 70,30 100,46 C120,56 160,56 180,46 C210,30 240,58 266,40"
+    out.append(f'<path d="{d}" fill="none" stroke="{GREEN_DARK}" stroke-width="2.2"/>')
+    out.append(f'<path d="{d}" fill="none" stroke="{LEAF}" stroke-width="0.8" opacity="0.8"/>')
+    rnd = random.Random(4)
+    for x, y, r in ((30, 47, 0), (52, 44, 40), (84, 40, -20), (118, 52, 30), (162, 52, -30), (196, 40, 20), (228, 44, -40), (250, 47, 0)):
+        out.append(leaf(x - 5, y + 2, 8, 3, -120 + rnd.uniform(-20, 20), LEAF, GREEN_DARK))
+        out.append(leaf(x + 5, y + 2, 8, 3, 120 + rnd.uniform(-20, 20), LEAF, GREEN_DARK))
+    for x, y in ((40, 50), (68, 38), (100, 47), (180, 47), (212, 38), (240, 50)):
+        out.append(rose(x, y, 5.2, RED, GOLD, RED_DARK, rot=x))
+    return "".join(out)
+
+
+def table():
+    out = []
+    top = linear([(0, "#6a4a7a"), (1, "#3b2850")])
+    front = linear([(0, "#3a2450"), (0.5, "#2a1a3e"), (1, "#1a1128")])
+    out.append(shape("M58,222 L222,222 L212,212 L68,212Z", top, GOLD, 0.6))
+    out.append(shape("M60,222 L220,222 L220,272 L60,272Z", front, GOLD_DARK, 0.6))
+    out.append(f'<rect x="60" y="222" width="160" height="2.2" fill="{gold_h()}"/>')
+    out.append(f'<rect x="68" y="230" width="144" height="34" rx="2" fill="none" stroke="{GOLD}" stroke-width="0.5" opacity="0.7"/>')
+    # the table's own sign: a small sun between two crescents
+    out.append(f'<circle cx="140" cy="247" r="5" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    out.append(f'<circle cx="140" cy="247" r="1.8" fill="{GOLD}"/>')
+    out.append(f'<path d="M122,241 A7,7 0 1 0 122,253 A5.5,5.5 0 1 1 122,241Z" fill="{GOLD}" opacity="0.8"/>')
+    out.append(f'<path d="M158,241 A7,7 0 1 1 158,253 A5.5,5.5 0 1 0 158,241Z" fill="{GOLD}" opacity="0.8"/>')
+    out.append(f'<rect x="60" y="222" width="160" height="50" fill="{hatch("#000", 2.2, 0.5, 35, 0.25)}"/>')
+    return "".join(out)
+
+
+def tools():
+    out = []
+    g = gold_v()
+    # cup
+    out.append(glow(84, 196, 16, GOLD_LIGHT, 0.35))
+    out.append(shape("M76,188 C76,198 80,202 84,202 C88,202 92,198 92,188Z", g, GOLD_DEEP, 0.5))
+    out.append(f'<ellipse cx="84" cy="188" rx="8" ry="2" fill="{GOLD_DEEP}" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>')
+    out.append(shape("M83,202 L85,202 L85.6,211 L82.4,211Z", g, GOLD_DEEP, 0.4))
+    out.append(f'<ellipse cx="84" cy="212" rx="5" ry="1.6" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<circle cx="84" cy="195" r="1.4" fill="{RED}"/>')
+    # pentacle
+    out.append(f'<ellipse cx="110" cy="214" rx="8" ry="1.5" fill="#000" opacity="0.4"/>')
+    out.append(f'<circle cx="110" cy="203" r="10" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
+    out.append(f'<circle cx="110" cy="203" r="7.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+    out.append(pentagram(110, 203, 7.2, GOLD_DEEP, 0.6))
+    # wand lying across
+    out.append(limb("M128,214 L166,204", 2.6, "#e9dcc0", GOLD_DARK, 0.45))
+    out.append(f'<circle cx="128" cy="214" r="2" fill="{GOLD_LIGHT}"/><circle cx="166" cy="204" r="2" fill="{GOLD_LIGHT}"/>')
+    out.append(leaf(150, 208, 5, 2, 40, LEAF))
+    # sword upright, point to the sky
+    out.append(glow(196, 172, 18, ICE, 0.25))
+    out.append(shape("M194,201 L194,160 L196,154 L198,160 L198,201Z", linear([(0, "#f4f8ff"), (0.5, "#b9c6dd"), (1, "#7d88a8")], 0, 0, 1, 0), "#4a5070", 0.4))
+    out.append(f'<rect x="195.8" y="160" width="0.5" height="40" fill="#5a6488" opacity="0.7"/>')
+    out.append(shape("M186,201 L206,201 L206,204 L186,204Z", g, GOLD_DEEP, 0.4))
+    out.append(shape("M194.6,204 L197.4,204 L197.4,210 L194.6,210Z", "#5a2a3a", GOLD_DEEP, 0.3))
+    out.append(f'<circle cx="196" cy="211.5" r="2" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def magician():
+    out = []
+    hx, hy, hh = 140, 92, 22
+    red = cloth("#d6505a", "#a82c3c", "#5e1628")
+    white = cloth("#ffffff", "#ece4d4", "#b8ab98", "h")
+    # mantle behind
+    out.append(shape("M117,110 C98,118 90,165 84,232 L196,232 C190,165 182,118 163,110Z", red, GOLD_DARK, 0.6))
+    out.append(folds("M100,150 C96,180 94,205 92,228 M106,140 C103,170 102,200 101,228 M180,150 C184,180 186,205 188,228 M174,140 C177,170 178,200 179,228", "#ffb0a0", 0.5, 0.35))
+    # tunic
+    out.append(shape("M119,111 C126,107 154,107 161,111 L167,160 L174,232 L106,232 L113,160Z", white, GOLD_DARK, 0.6))
+    out.append(folds("M124,170 L120,228 M133,168 L131,228 M147,168 L149,228 M156,170 L160,228", "#a8987e", 0.5, 0.6))
+    out.append(shape("M132,110 L140,126 L148,110Z", "#efe6d6", "#b9a88c", 0.4))
+    # collar of the mantle
+    out.append(shape("M117,110 C124,112 128,118 131,124 L126,138 C121,128 116,118 112,116Z", red, GOLD_DARK, 0.5))
+    out.append(shape("M163,110 C156,112 152,118 149,124 L154,138 C159,128 164,118 168,116Z", red, GOLD_DARK, 0.5))
+    # ouroboros belt
+    out.append(f'<rect x="113" y="156" width="54" height="5" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<path d="M115,158.5 Q122,155.8 129,158.5 T143,158.5 T157,158.5 T165,158.5" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+    out.append(f'<circle cx="140" cy="158.5" r="3.2" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.5"/><circle cx="139" cy="158" r="0.6" fill="{INK}"/>')
+    # raised arm (his right), white sleeve
+    out.append(limb("M122,118 L104,100 L108,74", 9, "#f1e9da", GOLD_DARK, 0.5))
+    out.append(folds("M118,116 L106,103 M105,96 L107,80", "#b0a088", 0.5, 0.7))
+    out.append(shape("M102,80 L114,80 L112,74 L104,74Z", "#f7f1e6", GOLD_DARK, 0.4))
+    # wand with a glow
+    out.append(glow(109, 40, 22, GOLD_LIGHT, 0.55))
+    out.append(f'<rect x="107.4" y="40" width="3.2" height="52" rx="1.5" fill="{linear([(0, "#fff6dc"), (1, "#d9c190")], 0, 0, 1, 0)}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+    out.append(f'<circle cx="109" cy="40" r="3" fill="#fffaf0"/><circle cx="109" cy="92" r="2.6" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    out.append(sparkle(109, 40, 7, "#ffffff"))
+    out.append(hand(109, 75, 180, 1.15, open_=False))
+    # pointing arm (his left)
+    out.append(limb("M158,118 L170,146 L173,172", 8.5, "#f1e9da", GOLD_DARK, 0.5))
+    out.append(folds("M161,124 L168,142 M171,152 L172,166", "#b0a088", 0.5, 0.7))
+    out.append(shape("M167,168 L179,168 L178,176 L168,176Z", "#f7f1e6", GOLD_DARK, 0.4))
+    out.append(hand(173, 175, 0, 1.15, open_="point"))
+    out.append(glow(173, 190, 6, GOLD_LIGHT, 0.4))
+    # head
+    out.append(neck(hx, hy, hh))
+    out.append(hair_back(hx, hy, hh, "short", HAIR_DARK))
+    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
+    # white fillet
+    out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="#fbf6ea" stroke-width="1.8"/>')
+    out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="{GOLD}" stroke-width="0.3" transform="translate(0,1)"/>')
+    return "".join(out)
+
+
+def foreground():
+    out = []
+    rnd = random.Random(9)
+    out.append(f'<path d="M18,300 C60,286 110,292 140,288 C180,284 230,290 262,298 L262,342 L18,342Z" fill="{linear([(0, GREEN_DARK), (1, "#0f1f22")])}"/>')
+    for i in range(26):
+        x = 20 + i * 9.4 + rnd.uniform(-3, 3)
+        y = 300 + rnd.uniform(-8, 14)
+        out.append(leaf(x, y + 8, rnd.uniform(10, 16), 3.2, rnd.uniform(-35, 35), mix(LEAF, GREEN, rnd.random()), GREEN_DARK))
+    for x, y in ((30, 290), (70, 296), (112, 286), (170, 288), (214, 294), (250, 288)):
+        out.append(f'<path d="M{x},{y+4} L{x},{y+24}" stroke="{GREEN}" stroke-width="1"/>')
+        out.append(lily(x, y + 4, 1.2, "#fbf8f0", rnd.uniform(-15, 15)))
+    for x, y in ((48, 300), (92, 296), (140, 300), (192, 298), (234, 302)):
+        out.append(rose(x, y, 5.6, RED, GOLD, RED_DARK, rot=x * 3))
+    return "".join(out)
+
+
+def scene():
+    out = [sky("#0b0e2c", "#3a2a6e", "#8a4a7e", 18, 300, 0.6)]
+    out.append(starfield(101, 20, 20, 260, 180, 45, big=2))
+    # golden aura behind the Magician
+    out.append(glow(140, 120, 130, "#f5c66a", 0.45))
+    out.append(rays(140, 100, 20, 190, 28, GOLD_LIGHT, 0.22, 1.6, rot=4))
+    out.append(f'<ellipse cx="140" cy="272" rx="120" ry="24" fill="{STONE_DARK}"/>')
+    out.append(garland())
+    out.append(lemniscate(140, 64, 24, GOLD_LIGHT, 1.4))
+    out.append(magician())
+    out.append(table())
+    out.append(tools())
+    out.append(foreground())
+    return "".join(out)

@@ -1,0 +1,108 @@
+"""III. The Empress: crowned with twelve stars, on cushions among ripe wheat,
+sceptre raised, the heart shield with the sign of Venus at her side, a
+waterfall and cypress grove behind."""
+import math
+import random
+
+from lib import *
+
+
+def grove():
+    out = []
+    rnd = random.Random(21)
+    for i, x in enumerate((26, 44, 60, 206, 226, 246, 258)):
+        h = rnd.uniform(70, 110)
+        base = 236
+        g = linear([(0, "#3f7d62"), (1, "#16342c")])
+        out.append(f'<path d="M{x},{base-h} C{x+10},{base-h*0.6} {x+12},{base-h*0.2} {x+8},{base} L{x-8},{base} C{x-12},{base-h*0.2} {x-10},{base-h*0.6} {x},{base-h}Z" fill="{g}" stroke="{GOLD}" stroke-width="0.4" stroke-opacity="0.5"/>')
+        out.append(f'<path d="M{x},{base-h+8} L{x},{base}" stroke="{GOLD}" stroke-width="0.3" opacity="0.35"/>')
+    # waterfall between the trees on the right
+    wf = linear([(0, "#bfe6ff"), (1, "#4a86c8")])
+    out.append(f'<path d="M214,150 L232,150 L236,240 L210,240Z" fill="{wf}" opacity="0.9"/>')
+    for k in range(5):
+        out.append(f'<rect x="{215 + k*4}" y="152" width="0.7" height="86" fill="#ffffff" opacity="0.55"/>')
+    out.append(glow_ellipse(223, 240, 22, 6, "#dff2ff", 0.6))
+    return "".join(out)
+
+
+def throne():
+    out = []
+    red = cloth("#d8606a", "#a8303e", "#5a1628", "d")
+    out.append(shape("M92,112 C92,98 170,98 170,112 L174,246 L88,246Z", red, GOLD, 0.7))
+    out.append(f'<path d="M92,112 C92,98 170,98 170,112 L174,246 L88,246Z" fill="{dots(GOLD, 7, 0.7, 0.55)}"/>')
+    for y in (128, 160, 192, 224):
+        out.append(f'<circle cx="100" cy="{y}" r="1.6" fill="{GOLD_LIGHT}"/><circle cx="162" cy="{y}" r="1.6" fill="{GOLD_LIGHT}"/>')
+    # heart shield with the sign of Venus
+    out.append(shape("M180,228 C170,216 172,204 182,205 C186,205 188,209 188,211 C188,209 190,205 194,205 C204,204 206,216 196,228 L188,238Z", gold_v(), GOLD_DEEP, 0.6))
+    out.append(f'<circle cx="188" cy="216" r="4" fill="none" stroke="{GOLD_DEEP}" stroke-width="1"/>')
+    out.append(f'<rect x="187.5" y="220" width="1" height="8" fill="{GOLD_DEEP}"/><rect x="185" y="224" width="6" height="1" fill="{GOLD_DEEP}"/>')
+    return "".join(out)
+
+
+def empress():
+    out = []
+    hx, hy, hh = 131, 104, 21
+    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.9))
+    gown = cloth("#fffaf0", "#efe4d0", "#bfae94", "h")
+    # gown, seated: knees forward, hem spilling onto the cushion
+    out.append(shape("M118,116 C112,122 110,140 112,160 C104,180 98,210 94,250 L172,250 C170,220 162,188 154,166 C156,140 152,122 144,116Z", gown, GOLD_DARK, 0.6))
+    # pomegranates on the gown
+    rnd = random.Random(5)
+    for x, y in ((122, 150), (140, 148), (112, 200), (130, 206), (148, 196), (162, 226), (106, 236), (124, 238), (144, 232), (118, 178), (152, 172)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="2.4" fill="#c84050" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+        out.append(leaf(x - 2, y + 1, 4, 1.4, -60, LEAF))
+    out.append(folds("M116,186 C110,210 106,230 104,248 M134,190 C132,214 130,232 130,248 M152,190 C156,212 160,232 164,248", "#a89474", 0.5, 0.6))
+    # necklace of pearls
+    for i in range(9):
+        a = math.radians(20 + i * 17.5)
+        out.append(f'<circle cx="{f(hx + 9*math.cos(a))}" cy="{f(hy + 14 + 4.5*math.sin(a))}" r="0.9" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.2"/>')
+    # sceptre arm (her right, viewer's left)
+    out.append(limb("M120,122 L108,148 L104,168", 7.5, "#f6efe2", GOLD_DARK, 0.5))
+    out.append(glow(103, 90, 12, GOLD_LIGHT, 0.5))
+    out.append(f'<rect x="102" y="92" width="2.4" height="92" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<circle cx="103.2" cy="90" r="4" fill="{radial([(0, GOLD_LIGHT), (1, GOLD_DARK)], 0.35, 0.35, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<rect x="102.5" y="81" width="1.4" height="6" fill="{GOLD}"/><rect x="100.5" y="83" width="5.4" height="1.4" fill="{GOLD}"/>')
+    out.append(hand(104, 164, 175, 1.2))
+    # other arm resting on the lap
+    out.append(limb("M142,122 L152,148 L142,166", 7.5, "#f6efe2", GOLD_DARK, 0.5))
+    out.append(hand(141, 166, 75, 1.2))
+    # head
+    out.append(neck(hx, hy, hh))
+    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
+    # myrtle wreath
+    for i in range(9):
+        a = math.radians(200 + i * 17.5)
+        out.append(leaf(hx + 9.5 * math.cos(a), hy - 1 + 8 * math.sin(a), 4, 1.6, math.degrees(a) + 90, LEAF, GREEN_DARK))
+    # crown of twelve stars
+    for i in range(12):
+        a = math.radians(180 + 15 + i * (150 / 11))
+        x = hx + 20 * math.cos(a)
+        y = hy - 5 + 18 * math.sin(a)
+        out.append(glow(x, y, 4, GOLD_LIGHT, 0.5))
+        out.append(f'<path d="{star_path(x, y, 3, 1.2, 6)}" fill="{GOLD_LIGHT}"/>')
+    return "".join(out)
+
+
+def wheat_field():
+    out = []
+    out.append(f'<path d="M18,262 C70,250 200,250 262,262 L262,342 L18,342Z" fill="{linear([(0, "#8a6a2a"), (1, "#3a2a14")])}"/>')
+    rnd = random.Random(8)
+    for i in range(48):
+        x = 16 + i * 5.3 + rnd.uniform(-2, 2)
+        y = 340 - rnd.uniform(0, 30)
+        h = rnd.uniform(38, 62)
+        out.append(wheat(x, y, h, rnd.uniform(-12, 12), mix(GOLD, GOLD_LIGHT, rnd.random() * 0.6)))
+    return "".join(out)
+
+
+def scene():
+    out = [sky("#0d1030", "#4a3476", "#d08a78", 18, 250, 0.55)]
+    out.append(starfield(22, 20, 20, 260, 140, 35, big=2))
+    out.append(glow(131, 110, 110, "#ffd79a", 0.35))
+    out.append(f'<path d="M18,236 C80,226 200,226 262,236 L262,270 L18,270Z" fill="#2a4a3a"/>')
+    out.append(grove())
+    out.append(throne())
+    out.append(empress())
+    out.append(wheat_field())
+    return "".join(out)

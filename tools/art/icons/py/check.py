@@ -1,0 +1,170 @@
+"""Checks the written files against what the program and the desktop expect.
+
+Each row of CHECKS names a file and the function that inspects it; a check
+returns a list of problems (empty when the file is right).  Run on its own
+(`python3 check.py`) or at the end of build.sh.
+"""
+
+import io
+import os
+import struct
+import sys
+
+import numpy as np
+from PIL import Image
+
+import common
+import imgio
+
+APP_ID = "ru.velimora.Velimora"
+
+
+def _alpha_problems(rgba, name):
+    a = np.asarray(rgba)[..., 3]
+    problems = []
+    border = np.concatenate([a[0], a[-1], a[:, 0], a[:, -1]])
+    if border.max() != 0:
+        problems.append("%s: the border is not fully transparent" % name)
+    if (a == 255).sum() < a.size * 0.2:
+        problems.append("%s: too little opaque object" % name)
+    soft = ((a > 0) & (a < 255)).sum()
+    if soft == 0:
+        problems.append("%s: edges are not anti-aliased" % name)
+    return problems
+
+
+def check_toolbar_bmp(path):
+    name = os.path.basename(path)
+    data = open(path, "rb").read()
+    info, img = imgio.read_bmp_v5(path)
+    problems = []
+    expect = dict(width=64, height=64, bpp=32, compression=imgio.BI_BITFIELDS,
+                  masks=(0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000))
+    for key, want in expect.items():
+        if info[key] != want:
+            problems.append("%s: %s is %r, expected %r" % (name, key, info[key], want))
+    if info["header_size"] not in (108, 124):
+        problems.append("%s: header is not V4/V5 (%d bytes)" % (name, info["header_size"]))
+    if info["offset"] + 64 * 64 * 4 != len(data):
+        problems.append("%s: pixel data size does not match" % name)
+    # An independent reader must see the same pixels, alpha included.
+    other = Image.open(io.BytesIO(data))
+    other.load()
+    if other.mode != "RGBA":
+        problems.append("%s: Pillow reads it as %s, alpha lost" % (name, other.mode))
+    elif not np.array_equal(np.asarray(other), np.asarray(img)):
+        problems.append("%s: Pillow reads different pixels (row order?)" % name)
+    src = os.path.join(common.BUILD, "toolbar", name[:-4] + ".png")
+    if os.path.exists(src):
+        ref = np.asarray(Image.open(src).convert("RGBA"))
+        got = np.asarray(img)
+        # colour is undefined where alpha is 0, so compare premultiplied
+        pre = lambda x: x[..., :3].astype(int) * x[..., 3:4] // 255
+        if not (np.array_equal(ref[..., 3], got[..., 3]) and np.array_equal(pre(ref), pre(got))):
+            problems.append("%s: differs from its PNG copy" % name)
+    return problems + _alpha_problems(img, name)
+
+
+def check_png(size):
+    def run(path):
+        name = os.path.relpath(path, common.REPO)
+        img = Image.open(path)
+        problems = []
+        if img.size != (size, size):
+            problems.append("%s: size %r" % (name, img.size))
+        if img.mode != "RGBA":
+            problems.append("%s: mode %s, expected RGBA" % (name, img.mode))
+            return problems
+        return problems + _alpha_problems(img, name)
+    return run
+
+
+def check_ico(path):
+    data = open(path, "rb").read()
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    problems = []
+    if (reserved, kind) != (0, 1):
+        return ["velimora.ico: not an icon file"]
+    sizes = []
+    for i in range(count):
+        w, h, colours, _, planes, bpp, length, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        w, h = w or 256, h or 256
+        sizes.append(w)
+        if bpp != 32:
+            problems.append("velimora.ico: %d px entry has %d bpp" % (w, bpp))
+        if offset + length > len(data):
+            problems.append("velimora.ico: %d px entry runs past the end" % w)
+    if sorted(sizes) != [16, 32, 48, 64, 128, 256]:
+        problems.append("velimora.ico: sizes %r" % sizes)
+    ico = Image.open(path)
+    for s in sorted(set(sizes)):
+        ico.size = (s, s)
+        img = ico.convert("RGBA")
+        if img.size != (s, s):
+            problems.append("velimora.ico: %d px entry decodes as %r" % (s, img.size))
+            continue
+        ref_path = os.path.join(common.REPO, "dist", "icons", "hicolor", "%dx%d" % (s, s), "apps", APP_ID + ".png")
+        ref = np.asarray(Image.open(ref_path).convert("RGBA")).astype(int)
+        got = np.asarray(img).astype(int)
+        if np.abs(ref[..., 3] - got[..., 3]).max() > 0:
+            problems.append("velimora.ico: %d px entry alpha differs from the PNG" % s)
+    return problems
+
+
+def check_svg(path):
+    text = open(path, encoding="utf-8").read()
+    problems = []
+    for bad in ("xlink:href=\"http", "href=\"http", "<image", "@import"):
+        if bad in text:
+            problems.append("scalable icon: refers to an outside resource (%s)" % bad)
+    img = common.render_svg(path, 64)
+    return problems + _alpha_problems(img, "scalable icon")
+
+
+def check_jpeg(path):
+    img = Image.open(path)
+    problems = []
+    if img.format != "JPEG":
+        problems.append("square.jpg: format %s" % img.format)
+    if img.size != (770, 385):
+        problems.append("square.jpg: size %r" % (img.size,))
+    if img.mode != "RGB":
+        problems.append("square.jpg: mode %s" % img.mode)
+    if not img.info.get("progressive"):
+        problems.append("square.jpg: not progressive")
+    kb = os.path.getsize(path) / 1024
+    if not 90 <= kb <= 210:
+        problems.append("square.jpg: %.0f KB, outside 100-200 KB" % kb)
+    return problems
+
+
+def checks():
+    rows = []
+    for name in ("toolbar_arcanum", "toolbar_spread", "toolbar_square"):
+        rows.append((("resources", "images", name + ".bmp"), check_toolbar_bmp))
+    for size in (16, 24, 32, 48, 64, 128, 256):
+        rows.append((("dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"),
+                     check_png(size)))
+    rows.append((("resources", "icons", "velimora.png"), check_png(128)))
+    rows.append((("resources", "icons", "velimora.ico"), check_ico))
+    rows.append((("dist", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg"), check_svg))
+    rows.append((("resources", "images", "square.jpg"), check_jpeg))
+    return rows
+
+
+def run():
+    problems = []
+    for parts, fn in checks():
+        path = os.path.join(common.REPO, *parts)
+        if not os.path.exists(path):
+            problems.append("%s: missing" % os.path.join(*parts))
+            continue
+        problems += fn(path)
+    return problems
+
+
+if __name__ == "__main__":
+    found = run()
+    for p in found:
+        print(p)
+    sys.exit(1 if found else 0)

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Gold rope frame for the interpretation window.
+
+    rope_frame.py OUT.png
+
+A 600×500 RGBA picture: a 22 px band of twisted gold rope along all four
+edges, opaque in the band and fully transparent inside it.  The rope is
+modelled as a helix of strands on a cylinder and lit per pixel at 4× size,
+then reduced.  The stripe spacing divides both edge lengths, so the
+pattern meets the corner plates the same way on every side.
+"""
+
+import sys
+
+import numpy as np
+from PIL import Image
+
+from artlib import smoothstep, to_u8
+
+W, H = 600, 500
+BAND = 22
+SS = 4                       # drawn at 4×, then reduced
+STRANDS = 4
+STRIPE = 10                  # px between neighbouring strands along the rope (1×)
+ROPE_R = 8.5                 # rope radius (1×)
+
+LIGHT = np.array([-0.45, -0.70, 0.80])
+LIGHT = LIGHT / np.linalg.norm(LIGHT)
+HALF = LIGHT + np.array([0.0, 0.0, 1.0])
+HALF = HALF / np.linalg.norm(HALF)
+
+GOLD = np.array([0.86, 0.62, 0.22])
+GOLD_DEEP = np.array([0.36, 0.20, 0.05])
+SHINE = np.array([1.00, 0.94, 0.74])
+
+
+def shade(nx, ny, nz, ao=1.0, gloss=36.0):
+    """Polished gold: warm diffuse, a tight highlight and a broad sheen."""
+    ndl = np.clip(nx * LIGHT[0] + ny * LIGHT[1] + nz * LIGHT[2], 0, 1)
+    ndh = np.clip(nx * HALF[0] + ny * HALF[1] + nz * HALF[2], 0, 1)
+    # A faint cool bounce from below keeps the shadow side from going flat.
+    bounce = np.clip(ny * 0.8 + nz * 0.2, 0, 1) * 0.10
+    diff = 0.10 + 0.90 * ndl
+    col = (GOLD_DEEP * (1 - diff[..., None]) + GOLD * diff[..., None])
+    col = col * (0.55 + 0.45 * diff[..., None])
+    col = col + bounce[..., None] * np.array([0.55, 0.45, 0.35])
+    spec = ndh ** gloss * 0.95 + ndh ** 6 * 0.22
+    col = col * np.asarray(ao)[..., None] + (spec * np.asarray(ao))[..., None] * SHINE
+    return col
+
+
+def rope_strip(u, v, t, b):
+    """Colour of one straight run of rope.
+
+    u: distance along the rope, v: signed distance from its axis (positive
+    towards the outer edge); t, b: 2-D image directions of u and v.
+    """
+    s = SS
+    R = ROPE_R * s
+    P = STRIPE * STRANDS * s            # length of one full twist
+    half = BAND * s / 2
+    col = np.zeros(u.shape + (3,))
+
+    # --- the rope itself ---
+    inside = np.abs(v) < R
+    sv = np.clip(v / R, -1, 1)
+    theta = np.arcsin(sv)
+    cth = np.cos(theta)
+    # Cylinder normal and the tangent around it, in image space (x, y, z).
+    ncx, ncy, ncz = b[0] * sv, b[1] * sv, cth
+    etx, ety, etz = b[0] * cth, b[1] * cth, -sv
+    k = 2 * np.pi * R / P
+    norm = np.sqrt(1 + k * k)
+    bsx, bsy, bsz = (-k * t[0] + etx) / norm, (-k * t[1] + ety) / norm, etz / norm
+    phase = STRANDS * (theta / (2 * np.pi) - u / P)
+    w = phase - np.floor(phase)
+    sc = 2 * w - 1                       # across one strand, -1 … 1
+    bulge = np.sqrt(np.clip(1 - 0.92 * sc * sc, 0, 1))
+    tilt = 0.95 * sc
+    nx, ny, nz = ncx * bulge + bsx * tilt, ncy * bulge + bsy * tilt, ncz * bulge + bsz * tilt
+    ln = np.sqrt(nx * nx + ny * ny + nz * nz) + 1e-9
+    nx, ny, nz = nx / ln, ny / ln, nz / ln
+    groove = smoothstep(0.0, 0.16, np.minimum(w, 1 - w))
+    edge = smoothstep(0.0, 0.55, cth)
+    ao = (0.30 + 0.70 * groove) * (0.35 + 0.65 * edge)
+    # Fine fibres along each strand.
+    fibre = 0.93 + 0.07 * np.sin(2 * np.pi * (theta * 3.2 + u * 2.2 / s + phase * 9.0))
+    rope = shade(nx, ny, nz, ao * fibre, gloss=30.0)
+
+    # --- the channel behind the rope and the thin moldings on both sides ---
+    av = np.abs(v)
+    m = np.clip((av - R - (half - R) / 2) / ((half - R) / 2), -1, 1)
+    side = np.sign(v)
+    mz = np.sqrt(np.clip(1 - m * m, 0, 1))
+    mnx, mny = b[0] * side * m, b[1] * side * m
+    rim = shade(mnx, mny, mz, 0.45 + 0.55 * mz, gloss=50.0)
+    # Shadow of the rope on the channel right next to it.
+    rim = rim * (0.55 + 0.45 * smoothstep(R, R + 3.0 * s, av))[..., None]
+
+    col[:] = rim
+    col[inside] = rope[inside]
+    return col
+
+
+def corner_plate(x, y):
+    """Square plate with a domed eight-petal rosette; x, y centred (4× px)."""
+    s = SS
+    half = BAND * s / 2
+    r = np.hypot(x, y)
+    phi = np.arctan2(y, x)
+    d_edge = half - np.maximum(np.abs(x), np.abs(y))
+    h = np.clip(d_edge / (2.5 * s), 0, 1) * 2.0 * s               # bevelled plate
+    ring_r = 9.2 * s
+    h += np.exp(-((r - ring_r) / (0.7 * s)) ** 2) * 1.2 * s          # beaded ring
+    h -= np.exp(-((r - ring_r + 1.4 * s) / (0.5 * s)) ** 2) * 0.8 * s
+    petal_r = 7.8 * s * (0.62 + 0.38 * np.abs(np.cos(4 * phi)))
+    pet = np.sqrt(np.clip(1 - (r / petal_r) ** 2, 0, 1))
+    vein = 1 - 0.25 * np.exp(-((np.abs(np.sin(4 * phi)) * r) / (0.6 * s)) ** 2) * (r > 2.5 * s)
+    h += pet * 3.0 * s * vein
+    boss = np.sqrt(np.clip(1 - (r / (2.6 * s)) ** 2, 0, 1))
+    h += boss * 2.2 * s
+    gy, gx = np.gradient(h)
+    nx, ny, nz = -gx, -gy, np.ones_like(h) * 0.9
+    ln = np.sqrt(nx * nx + ny * ny + nz * nz)
+    nx, ny, nz = nx / ln, ny / ln, nz / ln
+    ao = 0.55 + 0.45 * np.clip(h / (4.0 * s), 0, 1)
+    ao = ao * (0.75 + 0.25 * smoothstep(0, 1.2 * s, d_edge))
+    return shade(nx, ny, nz, ao, gloss=44.0)
+
+
+def render():
+    s = SS
+    w, h, band = W * s, H * s, BAND * s
+    half = band / 2
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float64) + 0.5
+    col = np.zeros((h, w, 3))
+    alpha = np.zeros((h, w))
+
+    # Each run goes clockwise with v pointing outwards, so the twist keeps
+    # its hand all the way round; u starts at each run's first corner.
+    runs = [
+        (ys < band, xs, half - ys, (1, 0), (0, -1)),
+        (xs >= w - band, ys, xs - (w - half), (0, 1), (1, 0)),
+        (ys >= h - band, w - xs, ys - (h - half), (-1, 0), (0, 1)),
+        (xs < band, h - ys, half - xs, (0, -1), (-1, 0)),
+    ]
+    for mask, u, v, t, b in runs:
+        c = rope_strip(u[mask], v[mask], t, b)
+        col[mask] = c
+        alpha[mask] = 1.0
+
+    for cx, cy in ((half, half), (w - half, half), (half, h - half), (w - half, h - half)):
+        x0, y0 = int(cx - half), int(cy - half)
+        sub_x = xs[y0:y0 + band, x0:x0 + band] - cx
+        sub_y = ys[y0:y0 + band, x0:x0 + band] - cy
+        col[y0:y0 + band, x0:x0 + band] = corner_plate(sub_x, sub_y)
+
+    rgba = np.dstack([np.clip(col, 0, 1), alpha])
+    img = Image.fromarray(to_u8(rgba), "RGBA")
+    img = img.resize((W, H), Image.BOX)
+    # The band edge falls on whole pixels, so reduction keeps alpha exact;
+    # make sure of it anyway.
+    a = np.array(img)
+    inner = np.zeros((H, W), bool)
+    inner[BAND:H - BAND, BAND:W - BAND] = True
+    a[..., 3] = np.where(inner, 0, 255)
+    a[inner, :3] = 0
+    return Image.fromarray(a, "RGBA")
+
+
+def main():
+    render().save(sys.argv[1], optimize=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Finishing pass for the spread window background.
+
+    spread_finish.py RENDER.png OUT.png
+
+Takes the rsvg render of spread.svg and adds what SVG does poorly: the
+additive glow of the candle flames and the moon, a warm bloom of the
+brightest parts, a vignette and fine film grain.  The area where the
+window's controls sit (right half) is kept dark and even.
+"""
+
+import sys
+
+import numpy as np
+from PIL import Image
+
+from artlib import blur, smoothstep, to_u8
+
+SEED = 7331
+
+# Flame centres in spread.svg (the flame body, a little above the wick),
+# with their strength.
+FLAMES = [(121, 430, 1.0), (189, 506, 1.1), (256, 597, 0.85)]
+MOON = (462, 262)
+# Where the window's controls lie (image pixels); kept calm.
+CONTROLS = (740, 90, 1430, 680)
+
+
+def radial(w, h, cx, cy):
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
+    return np.hypot(xs - cx, ys - cy)
+
+
+def finish(src):
+    img = np.asarray(Image.open(src).convert("RGB"), dtype=np.float32) / 255.0
+    h, w = img.shape[:2]
+    lin = img ** 2.2
+
+    warm = np.array([1.0, 0.62, 0.28], np.float32)
+    hot = np.array([1.0, 0.86, 0.62], np.float32)
+    light = np.zeros_like(lin)
+    for cx, cy, k in FLAMES:
+        r = radial(w, h, cx, cy)
+        light += k * (0.50 * np.exp(-0.5 * (r / 11) ** 2))[..., None] * hot
+        light += k * (0.07 * np.exp(-0.5 * (r / 40) ** 2))[..., None] * warm
+        light += k * (0.012 * np.exp(-0.5 * (r / 120) ** 2))[..., None] * warm
+        light += k * (0.004 * np.exp(-r / 260))[..., None] * warm
+    r = radial(w, h, *MOON)
+    light += (0.025 * np.exp(-0.5 * (r / 90) ** 2))[..., None] * np.array([0.55, 0.68, 1.0], np.float32)
+
+    # Bloom: the brightest parts of the render bleed softly.
+    lum = lin @ np.array([0.2126, 0.7152, 0.0722], np.float32)
+    bright = lin * smoothstep(0.35, 0.9, lum)[..., None]
+    bloom = blur(bright, 5) * 0.35 + blur(bright, 20) * 0.2
+
+    out = lin + light + bloom
+    out = 1.0 - np.exp(-out * 1.05)               # soft shoulder for the flames
+    out = out ** (1 / 2.2)
+
+    # Vignette, lighter on the left where the scene is.
+    ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
+    nx, ny = (xs - w * 0.42) / (w * 0.62), (ys - h * 0.5) / (h * 0.62)
+    vig = 1.0 - 0.42 * smoothstep(0.35, 1.45, np.hypot(nx, ny))
+    out *= vig[..., None]
+
+    # Fine grain, mostly in the mid tones, the same on every run.
+    rng = np.random.default_rng(SEED)
+    grain = rng.standard_normal((h, w)).astype(np.float32)
+    grain = 0.6 * grain + 0.4 * blur(grain, 0.8) * 2.0
+    l2 = out.mean(axis=2)
+    out += (grain * 0.010 * (0.35 + 0.65 * smoothstep(0.02, 0.3, l2)))[..., None]
+    return np.clip(out, 0, 1)
+
+
+def report(out):
+    x0, y0, x1, y1 = CONTROLS
+    region = out[y0:y1, x0:x1]
+    lum = region @ np.array([0.2126, 0.7152, 0.0722], np.float32)
+    print(f"controls area: mean luma {lum.mean():.3f}, max {lum.max():.3f}, "
+          f"spread (p99-p1) {np.percentile(lum, 99) - np.percentile(lum, 1):.3f}")
+
+
+def main():
+    out = finish(sys.argv[1])
+    report(out)
+    rgba = np.dstack([to_u8(out), np.full(out.shape[:2], 255, np.uint8)])
+    Image.fromarray(rgba, "RGBA").save(sys.argv[2], optimize=True)
+
+
+if __name__ == "__main__":
+    main()
