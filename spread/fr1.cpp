@@ -9,7 +9,6 @@
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -101,9 +100,9 @@ void TFR1::BitBtn1Click()
         return;
     }
     const catalogue::CardLocation where = catalogue::locate(card);
-    ftolk->pinfo = interpretation::extractBlock(ftolk->store(where.store), where.openingMarker,
-                                                where.closingMarker);
-    ftolk->rinfo()->setPlainText(interpretation::assemble(ftolk->pinfo, ticks()).join(QLatin1Char('\n')));
+    ftolk->setReading(interpretation::extractBlock(ftolk->store(where.store), where.openingMarker,
+                                                   where.closingMarker),
+                      ticks());
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen)

@@ -59,6 +59,12 @@ const QStringList &Tftolk::store(catalogue::Store which) const
     return hight;
 }
 
+void Tftolk::setReading(const QStringList &block, const interpretation::Ticks &ticks)
+{
+    pinfo = block;
+    ui->rinfo->setPlainText(interpretation::assemble(pinfo, ticks).join(QLatin1Char('\n')));
+}
+
 QPlainTextEdit *Tftolk::rinfo() const
 {
     return ui->rinfo;

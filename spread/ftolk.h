@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogue.h"
+#include "spread/interpretation.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
     QStringList pinfo;
 
     const QStringList &store(catalogue::Store which) const;
+
+    // Keeps the extracted block in pinfo and writes the view from it.
+    void setReading(const QStringList &block, const interpretation::Ticks &ticks);
 
     // The interpretation view.
     QPlainTextEdit *rinfo() const;

@@ -17,6 +17,7 @@ from PIL import Image
 from artlib import blur, fbm, resize, sample, smoothstep, to_u8
 
 SEED = 20240917
+CLOUD_SEED = SEED + 100
 FULL = (3840, 2160)
 PREVIEW = (960, 540)
 WORK = (960, 540)          # grid of the large, warped shapes
@@ -24,13 +25,15 @@ TEX_PX = 360               # texture pixels per unit of height
 MARGIN = 0.6               # texture margin around the picture, in units
 
 
-def warp_textures(rng, aspect):
-    """Five smooth fBm fields over the picture plus a margin."""
+def warp_textures(aspect):
+    """Five smooth fBm fields over the picture plus a margin, each from its
+    own seed so that tuning one leaves the others as they were."""
     tw = int((aspect + 2 * MARGIN) * TEX_PX)
     th = int((1 + 2 * MARGIN) * TEX_PX)
     span_x, span_y = aspect + 2 * MARGIN, 1 + 2 * MARGIN
     tex = []
-    for octaves, base in ((4, 1.6), (4, 1.6), (5, 2.2), (5, 2.2), (6, 2.6)):
+    for i, (octaves, base) in enumerate(((3, 1.5), (3, 1.5), (4, 2.0), (4, 2.0), (4, 2.4))):
+        rng = np.random.default_rng(CLOUD_SEED + i)
         tex.append(fbm(rng, base * span_x, base * span_y, tw, th, octaves, gain=0.52))
     return tex
 
@@ -57,10 +60,10 @@ def palette(t):
     return out
 
 
-def cloud_field(rng, aspect):
+def cloud_field(aspect):
     """Large warped shapes on the working grid: density, colour parameter, dust."""
     ww, wh = WORK
-    tex = warp_textures(rng, aspect)
+    tex = warp_textures(aspect)
     ys, xs = np.mgrid[0:wh, 0:ww].astype(np.float32)
     x = (xs + 0.5) / wh
     y = (ys + 0.5) / wh
@@ -180,9 +183,8 @@ def star_layer(rng, w, h, band_full):
 
 def render(w, h):
     t0 = time.time()
-    rng = np.random.default_rng(SEED)
     aspect = w / h
-    dens, dens2, colour_t, lanes, dark, band = cloud_field(rng, aspect)
+    dens, dens2, colour_t, lanes, dark, band = cloud_field(aspect)
 
     # Up to output size.
     up = lambda a: resize(a, w, h)
@@ -191,8 +193,8 @@ def render(w, h):
 
     # Fine, unwarped detail, in unit coordinates so the preview matches.
     fine_rng = np.random.default_rng(SEED + 1)
-    fine = fbm(fine_rng, 10 * aspect, 10, w, h, 6, gain=0.55)
-    fine2 = fbm(fine_rng, 36 * aspect, 36, w, h, 4, gain=0.6)
+    fine = fbm(fine_rng, 6 * aspect, 6, w, h, 7, gain=0.56)
+    fine2 = fbm(fine_rng, 30 * aspect, 30, w, h, 5, gain=0.6)
     billow = 1.0 - np.abs(fine)
     detail = np.clip(0.45 + 0.55 * billow + 0.18 * fine2, 0.0, 1.4)
 

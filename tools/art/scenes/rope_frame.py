@@ -22,16 +22,16 @@ BAND = 22
 SS = 4                       # drawn at 4×, then reduced
 STRANDS = 4
 STRIPE = 10                  # px between neighbouring strands along the rope (1×)
-ROPE_R = 8.5                 # rope radius (1×)
+ROPE_R = 8.4                 # rope radius (1×)
 
 LIGHT = np.array([-0.45, -0.70, 0.80])
 LIGHT = LIGHT / np.linalg.norm(LIGHT)
 HALF = LIGHT + np.array([0.0, 0.0, 1.0])
 HALF = HALF / np.linalg.norm(HALF)
 
-GOLD = np.array([0.86, 0.62, 0.22])
-GOLD_DEEP = np.array([0.36, 0.20, 0.05])
-SHINE = np.array([1.00, 0.94, 0.74])
+GOLD = np.array([0.98, 0.76, 0.30])
+GOLD_DEEP = np.array([0.42, 0.25, 0.06])
+SHINE = np.array([1.00, 0.97, 0.84])
 
 
 def shade(nx, ny, nz, ao=1.0, gloss=36.0):
@@ -87,15 +87,17 @@ def rope_strip(u, v, t, b):
     fibre = 0.93 + 0.07 * np.sin(2 * np.pi * (theta * 3.2 + u * 2.2 / s + phase * 9.0))
     rope = shade(nx, ny, nz, ao * fibre, gloss=30.0)
 
-    # --- the channel behind the rope and the thin moldings on both sides ---
+    # --- thin beaded moldings on both sides, with a dark groove at the rope ---
     av = np.abs(v)
-    m = np.clip((av - R - (half - R) / 2) / ((half - R) / 2), -1, 1)
+    bead_w = (half - R) * 0.8
+    bead_c = half - bead_w / 2
+    m = np.clip((av - bead_c) / (bead_w / 2), -1, 1)
     side = np.sign(v)
     mz = np.sqrt(np.clip(1 - m * m, 0, 1))
     mnx, mny = b[0] * side * m, b[1] * side * m
-    rim = shade(mnx, mny, mz, 0.45 + 0.55 * mz, gloss=50.0)
-    # Shadow of the rope on the channel right next to it.
-    rim = rim * (0.55 + 0.45 * smoothstep(R, R + 3.0 * s, av))[..., None]
+    rim = shade(mnx, mny, mz, 0.55 + 0.45 * mz, gloss=40.0)
+    groove = smoothstep(R, R + 0.6 * s, av) * smoothstep(half - bead_w - 0.1 * s, half - bead_w + 0.5 * s, av)
+    rim = rim * (0.25 + 0.75 * groove)[..., None]
 
     col[:] = rim
     col[inside] = rope[inside]
@@ -109,22 +111,24 @@ def corner_plate(x, y):
     r = np.hypot(x, y)
     phi = np.arctan2(y, x)
     d_edge = half - np.maximum(np.abs(x), np.abs(y))
-    h = np.clip(d_edge / (2.5 * s), 0, 1) * 2.0 * s               # bevelled plate
-    ring_r = 9.2 * s
-    h += np.exp(-((r - ring_r) / (0.7 * s)) ** 2) * 1.2 * s          # beaded ring
-    h -= np.exp(-((r - ring_r + 1.4 * s) / (0.5 * s)) ** 2) * 0.8 * s
-    petal_r = 7.8 * s * (0.62 + 0.38 * np.abs(np.cos(4 * phi)))
+    # Raised square rim with a bevel on both sides, recessed field inside.
+    rim_w = 2.2 * s
+    rim = np.clip(d_edge / (0.8 * s), 0, 1) * np.clip((rim_w - d_edge) / (0.8 * s) + 1, 0, 1)
+    h = rim * 2.0 * s
+    field = d_edge > rim_w
+    # Rosette: eight rounded petals around a domed boss.
+    petal_len = 8.2 * s
+    petal_r = petal_len * (0.55 + 0.45 * np.abs(np.cos(4 * phi)) ** 0.7)
     pet = np.sqrt(np.clip(1 - (r / petal_r) ** 2, 0, 1))
-    vein = 1 - 0.25 * np.exp(-((np.abs(np.sin(4 * phi)) * r) / (0.6 * s)) ** 2) * (r > 2.5 * s)
-    h += pet * 3.0 * s * vein
-    boss = np.sqrt(np.clip(1 - (r / (2.6 * s)) ** 2, 0, 1))
-    h += boss * 2.2 * s
+    h = np.where(field, np.maximum(h, pet * 2.6 * s), h)
+    boss = np.sqrt(np.clip(1 - (r / (3.0 * s)) ** 2, 0, 1))
+    h = np.maximum(h, (1.6 + 1.8 * boss) * s * (r < 3.0 * s))
     gy, gx = np.gradient(h)
-    nx, ny, nz = -gx, -gy, np.ones_like(h) * 0.9
+    nx, ny, nz = -gx, -gy, np.full_like(h, 0.8)
     ln = np.sqrt(nx * nx + ny * ny + nz * nz)
     nx, ny, nz = nx / ln, ny / ln, nz / ln
-    ao = 0.55 + 0.45 * np.clip(h / (4.0 * s), 0, 1)
-    ao = ao * (0.75 + 0.25 * smoothstep(0, 1.2 * s, d_edge))
+    # The recessed field sits in shadow, the raised parts catch the light.
+    ao = 0.42 + 0.58 * np.clip(h / (2.0 * s), 0, 1)
     return shade(nx, ny, nz, ao, gloss=44.0)
 
 

@@ -39,8 +39,12 @@ def finish(src):
     warm = np.array([1.0, 0.62, 0.28], np.float32)
     hot = np.array([1.0, 0.86, 0.62], np.float32)
     light = np.zeros_like(lin)
+    illum = np.zeros_like(lin)
     for cx, cy, k in FLAMES:
         r = radial(w, h, cx, cy)
+        # Light thrown on everything near the candles: multiplies, so dark
+        # stays dark and nothing turns hazy.
+        illum += k * (0.7 * np.exp(-r / 170) + 0.6 * np.exp(-0.5 * (r / 60) ** 2))[..., None] * warm
         light += k * (0.50 * np.exp(-0.5 * (r / 11) ** 2))[..., None] * hot
         light += k * (0.07 * np.exp(-0.5 * (r / 40) ** 2))[..., None] * warm
         light += k * (0.012 * np.exp(-0.5 * (r / 120) ** 2))[..., None] * warm
@@ -53,9 +57,13 @@ def finish(src):
     bright = lin * smoothstep(0.35, 0.9, lum)[..., None]
     bloom = blur(bright, 5) * 0.35 + blur(bright, 20) * 0.2
 
-    out = lin + light + bloom
-    out = 1.0 - np.exp(-out * 1.05)               # soft shoulder for the flames
-    out = out ** (1 / 2.2)
+    out = lin * (1 + illum) + light + bloom
+    # Soft shoulder above 0.8 only, scaling the whole colour so hues hold.
+    peak = out.max(axis=2, keepdims=True)
+    knee = 0.8
+    squeezed = knee + (1 - knee) * (1 - np.exp(-(peak - knee) / (1 - knee)))
+    out = np.where(peak > knee, out * squeezed / np.maximum(peak, 1e-6), out)
+    out = np.clip(out, 0, 1) ** (1 / 2.2)
 
     # Vignette, lighter on the left where the scene is.
     ys, xs = np.mgrid[0:h, 0:w].astype(np.float32)
@@ -68,7 +76,7 @@ def finish(src):
     grain = rng.standard_normal((h, w)).astype(np.float32)
     grain = 0.6 * grain + 0.4 * blur(grain, 0.8) * 2.0
     l2 = out.mean(axis=2)
-    out += (grain * 0.010 * (0.35 + 0.65 * smoothstep(0.02, 0.3, l2)))[..., None]
+    out += (grain * 0.006 * (0.35 + 0.65 * smoothstep(0.02, 0.3, l2)))[..., None]
     return np.clip(out, 0, 1)
 
 

@@ -2,8 +2,8 @@
 and the scalable SVG.
 
 The full drawing (svg/app_icon.svg) serves 48 px and up; the small sizes use
-svg/app_icon_small.svg, the same scene with fewer, bolder shapes so that it
-stays legible at 16-32 px.
+svg/app_icon_small.svg (24-32 px) and svg/app_icon_16.svg, the same scene with
+fewer, bolder shapes so that it stays legible.
 """
 
 import os
@@ -21,7 +21,12 @@ SMALL_LIMIT = 32
 
 
 def source_for(size):
-    name = "app_icon_small.svg" if size <= SMALL_LIMIT else "app_icon.svg"
+    if size <= 16:
+        name = "app_icon_16.svg"
+    elif size <= SMALL_LIMIT:
+        name = "app_icon_small.svg"
+    else:
+        name = "app_icon.svg"
     return common.svg_path(name)
 
 

@@ -19,11 +19,17 @@ import imgio
 APP_ID = "ru.velimora.Velimora"
 
 
-def _alpha_problems(rgba, name):
+def _alpha_problems(rgba, name, edge_may_touch=False):
+    """The surround must be transparent.  Tiny icons may use the full canvas,
+    so for them only the corners and most of the edge must be clear."""
     a = np.asarray(rgba)[..., 3]
     problems = []
     border = np.concatenate([a[0], a[-1], a[:, 0], a[:, -1]])
-    if border.max() != 0:
+    if edge_may_touch:
+        corners = [a[0, 0], a[0, -1], a[-1, 0], a[-1, -1]]
+        if max(corners) != 0 or (border == 0).mean() < 0.5:
+            problems.append("%s: the surround is not transparent" % name)
+    elif border.max() != 0:
         problems.append("%s: the border is not fully transparent" % name)
     if (a == 255).sum() < a.size * 0.2:
         problems.append("%s: too little opaque object" % name)
@@ -75,7 +81,7 @@ def check_png(size):
         if img.mode != "RGBA":
             problems.append("%s: mode %s, expected RGBA" % (name, img.mode))
             return problems
-        return problems + _alpha_problems(img, name)
+        return problems + _alpha_problems(img, name, edge_may_touch=size <= 32)
     return run
 
 
