@@ -22,6 +22,7 @@ class TestMainForm : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void identity();
     void windows_data();
     void windows();
     void menuBar();
@@ -45,6 +46,16 @@ void TestMainForm::initTestCase()
 void TestMainForm::cleanup()
 {
     QVERIFY2(!QApplication::activeModalWidget(), "a modal window was left open");
+}
+
+void TestMainForm::identity()
+{
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ВЕЛИМОРА"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.0.0.42"));
+    QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(128, 128)));
+    // Qt's own texts (standard buttons, the text boxes' context menus) speak Russian.
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Копировать"));
+    QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Выделить всё"));
 }
 
 void TestMainForm::windows_data()
