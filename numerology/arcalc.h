@@ -1,6 +1,10 @@
 #pragma once
 
+#include "numerology/arcanum.h"
+
 #include <QDialog>
+#include <QImage>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,8 +22,20 @@ public:
     explicit TArCalc(QWidget *parent = nullptr);
     ~TArCalc() override;
 
+    // SAINFO[n - 1] describes arcanum n (1..22).
+    const QStringList SAINFO;
+    // Picture i shows arcanum i + 1; the last one, the Fool.
+    const arcanum::PictureBlock ImageList1;
+
+    // Picture i of the list, or a null image outside it.
+    QImage picture(int index) const;
+
+    void BitBtn1Click();
     void BitBtn2Click();
 
 private:
+    // Day, month and year as entered; throws when they cannot be read.
+    void readDate(int &day, int &month, int &year) const;
+
     std::unique_ptr<Ui::TArCalc> ui;
 };

@@ -1,0 +1,155 @@
+#include "data/textstore.h"
+#include "numerology/arcanum.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+class TestArcanum : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void number_data();
+    void number();
+    void reduce_data();
+    void reduce();
+    void outsideTheEntryRanges_data();
+    void outsideTheEntryRanges();
+    void pictureBlock_data();
+    void pictureBlock();
+    void builtInTexts();
+};
+
+void TestArcanum::number_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("arcanum");
+    QTest::newRow("01.01.1900, the initial date") << 1 << 1 << 1900 << 12 << 12;
+    QTest::newRow("01.01.2000, the smallest total") << 1 << 1 << 2000 << 4 << 4;
+    QTest::newRow("15.03.1985") << 15 << 3 << 1985 << 32 << 10;
+    QTest::newRow("05.01.1960, total 22 is the Fool") << 5 << 1 << 1960 << 22 << 22;
+    QTest::newRow("06.01.1960, total 23") << 6 << 1 << 1960 << 23 << 1;
+    QTest::newRow("29.09.1959, total 44") << 29 << 9 << 1959 << 44 << 22;
+    QTest::newRow("29.09.1969, total 45") << 29 << 9 << 1969 << 45 << 1;
+    QTest::newRow("29.09.1999") << 29 << 9 << 1999 << 48 << 4;
+    QTest::newRow("29.09.2999, the largest total") << 29 << 9 << 2999 << 49 << 5;
+    QTest::newRow("31.02.1990, not a calendar date") << 31 << 2 << 1990 << 25 << 3;
+    QTest::newRow("01.01.2004, Justice") << 1 << 1 << 2004 << 8 << 8;
+    QTest::newRow("01.01.2007, Strength") << 1 << 1 << 2007 << 11 << 11;
+    QTest::newRow("10.10.3000, zeros in every place") << 10 << 10 << 3000 << 5 << 5;
+}
+
+void TestArcanum::number()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(int, total);
+    QFETCH(int, arcanum);
+    QCOMPARE(arcanum::splitDate(day, month, year).total(), total);
+    QCOMPARE(arcanum::arcanumNumber(day, month, year), arcanum);
+}
+
+void TestArcanum::reduce_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("number");
+    QTest::newRow("0 stays 0") << 0 << 0;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("22 is not 0") << 22 << 22;
+    QTest::newRow("23") << 23 << 1;
+    QTest::newRow("44") << 44 << 22;
+    QTest::newRow("45") << 45 << 1;
+}
+
+void TestArcanum::reduce()
+{
+    QFETCH(int, total);
+    QFETCH(int, number);
+    QCOMPARE(arcanum::reduce(total), number);
+}
+
+void TestArcanum::outsideTheEntryRanges_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("day 0") << 0 << 1 << 1990;
+    QTest::newRow("day 32") << 32 << 1 << 1990;
+    QTest::newRow("month 13") << 1 << 13 << 1990;
+    QTest::newRow("year 1899") << 1 << 1 << 1899;
+    QTest::newRow("year 3001") << 1 << 1 << 3001;
+}
+
+void TestArcanum::outsideTheEntryRanges()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, arcanum::arcanumNumber(day, month, year));
+}
+
+void TestArcanum::pictureBlock_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("valid");
+    auto header = [](const char *magic, qint32 count, qint32 width, qint32 height) {
+        QByteArray bytes(magic, 2);
+        for (qint32 v : {count, width, height})
+            bytes.append(reinterpret_cast<const char *>(&v), 4); // little-endian machines only
+        return bytes;
+    };
+    QTest::newRow("two pictures of 2 x 3") << header("Li", 2, 2, 3) + QByteArray(2 * 2 * 3 * 4, '\x7f') << true;
+    QTest::newRow("pixels missing") << header("Li", 2, 2, 3) + QByteArray(2 * 3 * 4, '\x7f') << false;
+    QTest::newRow("pixels left over") << header("Li", 1, 2, 3) + QByteArray(2 * 3 * 4 + 1, '\x7f') << false;
+    QTest::newRow("wrong magic") << header("LI", 1, 1, 1) + QByteArray(4, '\0') << false;
+    QTest::newRow("no pictures") << header("Li", 0, 2, 3) << false;
+    QTest::newRow("negative width") << header("Li", 1, -2, 3) << false;
+    QTest::newRow("cut header") << QByteArray("Li\x16\0", 4) << false;
+}
+
+void TestArcanum::pictureBlock()
+{
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
+        QSKIP("the fixture headers are written in this machine's byte order");
+    QFETCH(QByteArray, data);
+    QFETCH(bool, valid);
+    const arcanum::PictureBlock block = arcanum::readPictureBlock(data);
+    QCOMPARE(block.isValid(), valid);
+    if (valid) {
+        QCOMPARE(block.count, 2);
+        QCOMPARE(block.pictureBytes(), 24);
+        QCOMPARE(static_cast<const void *>(block.pixels), static_cast<const void *>(data.constData() + 14));
+    }
+}
+
+// One paragraph per arcanum: its nature, then "(+)" its strengths and "(-)"
+// its weaknesses, both markers in the last fifth.
+void TestArcanum::builtInTexts()
+{
+    QFile file(QStringLiteral(TEXTS_DIR "/arcana.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith('\n') && !bytes.contains('\r') && !bytes.contains('\t'));
+    const QStringList texts = textstore::splitLines(QString::fromUtf8(bytes));
+    QCOMPARE(texts.size(), arcanum::kArcanaCount);
+    for (int n = 1; n <= texts.size(); ++n) {
+        const QString &text = texts.at(n - 1);
+        const QString where = QStringLiteral("text %1").arg(n);
+        QVERIFY2(text.size() >= 2000 && text.size() <= 3600, qPrintable(where + QStringLiteral(": length %1").arg(text.size())));
+        QVERIFY2(!text.at(0).isSpace(), qPrintable(where));
+        QCOMPARE(text.count(QStringLiteral("(+)")), 1);
+        QCOMPARE(text.count(QStringLiteral("(-)")), 1);
+        const qsizetype plus = text.indexOf(QStringLiteral("(+)"));
+        const qsizetype minus = text.indexOf(QStringLiteral("(-)"));
+        QVERIFY2(plus < minus, qPrintable(where));
+        QVERIFY2(plus >= text.size() * 4 / 5, qPrintable(where + QStringLiteral(": (+) too early")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestArcanum)
+#include "tst_arcanum.moc"
