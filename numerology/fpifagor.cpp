@@ -1,6 +1,9 @@
 #include "numerology/fpifagor.h"
 #include "ui_fpifagor.h"
 
+#include "data/textstore.h"
+#include "numerology/pythagoras.h"
+
 Tfpifagor::Tfpifagor(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::Tfpifagor>())
@@ -8,7 +11,11 @@ Tfpifagor::Tfpifagor(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("fpifagor"));
     setFixedSize(size());
+    ui->Memo1->setPlainText(textstore::load(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
+    ui->Image1->setPicture(QImage(QStringLiteral(":/images/square.jpg")));
+
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tfpifagor::BitBtn1Click);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &Tfpifagor::BitBtn2Click);
 }
 
 Tfpifagor::~Tfpifagor() = default;
@@ -16,4 +23,14 @@ Tfpifagor::~Tfpifagor() = default;
 void Tfpifagor::BitBtn1Click()
 {
     reject();
+}
+
+void Tfpifagor::BitBtn2Click()
+{
+    const pythagoras::Square square =
+        pythagoras::compute(ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value());
+    QLineEdit *const cells[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5,
+                                ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
+    for (int digit = 1; digit <= 9; ++digit)
+        cells[digit - 1]->setText(QString::number(square.counts[digit]));
 }

@@ -7,6 +7,7 @@
 namespace Ui {
 class Tfpifagor;
 }
+class QLineEdit;
 
 // The Pythagorean square of a birth date: how often each digit 1..9 occurs
 // among the date's digits and those of its four working numbers.
@@ -19,6 +20,7 @@ public:
     ~Tfpifagor() override;
 
     void BitBtn1Click();
+    void BitBtn2Click();
 
 private:
     std::unique_ptr<Ui::Tfpifagor> ui;
