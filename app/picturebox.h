@@ -16,6 +16,11 @@ public:
 
     void setPicture(const QImage &picture);
     void clear();
+
+    // A built-in picture decoded later, by load(): windows that are not on
+    // screen yet need not hold up the first one that is.
+    void setSource(const QString &path);
+    void load();
     const QImage &picture() const { return m_picture; }
 
 protected:
@@ -24,4 +29,5 @@ protected:
 private:
     QImage m_picture;
     QPixmap m_scaled;
+    QString m_source;
 };

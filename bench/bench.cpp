@@ -75,6 +75,7 @@ int childVelimora(int argc, char **argv)
     windows::create();
     FirstPaint watch(MainForm->centralWidget()->findChild<QWidget *>(QStringLiteral("Image1")));
     MainForm->showAtStart();
+    windows::finishAfterFirstPaint();
     const int code = app.exec();
     windows::destroy();
     return code;
@@ -146,6 +147,7 @@ int parent(int argc, char **argv)
 
     VelimoraApplication app(argc, argv);
     windows::create();
+    windows::finish();
     const interpretation::Ticks all{true, true, true, true, true, true, true, true};
     const catalogue::CardLocation star = catalogue::locate(17);
     const double readingMs = timeMs([&] {

@@ -19,8 +19,17 @@ TFR1::TFR1(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("FR1"));
     setFixedSize(size());
-    ui->Image1->setPicture(QImage(QStringLiteral(":/images/spread_background.png")));
+    ui->Image1->setSource(QStringLiteral(":/images/spread_background.png"));
     ui->Image1->lower();
+
+    // The labels and check boxes stand on the dark right half of the
+    // picture: candle-light text reads there.
+    QPalette night = palette();
+    night.setColor(QPalette::WindowText, QColor(0xf1, 0xe4, 0xc6));
+    setPalette(night);
+    QPalette face = ui->BitBtn1->palette();
+    face.setColor(QPalette::Button, Qt::white);
+    ui->BitBtn1->setPalette(face);
 
     QFont labelFont(QStringLiteral(".SF NS"));
     labelFont.setPixelSize(13);

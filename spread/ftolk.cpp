@@ -3,6 +3,10 @@
 
 #include "data/textstore.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace {
 
 QStringList builtInText(const char *name)
@@ -37,7 +41,8 @@ Tftolk::Tftolk(QWidget *parent)
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     ui->rinfo->setPalette(paper);
-    ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
+    ui->rinfo->setUndoRedoEnabled(false);
+    ui->Image1->setSource(QStringLiteral(":/images/frame.png"));
     ui->Image1->lower();
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tftolk::BitBtn1Click);
@@ -62,7 +67,24 @@ const QStringList &Tftolk::store(catalogue::Store which) const
 void Tftolk::setReading(const QStringList &block, const interpretation::Ticks &ticks)
 {
     pinfo = block;
-    ui->rinfo->setPlainText(interpretation::assemble(pinfo, ticks).join(QLatin1Char('\n')));
+    QList<qsizetype> headings;
+    const QStringList view = interpretation::assemble(pinfo, ticks, &headings);
+    ui->rinfo->setPlainText(view.join(QLatin1Char('\n')));
+
+    // The headings stand out from the text they open.
+    QTextDocument *document = ui->rinfo->document();
+    QTextCharFormat heading;
+    heading.setFontWeight(QFont::Bold);
+    heading.setForeground(QColor(0x4a, 0x2a, 0x72));
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (qsizetype line : headings) {
+        const QTextBlock block = document->findBlockByNumber(int(line));
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(heading);
+    }
+    cursor.endEditBlock();
 }
 
 QPlainTextEdit *Tftolk::rinfo() const

@@ -34,7 +34,7 @@ int selectedAspect(const QString &line, const Ticks &ticks)
 
 } // namespace
 
-QStringList assemble(const QStringList &block, const Ticks &ticks)
+QStringList assemble(const QStringList &block, const Ticks &ticks, QList<qsizetype> *headings)
 {
     QStringList view;
     const qsizetype n = block.size();
@@ -43,6 +43,8 @@ QStringList assemble(const QStringList &block, const Ticks &ticks)
         const int aspect = selectedAspect(s, ticks);
         if (aspect < 0)
             continue;
+        if (headings)
+            headings->append(view.size());
         view.append(QString::fromUtf8(kAspects[aspect].heading));
         view.append(QString());
         // The shown text: up to and including the first empty line, never

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -41,8 +42,8 @@ QStringList extractBlock(const QStringList &store, const QString &openingMarker,
 
 // For every selected section of the block, in block order: its heading, an
 // empty line and its shown text (the lines up to and including the first
-// empty line).
-QStringList assemble(const QStringList &block, const Ticks &ticks);
+// empty line). The indices of the heading lines go to `headings` if given.
+QStringList assemble(const QStringList &block, const Ticks &ticks, QList<qsizetype> *headings = nullptr);
 
 // Top-left corner of a window of the given size near the bottom-right
 // corner of a screen; not clamped to the screen.

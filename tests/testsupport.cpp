@@ -39,8 +39,10 @@ bool runModal(const std::function<void()> &open, const std::function<void(QWidge
 
 void createWindows()
 {
-    if (!MainForm)
-        windows::create();
+    if (MainForm)
+        return;
+    windows::create();
+    windows::finish();
 }
 
 QStringList memoLines(const QWidget *memo)

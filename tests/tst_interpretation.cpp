@@ -118,15 +118,17 @@ void TestInterpretation::archetypeAlone()
 
 void TestInterpretation::allTicksInBlockOrder()
 {
-    const QStringList view = interpretation::assemble(exampleBlock(), tick({1, 2, 3, 4, 5, 6, 7, 8}));
+    QList<qsizetype> at;
+    const QStringList view = interpretation::assemble(exampleBlock(), tick({1, 2, 3, 4, 5, 6, 7, 8}), &at);
     QStringList headings;
-    for (qsizetype i = 0; i + 1 < view.size(); ++i) {
-        if ((i == 0 || view.at(i - 1).isEmpty()) && !view.at(i).isEmpty() && view.at(i + 1).isEmpty())
-            headings << view.at(i);
+    for (qsizetype line : at) {
+        headings << view.at(line);
+        QCOMPARE(view.value(line + 1, QStringLiteral("missing")), QString()); // an empty line follows
     }
     QCOMPARE(headings, (QStringList{"Общее значение", "Личностное состояние", "Более глубокий уровень",
                                     "Профессиональная ситуация", "Финансовое положение", "Личные отношения",
                                     "Перевернутая карта", "В сочетаниях", "Архитип"}));
+    QCOMPARE(at.constFirst(), 0);
     QCOMPARE(view.constLast(), QString());
 }
 
