@@ -45,6 +45,7 @@ private Q_SLOTS:
     void breaches();
     void builtInStores_data();
     void builtInStores();
+    void majorArcanaAreReadInFull();
 };
 
 void TestStoreFormat::fixtureKeepsTheRules_data()
@@ -141,6 +142,38 @@ void TestStoreFormat::builtInStores()
     QCOMPARE(text.toUtf8(), bytes); // valid UTF-8
     const QStringList errors = storeformat::check(textstore::splitLines(text), rules);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 30).join(QLatin1Char('\n'))));
+}
+
+// Every section of the major arcana says enough to be worth reading: a
+// length in characters of its shown text, or for combinations and
+// archetypes a number of lines, one each.
+void TestStoreFormat::majorArcanaAreReadInFull()
+{
+    const QStringList store = textstore::load(QStringLiteral(TEXTS_DIR "/hight.txt"));
+    const QHash<QString, int> minimumCharacters{{"[main]", 1200}, {"[pers]", 900}, {"[deep]", 900},
+                                                {"[prof]", 700}, {"[fin]", 700}, {"[me]", 700}, {"[back]", 600}};
+    const QHash<QString, int> minimumLines{{"[other]", 10}, {"[arh]", 10}};
+    QStringList shortfalls;
+    QString card;
+    for (qsizetype i = 0; i < store.size(); ++i) {
+        const QString &line = store.at(i);
+        if (line.startsWith(QLatin1Char('[')) && !minimumCharacters.contains(line) && !minimumLines.contains(line)) {
+            card = line;
+            continue;
+        }
+        if (!minimumCharacters.contains(line) && !minimumLines.contains(line))
+            continue;
+        int characters = 0, lines = 0;
+        for (qsizetype j = i + 1; j < store.size() && !store.at(j).isEmpty(); ++j) {
+            if (!store.at(j).trimmed().isEmpty()) {
+                characters += int(store.at(j).size());
+                ++lines;
+            }
+        }
+        if (characters < minimumCharacters.value(line, 0) || lines < minimumLines.value(line, 0))
+            shortfalls << QStringLiteral("card %1, %2: %3 characters in %4 lines").arg(card, line).arg(characters).arg(lines);
+    }
+    QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestStoreFormat)
