@@ -25,4 +25,5 @@ fi
 "$py" rope_frame.py "$out/frame.png"
 rsvg-convert --width 1536 --height 1024 spread.svg -o build/spread_render.png
 "$py" spread_finish.py build/spread_render.png "$out/spread_background.png"
+"$py" check_outputs.py "$out"
 echo "done: $out/background.jpg $out/frame.png $out/spread_background.png"

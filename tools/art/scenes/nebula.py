@@ -17,7 +17,7 @@ from PIL import Image
 from artlib import blur, fbm, resize, sample, smoothstep, to_u8
 
 SEED = 20240917
-CLOUD_SEED = SEED + 100
+CLOUD_SEED = SEED + 900
 FULL = (3840, 2160)
 PREVIEW = (960, 540)
 WORK = (960, 540)          # grid of the large, warped shapes
@@ -167,8 +167,8 @@ def star_layer(rng, w, h, band_full):
         if scale < 1:
             amp *= scale ** 0.5  # the preview packs the same stars into fewer pixels
         stamp(img, cx, cy, sigma, col, amp)
-        if b > 12:
-            stamp(img, cx, cy, sigma * 5.0, col, amp * 0.06)
+        if b > 6:
+            stamp(img, cx, cy, sigma * 4.5, col, amp * 0.07)
     # A few of the brightest get diffraction spikes.
     top = order[-7:]
     for k, i in enumerate(top):
@@ -196,7 +196,10 @@ def render(w, h):
     fine = fbm(fine_rng, 6 * aspect, 6, w, h, 7, gain=0.56)
     fine2 = fbm(fine_rng, 30 * aspect, 30, w, h, 5, gain=0.6)
     billow = 1.0 - np.abs(fine)
-    detail = np.clip(0.45 + 0.55 * billow + 0.18 * fine2, 0.0, 1.4)
+    # Soft wisps: the ridges of the finer field, lifted a little.
+    wisp = (1.0 - np.abs(fine2)) ** 2
+    detail = np.clip(0.40 + 0.60 * billow + 0.10 * fine2, 0.0, 1.4)
+    detail *= 0.88 + 0.22 * wisp
 
     d = dens_f * detail
     d = d * (0.6 + 0.4 * smoothstep(0.0, 0.6, dens_f))
@@ -205,11 +208,15 @@ def render(w, h):
     soft = blur(d, 0.004 * h)
     step = max(1, int(round(0.003 * h)))
     facing = soft - np.roll(np.roll(soft, -step, axis=0), step, axis=1)
-    d = np.clip(d * (1.0 - 2.5 * facing), 0, None)
-    d2 = dens2_f * np.clip(0.5 + 0.5 * billow + 0.2 * fine2, 0, 1.3)
+    d = d * np.clip(1.0 - 2.5 * facing, 0.6, 1.4)
+    d2 = dens2_f * np.clip(0.25 + 0.8 * billow + 0.15 * fine2, 0, 1.3) ** 1.3 * 1.25
 
-    col = palette(t_f)
-    col2 = np.array([0.30, 0.45, 1.00], np.float32)
+    col = palette(t_f + 0.05 * fine)
+    col2 = np.array([0.24, 0.42, 1.00], np.float32)
+    # Thin outskirts of the clouds turn cold, violet-blue, against the warm
+    # dense parts.
+    fringe = (0.45 * (1.0 - smoothstep(0.04, 0.45, d)))[..., None]
+    col = col * (1 - fringe) + np.array([0.40, 0.38, 1.00], np.float32) * fringe
     emis = d[..., None] * col * 1.6 + d2[..., None] * col2 * 0.9
     # Dense knots run hot, towards pink-white.
     emis += (np.clip(d - 0.55, 0, None) ** 2)[..., None] * np.array([1.0, 0.75, 0.95], np.float32) * 1.6

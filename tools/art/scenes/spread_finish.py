@@ -20,7 +20,7 @@ SEED = 7331
 
 # Flame centres in spread.svg (the flame body, a little above the wick),
 # with their strength.
-FLAMES = [(121, 430, 1.0), (189, 506, 1.1), (256, 597, 0.85)]
+FLAMES = [(121, 436, 1.0), (189, 512, 1.1), (256, 601, 0.85)]
 MOON = (462, 262)
 # Where the window's controls lie (image pixels); kept calm.
 CONTROLS = (740, 90, 1430, 680)
@@ -44,7 +44,7 @@ def finish(src):
         r = radial(w, h, cx, cy)
         # Light thrown on everything near the candles: multiplies, so dark
         # stays dark and nothing turns hazy.
-        illum += k * (0.7 * np.exp(-r / 170) + 0.6 * np.exp(-0.5 * (r / 60) ** 2))[..., None] * warm
+        illum += k * (0.45 * np.exp(-r / 170) + 0.2 * np.exp(-0.5 * (r / 60) ** 2))[..., None] * warm
         light += k * (0.50 * np.exp(-0.5 * (r / 11) ** 2))[..., None] * hot
         light += k * (0.07 * np.exp(-0.5 * (r / 40) ** 2))[..., None] * warm
         light += k * (0.012 * np.exp(-0.5 * (r / 120) ** 2))[..., None] * warm
@@ -52,11 +52,30 @@ def finish(src):
     r = radial(w, h, *MOON)
     light += (0.025 * np.exp(-0.5 * (r / 90) ** 2))[..., None] * np.array([0.55, 0.68, 1.0], np.float32)
 
+    # A few motes of dust drifting in the candle light.
+    rng = np.random.default_rng(SEED + 1)
+    motes = np.zeros((h, w), np.float32)
+    placed = 0
+    while placed < 34:
+        mx, my = rng.uniform(40, 700), rng.uniform(240, 760)
+        d = min(np.hypot(mx - fx, my - fy) for fx, fy, _ in FLAMES)
+        if d < 30 or rng.random() > np.exp(-d / 220):
+            continue
+        size = rng.uniform(0.6, 1.6)
+        amp = rng.uniform(0.15, 0.6) * np.exp(-d / 300)
+        x0, y0 = int(mx) - 6, int(my) - 6
+        gy, gx = np.mgrid[y0:y0 + 13, x0:x0 + 13].astype(np.float32)
+        motes[y0:y0 + 13, x0:x0 + 13] += amp * np.exp(-0.5 * ((gx - mx) ** 2 + (gy - my) ** 2) / size ** 2)
+        placed += 1
+    light += (motes + blur(motes, 3) * 3.0)[..., None] * hot
+
     # Bloom: the brightest parts of the render bleed softly.
     lum = lin @ np.array([0.2126, 0.7152, 0.0722], np.float32)
     bright = lin * smoothstep(0.35, 0.9, lum)[..., None]
     bloom = blur(bright, 5) * 0.35 + blur(bright, 20) * 0.2
 
+    # The flames themselves are light sources, not lit surfaces.
+    illum *= (1.0 - smoothstep(0.3, 0.8, lum))[..., None]
     out = lin * (1 + illum) + light + bloom
     # Soft shoulder above 0.8 only, scaling the whole colour so hues hold.
     peak = out.max(axis=2, keepdims=True)

@@ -1,6 +1,6 @@
 """Checks the written files against what the program and the desktop expect.
 
-Each row of CHECKS names a file and the function that inspects it; a check
+Each row of checks() names a file and the function that examines it; a check
 returns a list of problems (empty when the file is right).  Run on its own
 (`python3 check.py`) or at the end of build.sh.
 """
@@ -140,7 +140,7 @@ def check_jpeg(path):
         problems.append("square.jpg: not progressive")
     kb = os.path.getsize(path) / 1024
     if not 90 <= kb <= 210:
-        problems.append("square.jpg: %.0f KB, outside 100-200 KB" % kb)
+        problems.append("square.jpg: %.0f KB, outside the intended 100-200 KB" % kb)
     return problems
 
 

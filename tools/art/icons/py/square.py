@@ -19,67 +19,77 @@ SEED = 20240611
 
 
 def value_noise(rng, w, h, cells):
-    """Smooth noise: a random grid of `cells` across, enlarged bicubically."""
-    gw = cells + 3
-    gh = max(2, int(round(cells * h / w))) + 3
+    """Smooth noise: a random grid, `cells` cells across, enlarged bicubically."""
+    cell = w / cells
+    gw = cells + 4
+    gh = int(np.ceil(h / cell)) + 4
     grid = rng.random((gh, gw), dtype=np.float32)
-    img = Image.fromarray(grid, "F")
-    big = img.resize((w * (gw - 1) // cells, h * (gh - 1) // (gh - 3)), Image.BICUBIC)
-    arr = np.asarray(big, dtype=np.float32)
-    return arr[:h, :w]
+    big = Image.fromarray(grid, "F").resize((int(gw * cell), int(gh * cell)), Image.BICUBIC)
+    off = int(cell * 1.5)
+    return np.asarray(big, dtype=np.float32)[off:off + h, off:off + w]
 
 
 def fbm(rng, w, h, base_cells, octaves, gain=0.5):
+    """Sum of octaves, normalised to zero mean and unit spread."""
     total = np.zeros((h, w), np.float32)
-    amp, norm, cells = 1.0, 0.0, base_cells
+    amp, cells = 1.0, base_cells
     for _ in range(octaves):
         total += amp * value_noise(rng, w, h, cells)
-        norm += amp
         amp *= gain
         cells *= 2
-    return total / norm
+    return (total - total.mean()) / (total.std() + 1e-6)
+
+
+def smoothstep(e0, e1, x):
+    t = np.clip((x - e0) / (e1 - e0), 0, 1)
+    return t * t * (3 - 2 * t)
 
 
 def sky(w, h, rng):
     y = np.linspace(0.0, 1.0, h, dtype=np.float32)[:, None]
     x = np.linspace(0.0, 1.0, w, dtype=np.float32)[None, :]
-    top = np.array([0.020, 0.024, 0.075], np.float32)
-    mid = np.array([0.060, 0.050, 0.160], np.float32)
-    low = np.array([0.170, 0.090, 0.250], np.float32)
+    top = np.array([0.018, 0.022, 0.070], np.float32)
+    mid = np.array([0.055, 0.045, 0.150], np.float32)
+    low = np.array([0.180, 0.090, 0.260], np.float32)
     t = y[..., None]
     rgb = np.where(t < 0.55, top + (mid - top) * (t / 0.55),
                    mid + (low - mid) * ((t - 0.55) / 0.45))
     rgb = np.broadcast_to(rgb, (h, w, 3)).copy()
 
-    # violet and blue haze: large warped shapes, fine detail left unwarped
-    warp_x = fbm(rng, w, h, 3, 2) - 0.5
-    warp_y = fbm(rng, w, h, 3, 2) - 0.5
-    big = fbm(rng, w, h, 4, 4)
+    # Haze: only the large shapes are warped, fine detail stays crisp.
+    warp_x = fbm(rng, w, h, 3, 2)
+    warp_y = fbm(rng, w, h, 3, 2)
+    big = fbm(rng, w, h, 5, 3)
     yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
-    sx = np.clip(xx + warp_x * w * 0.18, 0, w - 1).astype(np.int32)
-    sy = np.clip(yy + warp_y * h * 0.18, 0, h - 1).astype(np.int32)
+    sx = np.clip(xx + warp_x * w * 0.06, 0, w - 1).astype(np.int32)
+    sy = np.clip(yy + warp_y * h * 0.06, 0, h - 1).astype(np.int32)
     haze = big[sy, sx]
-    fine = fbm(rng, w, h, 24, 3)
-    cloud = np.clip((haze - 0.45) * 2.6, 0, 1) ** 1.6
-    cloud *= 0.75 + 0.5 * fine
-    dust = np.clip((fbm(rng, w, h, 6, 3) - 0.52) * 3.0, 0, 1)
-    violet = np.array([0.34, 0.16, 0.52], np.float32)
-    blue = np.array([0.10, 0.20, 0.50], np.float32)
-    mix = np.clip(x * 1.2 - 0.1 + (haze - 0.5), 0, 1)[..., None]
+    fine = fbm(rng, w, h, 28, 3)
+    # a milky band falling across the upper sky from left to right
+    band_centre = 0.42 - 0.34 * x + 0.05 * np.sin(x * 5.0)
+    band = np.exp(-((y - band_centre) / 0.13) ** 2)
+    cloud = smoothstep(-0.4, 1.6, 0.8 * haze + 1.6 * band - 0.6) * (0.75 + 0.25 * fine)
+    cloud += 0.25 * band * smoothstep(-1.0, 2.0, fine + haze)
+    dust = smoothstep(0.4, 1.6, fbm(rng, w, h, 9, 3)) * band
+    violet = np.array([0.36, 0.16, 0.56], np.float32)
+    blue = np.array([0.10, 0.22, 0.56], np.float32)
+    mix = np.clip(x * 1.3 - 0.15 + 0.2 * haze, 0, 1)[..., None]
     tint = violet * (1 - mix) + blue * mix
-    rgb += cloud[..., None] * tint * 0.42 * (1.0 - 0.4 * dust[..., None])
-    rgb *= (1.0 - 0.35 * dust[..., None] * cloud[..., None])
+    rgb += cloud[..., None] * tint * 0.30
+    rgb *= (1.0 - 0.55 * dust[..., None])
 
-    # stars: power-law brightness, a few with spikes
-    n = int(w * h / 900)
+    # Stars: power-law brightness, denser in the band, a few with spikes.
+    n = int(w * h / 700)
     px = rng.random(n) * w
-    py = rng.random(n) * h * 0.92
-    bright = (rng.pareto(2.2, n) + 1.0) * 0.08
-    bright = np.minimum(bright, 1.6)
+    py = rng.random(n) * h * 0.9
+    keep = rng.random(n) < 0.45 + 0.55 * np.exp(-((py / h - (0.42 - 0.34 * px / w)) / 0.13) ** 2)
+    px, py = px[keep], py[keep]
+    n = len(px)
+    bright = np.minimum((rng.pareto(2.2, n) + 1.0) * 0.07, 1.6)
     warmth = rng.random(n)
     star = np.zeros((h, w, 3), np.float32)
     for sx_, sy_, b, wm in zip(px, py, bright, warmth):
-        r = 1.2 * SCALE if b > 0.5 else 0.7 * SCALE
+        r = 1.2 * SCALE if b > 0.5 else 0.65 * SCALE
         x0, x1 = int(max(0, sx_ - 4 * r)), int(min(w, sx_ + 4 * r + 1))
         y0, y1 = int(max(0, sy_ - 4 * r)), int(min(h, sy_ + 4 * r + 1))
         gx = np.arange(x0, x1, dtype=np.float32)[None, :] - sx_
@@ -96,16 +106,21 @@ def sky(w, h, rng):
                 star[iy, xs0:xs1] += (np.exp(-np.abs(line_x) / (3 * SCALE)) * b * 0.5)[:, None]
             if 0 <= ix < w:
                 star[ys0:ys1, ix] += (np.exp(-np.abs(line_y) / (3 * SCALE)) * b * 0.5)[:, None]
-        colour = np.array([1.0, 0.92 + 0.08 * (1 - wm), 0.78 + 0.22 * (1 - wm)], np.float32)
         if wm < 0.3:
             colour = np.array([0.78, 0.86, 1.0], np.float32)
+        else:
+            colour = np.array([1.0, 0.92 + 0.08 * (1 - wm), 0.78 + 0.22 * (1 - wm)], np.float32)
         star[y0:y1, x0:x1] += g[..., None] * colour
     rgb += star
     return np.clip(rgb, 0, 1)
 
 
 def bloom(rgb, threshold, radius, strength):
-    bright = np.clip((rgb - threshold) / (1 - threshold), 0, 1)
+    """Glow from the bright warm light only (gold, not the silver beard)."""
+    luma = rgb @ np.array([0.3, 0.55, 0.15], np.float32)
+    warm = np.clip((rgb[..., 0] - rgb[..., 2]) * 2.2, 0, 1)
+    weight = np.clip((luma - threshold) / (1 - threshold), 0, 1) * warm
+    bright = rgb * weight[..., None]
     img = common.from_float(bright, "RGB")
     out = np.zeros_like(rgb)
     for r, k in ((radius, 0.6), (radius * 3, 0.4)):
@@ -129,16 +144,16 @@ def build():
     art = common.render_svg(common.svg_path("square.svg"), w, h)
     a = common.to_float(art)
     rgb = base * (1 - a[..., 3:4]) + a[..., :3] * a[..., 3:4]
-    rgb = bloom(rgb, 0.72, 6 * SCALE, 0.55)
+    rgb = bloom(rgb, 0.55, 6 * SCALE, 0.9)
     img = common.from_float(np.clip(rgb, 0, 1), "RGB")
     img = img.resize((WIDTH, HEIGHT), Image.LANCZOS)
     rgb = vignette(common.to_float(img))
     grain = rng.normal(0.0, 1.0, (HEIGHT, WIDTH, 1)).astype(np.float32)
-    rgb = rgb + grain * 0.012
+    rgb = rgb + grain * 0.02
     img = common.from_float(np.clip(rgb, 0, 1), "RGB")
 
     out = common.out_path("resources", "images", "square.jpg")
-    img.save(out, "JPEG", quality=90, progressive=True, optimize=True, subsampling=0)
+    img.save(out, "JPEG", quality=93, progressive=True, optimize=True, subsampling=0)
     build_dir = common.ensure_dir(os.path.join(common.BUILD, "square"))
     img.save(os.path.join(build_dir, "square.png"))
     img.resize((552, 192), Image.LANCZOS).save(os.path.join(build_dir, "square_shown_552x192.png"))
