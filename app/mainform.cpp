@@ -2,6 +2,7 @@
 #include "ui_mainform.h"
 
 #include "app/messages.h"
+#include "app/nightpanel.h"
 #include "app/windows.h"
 #include "numerology/arcalc.h"
 #include "numerology/fpifagor.h"
@@ -42,13 +43,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique
     ui->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
 
-    // A night-blue strip under the menu, edged in gold like the pictures.
-    ui->Panel1->setStyleSheet(QStringLiteral(
-        "QFrame#Panel1 { border: none; border-bottom: 1px solid #6d5a2c;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2145, stop:1 #120e24); }"
-        "QToolButton { border: 1px solid transparent; border-radius: 6px; }"
-        "QToolButton:hover { border-color: #b8964a; background: rgba(255, 220, 140, 28); }"
-        "QToolButton:pressed { background: rgba(255, 220, 140, 60); }"));
+    // A night-blue strip under the menu, like the sky of the pictures.
+    setNightBackground(ui->Panel1);
 
     QAction *separator = ui->MenuItem1->insertSeparator(ui->MenuItem3);
     separator->setObjectName(QStringLiteral("N1"));

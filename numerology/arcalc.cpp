@@ -1,6 +1,7 @@
 #include "numerology/arcalc.h"
 #include "ui_arcalc.h"
 
+#include "app/nightpanel.h"
 #include "data/textstore.h"
 
 #include <QResource>
@@ -41,10 +42,8 @@ TArCalc::TArCalc(QWidget *parent)
     setFont(sfFont(13));
     for (QSpinBox *spin : {ui->SDay, ui->SMonth, ui->SYear})
         spin->setFont(sfFont(16));
-    // The card stands on a night-blue panel edged in gold, like the toolbar.
-    ui->Panel1->setStyleSheet(QStringLiteral(
-        "QFrame#Panel1 { border: none; border-right: 1px solid #6d5a2c;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2145, stop:1 #120e24); }"));
+    // The card stands on a night-blue panel, like the toolbar.
+    setNightBackground(ui->Panel1);
     QPalette paper = ui->Memo1->palette();
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-translations-l10n
-    fonts-dejavu-core fonts-noto-core
+    fonts-dejavu-core
 )
 if [ "${1:-}" = "--display" ]; then
     packages+=(xvfb xauth)
