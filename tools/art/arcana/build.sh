@@ -8,6 +8,7 @@ ROOT="$(cd "$HERE/../../.." && pwd)"
 OUT="$ROOT/resources/images/arcana.li"
 BUILD="$HERE/build"
 PY=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert missing: install librsvg2-bin" >&2; exit 1; }
 "$PY" -c 'import numpy, PIL, fontTools' 2>/dev/null || {

@@ -135,7 +135,7 @@ def blur(sd):
     i = uid("bl")
     _ids[k] = i
     defs_add(
-        f'<filter id="{i}" x="-60%" y="-60%" width="220%" height="220%">'
+        f'<filter id="{i}" x="-100%" y="-100%" width="300%" height="300%">'
         f'<feGaussianBlur stdDeviation="{f(sd)}"/></filter>'
     )
     return f"url(#{i})"
@@ -193,8 +193,10 @@ def cloth(light, mid, dark, angle="v"):
 
 def glow(x, y, r, color, opacity=1.0, core=0.0):
     """Soft radial light; `core` keeps the centre fully lit up to that fraction."""
-    g = radial([(0, color, opacity), (max(core, 0.001), color, opacity * 0.85),
-                (0.45, color, opacity * 0.35), (1, color, 0)])
+    c = max(core, 0.001)
+    g = radial([(0, color, opacity), (c, color, opacity * 0.9), (c + (1 - c) * 0.2, color, opacity * 0.6),
+                (c + (1 - c) * 0.4, color, opacity * 0.32), (c + (1 - c) * 0.6, color, opacity * 0.13),
+                (c + (1 - c) * 0.8, color, opacity * 0.035), (1, color, 0)])
     return f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{g}"/>'
 
 
@@ -264,31 +266,69 @@ def sky(top, mid, bottom, y0=18, y1=342, midpos=0.55):
     return f'<rect x="0" y="0" width="280" height="360" fill="{g}"/>'
 
 
-def cloud(x, y, w, h, fill=None, line=GOLD, opacity=1.0, seed=1, shade=None):
-    """Stylised night cloud: a scalloped top with a straight gold-lined base."""
+def cloud(x, y, w, h, tones=None, line=GOLD, opacity=1.0, seed=1, light=None, lx=0.0, glow_=0.35, rim=None):
+    """A cloud with volume: rounded puffs, each lit on top and shaded below,
+    banked over a soft flat base.
+
+    (x, y) is the left end of the base, w its length, h the puff size.
+    tones = (lit top, body, shaded belly); `light` colours the silver lining
+    and the soft glow around it; lx in [-1, 1] moves the lit side of each puff."""
     rnd = random.Random(seed)
-    n = max(3, int(w / (h * 0.9)))
-    bumps = []
+    top, body, belly = tones or ("#f3c6cf", "#a477ac", "#4d3676")
+    light = light or _lighten(top, 0.55)
+    rim = rim or light
+    n = max(3, int(round(w / (h * 1.15))))
+    back = []
     for i in range(n):
         t = (i + 0.5) / n
-        bx = x + t * w
-        br = h * (0.55 + 0.45 * math.sin(math.pi * t)) * rnd.uniform(0.85, 1.1)
-        bumps.append((bx, br))
-    fill = fill or linear([(0, "#b98ab8"), (0.6, "#7a5596"), (1, "#4a3470")])
-    # build the scallops as a chain of arcs along the top
-    d = f"M{f(x)},{f(y)}"
-    cur = x
-    for i, (bx, br) in enumerate(bumps):
-        end = x + (i + 1) * w / n
-        d += f" C{f(cur)},{f(y - br * 1.25)} {f(end)},{f(y - br * 1.25)} {f(end)},{f(y - h * 0.12 if i < n - 1 else y)}"
-        cur = end
-    d += "Z"
+        r = h * (0.6 + 0.65 * math.sin(math.pi * t)) * rnd.uniform(0.82, 1.15)
+        cx = x + r * 0.7 + t * (w - r * 1.4) + rnd.uniform(-0.15, 0.15) * h
+        cy = y - r * rnd.uniform(0.3, 0.55)
+        back.append((cx, cy, r))
+    front = []
+    for i in range(max(2, n - 1)):
+        t = (i + 1) / max(2, n)
+        r = h * rnd.uniform(0.42, 0.66)
+        cx = x + t * w + rnd.uniform(-0.25, 0.25) * h
+        cy = y - r * 0.05
+        front.append((cx, cy, r))
+
+    def top_y(px, circles):
+        best = None
+        for cx, cy, r in circles:
+            dx = px - cx
+            if abs(dx) < r:
+                v = cy - math.sqrt(r * r - dx * dx)
+                best = v if best is None else min(best, v)
+        return best
+
+    allc = back + front
+    step = 0.6
+    xs = [x + i * step for i in range(int(w / step) + 1)] + [x + w]
+    tops = [min(top_y(px, allc) if top_y(px, allc) is not None else y, y - 0.6) for px in xs]
+    br = h * 0.22
+    sil = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in zip(xs, tops))
+    sil += f" C{f(x + w + br)},{f(y)} {f(x + w)},{f(y + br)} {f(x + w - br * 2)},{f(y + br)} L{f(x + br * 2)},{f(y + br)} C{f(x)},{f(y + br)} {f(x - br)},{f(y)} {f(xs[0])},{f(tops[0])}Z"
+    ytop = min(tops)
+    cid = clip(f'<path d="{sil}"/>')
     out = [f'<g opacity="{f(opacity)}">']
-    out.append(f'<path d="{d}" fill="{fill}"/>')
-    if shade:
-        out.append(f'<path d="{d}" fill="{shade}"/>')
-    out.append(f'<path d="{d}" fill="none" stroke="{line}" stroke-width="0.6" stroke-opacity="0.8"/>')
-    out.append(f'<rect x="{f(x + w * 0.08)}" y="{f(y - h * 0.28)}" width="{f(w * 0.55)}" height="0.5" fill="{GOLD_LIGHT}" opacity="0.35"/>')
+    if glow_:
+        out.append(f'<path d="{sil}" fill="{light}" opacity="{f(glow_)}" filter="{blur(h * 0.5)}"/>')
+    out.append(f'<path d="{sil}" fill="{linear([(0, top), (0.5, body), (1, belly)], 0, ytop, 0, y + br, user=True)}"/>')
+    inner = []
+    for i, (cx, cy, r) in enumerate(back + front):
+        k = 0.0 if i < len(back) else 0.12
+        pg = radial([(0, _lighten(top, 0.3 + k)), (0.45, top), (0.85, body), (1, mix(body, belly, 0.35))], 0.5 + lx * 0.22, 0.15, 1.0)
+        inner.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="{pg}"/>')
+        inner.append(f'<path d="M{f(cx - r * 0.96)},{f(cy + r * 0.25)} A{f(r)},{f(r)} 0 0 0 {f(cx + r * 0.96)},{f(cy + r * 0.25)}" fill="none" stroke="{belly}" stroke-width="{f(max(0.6, r * 0.12))}" opacity="0.3" filter="{blur(max(0.4, r * 0.08))}"/>')
+    inner.append(f'<rect x="{f(x - h)}" y="{f(y - h * 0.45)}" width="{f(w + 2 * h)}" height="{f(h * 0.45 + br + 1)}" '
+                 f'fill="{linear([(0, belly, 0), (1, belly, 0.8)])}"/>')
+    out.append(f'<g clip-path="{cid}">{"".join(inner)}</g>')
+    topd = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in zip(xs, tops))
+    out.append(f'<path d="{topd}" fill="none" stroke="{rim}" stroke-width="0.9" stroke-linejoin="round" opacity="0.85"/>')
+    if line:
+        out.append(f'<path d="{sil}" fill="none" stroke="{line}" stroke-width="0.45" stroke-opacity="0.6" stroke-linejoin="round"/>')
+        out.append(f'<rect x="{f(x + w * 0.14)}" y="{f(y + br * 0.2)}" width="{f(w * 0.46)}" height="0.5" fill="{line}" opacity="0.45"/>')
     out.append("</g>")
     return "".join(out)
 
@@ -338,29 +378,84 @@ def grain(seed=7, opacity=0.1, freq=0.85):
 
 # --- nature ---------------------------------------------------------------------
 
-def mountains(y_base, peaks, fill, line=None, snow=None, seed=3, x0=0, x1=280, shade=0.3, spread=0.95):
-    """peaks: list of (x, height). Each peak is a lit left face and a shaded
-    right face; later peaks overlap earlier ones."""
+def _ridge(p0, p1, rnd, n=4, amp=0.08):
+    """Jagged line from p0 to p1 (both ends kept)."""
+    out = [p0]
+    dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+    L = math.hypot(dx, dy) or 1
+    nx, ny = -dy / L, dx / L
+    for i in range(1, n):
+        t = i / n + rnd.uniform(-0.4, 0.4) / n
+        o = rnd.uniform(-amp, amp) * L
+        out.append((p0[0] + dx * t + nx * o, p0[1] + dy * t + ny * o))
+    out.append(p1)
+    return out
+
+
+def mountains(y_base, peaks, fill, line=None, snow=None, seed=3, x0=0, x1=280, shade=0.3, spread=0.95,
+              light=None, mist=None, hatch_=True, lit_side=-1):
+    """peaks: list of (x, height). Each peak has a jagged lit face and a shaded
+    face split by a ridge, a rim of light along the lit edge, gullies, an
+    optional snow cap; `mist` fills the feet of the range."""
+    rnd = random.Random(seed)
+    light = light or (line or GOLD_LIGHT)
     out = []
+    hmax = max(h for _, h in peaks)
     for (x, h) in peaks:
         w = h * spread
-        left = f"M{f(x-w)},{f(y_base+1)} L{f(x)},{f(y_base-h)} L{f(x+w*0.12)},{f(y_base+1)}Z"
-        right = f"M{f(x)},{f(y_base-h)} L{f(x+w)},{f(y_base+1)} L{f(x+w*0.12)},{f(y_base+1)}Z"
-        out.append(f'<path d="{left}" fill="{fill}"/>')
-        out.append(f'<path d="{right}" fill="{fill}"/>')
-        out.append(f'<path d="{right}" fill="#000" opacity="{f(shade)}"/>')
+        top = (x, y_base - h)
+        L = _ridge((x - w, y_base + 1), top, rnd, 5, 0.05)
+        R = _ridge(top, (x + w, y_base + 1), rnd, 5, 0.05)
+        split = _ridge(top, (x + w * 0.15 * -lit_side, y_base + 1), rnd, 4, 0.06)
+        sil = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in L + R[1:]) + "Z"
+        if lit_side < 0:
+            dark = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in R + split[::-1][:-1]) + "Z"
+            lit_edge = L
+        else:
+            dark = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in L + split[1:][::-1]) + "Z"
+            lit_edge = R
+        out.append(f'<path d="{sil}" fill="{fill}"/>')
+        out.append(f'<path d="{dark}" fill="#0a0820" opacity="{f(shade)}"/>')
+        if hatch_:
+            out.append(f'<path d="{dark}" fill="{hatch("#05040f", 2.2, 0.5, 70 if lit_side < 0 else -70, 0.35)}"/>')
+        # gullies running down the faces
+        for k in range(3):
+            t = 0.25 + 0.2 * k + rnd.uniform(-0.05, 0.05)
+            sx = x + (-lit_side) * w * (0.15 + 0.5 * t) * rnd.uniform(0.6, 1.0)
+            sy = y_base - h + h * t * 0.9
+            ex = sx + (-lit_side) * rnd.uniform(2, 6)
+            ey = sy + h * rnd.uniform(0.12, 0.22)
+            out.append(f'<path d="M{f(sx)},{f(sy)} L{f((sx+ex)/2 + rnd.uniform(-1.5, 1.5))},{f((sy+ey)/2)} L{f(ex)},{f(ey)}" fill="none" stroke="#0a0820" stroke-width="0.6" opacity="0.35"/>')
+            sx2 = x + lit_side * w * (0.1 + 0.45 * t) * rnd.uniform(0.5, 1.0)
+            out.append(f'<path d="M{f(sx2)},{f(sy)} L{f(sx2 + lit_side * rnd.uniform(1, 4))},{f(sy + h * rnd.uniform(0.08, 0.16))}" fill="none" stroke="{light}" stroke-width="0.5" opacity="0.3"/>')
         if snow:
-            s = h * 0.24
-            sx = s * spread
-            out.append(
-                f'<path d="M{f(x)},{f(y_base-h)} L{f(x - sx)},{f(y_base-h+s)} L{f(x-sx*0.45)},{f(y_base-h+s*0.8)} '
-                f'L{f(x-sx*0.1)},{f(y_base-h+s*1.1)} L{f(x+sx*0.35)},{f(y_base-h+s*0.75)} L{f(x+sx)},{f(y_base-h+s)}Z" fill="{snow}"/>')
-            out.append(
-                f'<path d="M{f(x)},{f(y_base-h)} L{f(x+sx*0.35)},{f(y_base-h+s*0.75)} L{f(x+sx)},{f(y_base-h+s)}Z" fill="#3a3a70" opacity="0.35"/>')
+            s = h * 0.26
+            pts_l = [p for p in L if p[1] <= y_base - h + s] or [top]
+            pts_r = [p for p in R if p[1] <= y_base - h + s] or [top]
+            ll = (x - w * s / h, y_base - h + s)
+            rr = (x + w * s / h, y_base - h + s)
+            zig = []
+            for i in range(1, 6):
+                t = i / 6
+                zx = rr[0] + (ll[0] - rr[0]) * t
+                zy = y_base - h + s * (0.65 if i % 2 else 1.05) + rnd.uniform(-1, 1) * s * 0.1
+                zig.append((zx, zy))
+            cap = [ll] + [p for p in L if p[1] < ll[1]] + [p for p in R if p[1] < rr[1]][1:] + [rr] + zig
+            capd = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in cap) + "Z"
+            scl = clip(f'<path d="{sil}"/>')
+            out.append(f'<g clip-path="{scl}"><path d="{capd}" fill="{snow}"/>')
+            out.append(f'<path d="{capd}" fill="{linear([(0, "#ffffff", 0), (0.5, "#ffffff", 0), (0.52, "#2a3070", 0.35), (1, "#2a3070", 0.45)], 0, 0, 1, 0) if lit_side < 0 else linear([(0, "#2a3070", 0.45), (0.48, "#2a3070", 0.35), (0.5, "#ffffff", 0), (1, "#ffffff", 0)], 0, 0, 1, 0)}"/></g>')
+        edge = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in lit_edge)
+        out.append(f'<path d="{edge}" fill="none" stroke="{light}" stroke-width="2.2" stroke-linejoin="round" opacity="0.25" filter="{blur(1.2)}"/>')
+        out.append(f'<path d="{edge}" fill="none" stroke="{light}" stroke-width="0.7" stroke-linejoin="round" opacity="0.85"/>')
         if line:
-            out.append(f'<path d="M{f(x-w)},{f(y_base)} L{f(x)},{f(y_base-h)} L{f(x+w)},{f(y_base)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linejoin="round" opacity="0.8"/>')
+            other = R if lit_side < 0 else L
+            od = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in other)
+            out.append(f'<path d="{od}" fill="none" stroke="{line}" stroke-width="0.45" stroke-linejoin="round" opacity="0.45"/>')
+    if mist:
+        out.append(f'<rect x="{f(x0)}" y="{f(y_base - hmax * 0.45)}" width="{f(x1 - x0)}" height="{f(hmax * 0.45 + 2)}" '
+                   f'fill="{linear([(0, mist, 0), (1, mist, 0.75)])}"/>')
     return "".join(out)
-
 
 def rose(x, y, r, color="#f7f1e8", center=None, line=GOLD_DARK, rot=0):
     """Five-petal heraldic rose."""
@@ -691,3 +786,524 @@ def pentagram(x, y, r, color=GOLD_DEEP, width=0.6, rot=-90):
         a = math.radians(rot + i * 144)
         p.append((x + r * math.cos(a), y + r * math.sin(a)))
     return f'<path d="M{pts(p)}Z" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linejoin="round"/>'
+
+
+def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", raise_leg=True, light=None, light_side="right"):
+    """Walking horse; (x, y) is the middle of its back, facing +1 right / -1 left.
+
+    Returns (behind, front): the far legs and tail go behind a rider's leg, the
+    body in front."""
+    coat = coat or linear([(0, "#ffffff"), (0.6, "#e4e0ee"), (1, "#a8a2c0")])
+    far_coat = "#b8b2cc"
+    t = f'transform="translate({f(x)},{f(y)}) scale({f(s*facing)},{f(s)})"'
+    lw = 0.5 / s
+    behind = [f'<g {t}>']
+    # far legs, a shade darker
+    behind.append(limb("M-16,16 L-13,34 L-17,50", 5, far_coat, line, lw))
+    behind.append(limb("M20,16 L23,34 L21,50", 4.6, far_coat, line, lw))
+    behind.append(f'<rect x="-20" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/><rect x="18" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
+    behind.append(f'<path d="M-30,4 C-42,10 -42,30 -38,42" fill="none" stroke="{mane}" stroke-width="5" stroke-linecap="round"/>')
+    behind.append(f'<path d="M-30,4 C-42,10 -42,30 -38,42" fill="none" stroke="{line}" stroke-width="{f(lw)}" opacity="0.6"/>')
+    behind.append("</g>")
+    front = [f'<g {t}>']
+    front.append(limb("M-22,14 L-27,34 L-23,50", 5.6, "#eeeaf6", line, lw))
+    if raise_leg:
+        front.append(limb("M26,16 L32,32 L26,40", 5.2, "#eeeaf6", line, lw))
+        front.append(f'<rect x="23" y="39" width="6" height="3" rx="0.8" fill="#3a3050" transform="rotate(-30 26 40)"/>')
+    else:
+        front.append(limb("M26,16 L28,34 L27,50", 5.2, "#eeeaf6", line, lw))
+        front.append(f'<rect x="24" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
+    front.append(f'<rect x="-26" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
+    body = ("M-30,4 C-30,-4 -20,-6 -8,-4 C4,-2 14,-4 22,-8 C28,-16 34,-26 40,-32 L41,-38 L44,-32 "
+            "C48,-28 54,-20 58,-12 C60,-8 58,-4 54,-5 C50,-6 46,-8 42,-10 C40,-4 38,4 34,12 "
+            "C32,18 28,22 22,22 C10,24 -10,24 -20,22 C-28,20 -34,14 -30,4Z")
+    front.append(f'<path d="{body}" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round"/>')
+    front.append(shade(body, "bottom", 0.4, "#4a3e6a", 0.45))
+    front.append(f'<path d="M-8,-2 C-2,4 8,4 16,0 C10,8 -2,10 -8,-2Z" fill="#6a5e8a" opacity="0.18"/>')
+    if light:
+        ls = light_side if facing > 0 else {"left": "right", "right": "left"}.get(light_side, light_side)
+        front.append(rim_light(body, light, ls, 3.0 / s, 0.85))
+        front.append(rim_light(body, light, "top", 2.4 / s, 0.7))
+    front.append(f'<path d="M-20,8 C-10,14 10,14 20,8" fill="none" stroke="#8a84a8" stroke-width="{f(lw)}" opacity="0.5"/>')
+    front.append(f'<path d="M40,-32 C34,-24 28,-14 20,-6" fill="none" stroke="{mane}" stroke-width="4" stroke-linecap="round"/>')
+    front.append(f'<path d="M40,-32 C36,-28 34,-22 30,-18 M34,-22 C30,-16 26,-10 22,-6" fill="none" stroke="{line}" stroke-width="{f(lw)}" opacity="0.6"/>')
+    front.append(f'<circle cx="47" cy="-23" r="1.2" fill="{INK}"/>')
+    front.append(f'<ellipse cx="56" cy="-8.5" rx="1" ry="0.7" fill="{INK}" opacity="0.7"/>')
+    front.append("</g>")
+    return "".join(behind), "".join(front)
+
+
+def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light_side=None, skin_tone=None):
+    """Standing man or woman in light drapery, turned toward `facing`; the
+    inner arm opens toward the other figure.  `light` adds a rim of light."""
+    out = []
+    s = hh / 18.0
+    sg = 1 if facing == "right" else -1
+    ls = light_side or ("left" if sg > 0 else "right")
+    ss = "right" if ls == "left" else "left"
+    tone = skin_tone or SKIN
+    sk = linear([(0, _lighten(tone, 0.35)), (0.55, tone), (1, _darken(tone, 0.82))], 0, 0, 1, 0)
+    hair = HAIR_BLOND if female else HAIR_BROWN
+    if female:
+        out.append(hair_back(x, hy, hh, "long", hair, 1.2))
+    sw = (10.5 if female else 12.5) * s
+    ww = (7.5 if female else 9) * s
+    hw = (11 if female else 10) * s
+    y_sh = hy + 14 * s
+    y_w = hy + 38 * s
+    y_h = hy + 52 * s
+    y_k = hy + 80 * s
+    y_f = hy + 106 * s
+    # legs
+    for k in (-1, 1):
+        pts_ = [(x + k * 5 * s, y_h), (x + k * 5.6 * s, y_h + 14 * s), (x + k * 4.8 * s, y_k), (x + k * 4.6 * s, y_k + 13 * s), (x + k * 4.2 * s, y_f - 2 * s)]
+        out.append(taper(pts_, [10.5 * s, 9 * s, 6.2 * s, 6 * s, 4 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.25))
+        out.append(bare_foot(x + k * 4.2 * s - sg * 1.5 * s, y_f + 1.5 * s, 0.95 * s, sg))
+    # torso
+    body = (f"M{f(x-sw)},{f(y_sh)} C{f(x-sw-1.5*s)},{f(y_sh+10*s)} {f(x-ww-1*s)},{f(y_w-8*s)} {f(x-ww)},{f(y_w)} "
+            f"C{f(x-hw-1*s)},{f(y_h-6*s)} {f(x-hw)},{f(y_h+2*s)} {f(x-8*s)},{f(y_h+8*s)} L{f(x)},{f(y_h+10*s)} L{f(x+8*s)},{f(y_h+8*s)} "
+            f"C{f(x+hw)},{f(y_h+2*s)} {f(x+hw+1*s)},{f(y_h-6*s)} {f(x+ww)},{f(y_w)} C{f(x+ww+1*s)},{f(y_w-8*s)} {f(x+sw+1.5*s)},{f(y_sh+10*s)} {f(x+sw)},{f(y_sh)} "
+            f"C{f(x+sw*0.4)},{f(y_sh-2*s)} {f(x-sw*0.4)},{f(y_sh-2*s)} {f(x-sw)},{f(y_sh)}Z")
+    out.append(shape(body, sk, SKIN_LINE, 0.5))
+    out.append(shade(body, ss, 0.3, "#4a2030", 0.5))
+    if light:
+        out.append(rim_light(body, light, ls, 2.2 * s, 0.85))
+    if not female:
+        out.append(f'<path d="M{f(x-6*s)},{f(y_sh+9*s)} C{f(x-3*s)},{f(y_sh+12*s)} {f(x-1*s)},{f(y_sh+11*s)} {f(x)},{f(y_sh+10*s)} C{f(x+1*s)},{f(y_sh+11*s)} {f(x+3*s)},{f(y_sh+12*s)} {f(x+6*s)},{f(y_sh+9*s)}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
+    # arms: the inner arm opens toward the other figure
+    inner = [(x + sg * (sw - 2 * s), y_sh + 2 * s), (x + sg * (sw + 4 * s), y_sh + 14 * s), (x + sg * (sw + 7 * s), y_sh + 24 * s), (x + sg * (sw + 13 * s), y_sh + 33 * s)]
+    out.append(taper(inner, [6.4 * s, 5.4 * s, 4.6 * s, 3.6 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.2))
+    out.append(hand(inner[-1][0], inner[-1][1], -sg * 50, 1.0 * s, open_=True, fill=tone))
+    outer = [(x - sg * (sw - 2 * s), y_sh + 2 * s), (x - sg * (sw + 1.5 * s), y_sh + 14 * s), (x - sg * (sw + 1 * s), y_sh + 26 * s), (x - sg * (sw - 1 * s), y_sh + 38 * s)]
+    out.append(taper(outer, [6.4 * s, 5.4 * s, 4.6 * s, 3.6 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.2))
+    out.append(hand(outer[-1][0], outer[-1][1], sg * 8, 1.0 * s, fill=tone))
+    # drapery
+    if female:
+        dr = cloth("#ffffff", "#ebe0f2", "#a090c0")
+        gown = (f"M{f(x-ww-1*s)},{f(y_w-4*s)} C{f(x)},{f(y_w-1*s)} {f(x+ww)},{f(y_w-6*s)} {f(x+ww+1*s)},{f(y_w-4*s)} "
+                f"C{f(x+hw+2*s)},{f(y_h+10*s)} {f(x+hw+3*s)},{f(y_k+6*s)} {f(x+hw+4*s)},{f(y_f-4*s)} "
+                f"C{f(x+4*s)},{f(y_f-1*s)} {f(x-4*s)},{f(y_f-1*s)} {f(x-hw-4*s)},{f(y_f-4*s)} C{f(x-hw-3*s)},{f(y_k+6*s)} {f(x-hw-2*s)},{f(y_h+10*s)} {f(x-ww-1*s)},{f(y_w-4*s)}Z")
+        out.append(shape(gown, dr, GOLD_DARK, 0.5))
+        out.append(drape(f"M{f(x-4*s)},{f(y_w+2*s)} C{f(x-5*s)},{f(y_k)} {f(x-6*s)},{f(y_f-10*s)} {f(x-7*s)},{f(y_f-5*s)} M{f(x+4*s)},{f(y_w+2*s)} C{f(x+5*s)},{f(y_k)} {f(x+6*s)},{f(y_f-10*s)} {f(x+7*s)},{f(y_f-5*s)} M{f(x)},{f(y_h)} L{f(x)},{f(y_f-4*s)}", "#5a4a7a", "#ffffff", 1.5 * s, 0.5))
+        out.append(shade(gown, ss, 0.3, "#3a2a5a", 0.5))
+        if light:
+            out.append(rim_light(gown, light, ls, 2.2 * s, 0.85))
+        top = f"M{f(x-sw+1.5*s)},{f(y_sh+5*s)} C{f(x-4*s)},{f(y_sh+3*s)} {f(x+4*s)},{f(y_sh+3*s)} {f(x+sw-1.5*s)},{f(y_sh+5*s)} L{f(x+ww+1*s)},{f(y_w-4*s)} C{f(x)},{f(y_w-1*s)} {f(x-ww)},{f(y_w-6*s)} {f(x-ww-1*s)},{f(y_w-4*s)}Z"
+        out.append(shape(top, dr, GOLD_DARK, 0.5))
+        out.append(f'<rect x="{f(x-ww-1*s)}" y="{f(y_w-5*s)}" width="{f(2*ww+2*s)}" height="{f(1.6*s)}" fill="{gold_v()}"/>')
+    else:
+        dr = cloth("#ffffff", "#e6dccb", "#a89a80")
+        loin = (f"M{f(x-hw-1*s)},{f(y_w+2*s)} L{f(x+hw+1*s)},{f(y_w+2*s)} C{f(x+hw+2*s)},{f(y_h+8*s)} {f(x+hw+3*s)},{f(y_k-10*s)} {f(x+hw+2*s)},{f(y_k-4*s)} "
+                f"C{f(x+4*s)},{f(y_k-1*s)} {f(x-4*s)},{f(y_k-6*s)} {f(x-hw-3*s)},{f(y_k-4*s)} C{f(x-hw-2*s)},{f(y_k-10*s)} {f(x-hw-2*s)},{f(y_h+8*s)} {f(x-hw-1*s)},{f(y_w+2*s)}Z")
+        out.append(shape(loin, dr, GOLD_DARK, 0.5))
+        out.append(drape(f"M{f(x-3*s)},{f(y_w+6*s)} C{f(x-4*s)},{f(y_h+6*s)} {f(x-5*s)},{f(y_k-12*s)} {f(x-6*s)},{f(y_k-5*s)} M{f(x+4*s)},{f(y_w+6*s)} C{f(x+5*s)},{f(y_h+6*s)} {f(x+6*s)},{f(y_k-12*s)} {f(x+7*s)},{f(y_k-5*s)}", "#5a4a3a", "#ffffff", 1.4 * s, 0.5))
+        out.append(shade(loin, ss, 0.3, "#3a2a20", 0.5))
+        sash = f"M{f(x+sw)},{f(y_sh)} L{f(x+sw-5*s)},{f(y_sh)} L{f(x-ww)},{f(y_w+3*s)} L{f(x-ww+6*s)},{f(y_w+3*s)}Z"
+        out.append(shape(sash, dr, GOLD_DARK, 0.4))
+        out.append(f'<rect x="{f(x-hw-1*s)}" y="{f(y_w+1*s)}" width="{f(2*hw+2*s)}" height="{f(1.6*s)}" fill="{gold_v()}"/>')
+    out.append(neck(x, hy, hh))
+    if not female:
+        out.append(hair_back(x, hy - 1, hh, "short", hair))
+    out.append(face(x, hy, hh, facing, "open"))
+    out.append(hair_front(x, hy, hh, "part" if female else "cap", hair, facing))
+    if horns:
+        for sgn in (-1, 1):
+            out.append(f'<path d="M{f(x+sgn*4*s)},{f(hy-8*s)} C{f(x+sgn*5*s)},{f(hy-12*s)} {f(x+sgn*6*s)},{f(hy-14*s)} {f(x+sgn*8*s)},{f(hy-15*s)} C{f(x+sgn*6.5*s)},{f(hy-12*s)} {f(x+sgn*6.5*s)},{f(hy-10*s)} {f(x+sgn*6.5*s)},{f(hy-7*s)}Z" fill="#e8dcc0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def book(x, y, s=1.0, rot=0):
+    """An open book seen from above the reader; (x, y) is the foot of the spine."""
+    pg = linear([(0, "#fffaf0"), (1, "#d9ccb0")])
+    out = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale({f(s)})">']
+    out.append('<path d="M0,1 L-11,-1.2 L-11.6,2 L0,4.2 L11.6,2 L11,-1.2Z" fill="#7a2a30" stroke="#3a1418" stroke-width="0.3"/>')
+    out.append(f'<path d="M0,0 C-3,-2 -7,-2.6 -11,-1.6 L-10.4,-9 C-6.4,-10 -3,-9.4 0,-7.4Z" fill="{pg}" stroke="{GOLD_DARK}" stroke-width="0.35"/>')
+    out.append(f'<path d="M0,0 C3,-2 7,-2.6 11,-1.6 L10.4,-9 C6.4,-10 3,-9.4 0,-7.4Z" fill="{pg}" stroke="{GOLD_DARK}" stroke-width="0.35"/>')
+    for k in range(4):
+        yy = -7.6 + k * 1.55
+        out.append(f'<path d="M-2,{f(yy+0.4)} C-4,{f(yy-0.6)} -6.5,{f(yy-0.9)} -9,{f(yy-0.4)} M2,{f(yy+0.4)} C4,{f(yy-0.6)} 6.5,{f(yy-0.9)} 9,{f(yy-0.4)}" fill="none" stroke="#8a7a6a" stroke-width="0.3" opacity="0.8"/>')
+    out.append('<path d="M0,0 L0,-7.4" stroke="#b8a888" stroke-width="0.4"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def _wing(sg, s, col):
+    """A spread wing in local units, sg = -1 left, 1 right."""
+    d = (f"M{2*sg},6 C{10*sg},-6 {22*sg},-20 {36*sg},-24 C{34*sg},-18 {35*sg},-14 {33*sg},-10 "
+         f"C{36*sg},-9 {36*sg},-5 {31*sg},-3 C{33*sg},0 {31*sg},3 {26*sg},3 C{27*sg},7 {23*sg},9 {19*sg},8 "
+         f"C{19*sg},12 {14*sg},13 {11*sg},12 C{9*sg},15 {5*sg},15 {2*sg},12Z")
+    out = [f'<path d="{d}" fill="{col}" stroke="{GOLD_DEEP}" stroke-width="{f(0.45)}" stroke-linejoin="round"/>']
+    # coverts and flight feathers
+    out.append(f'<path d="M{4*sg},4 C{12*sg},-4 {22*sg},-12 {32*sg},-18" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.4" opacity="0.6"/>')
+    for tx, ty in ((33, -10), (31, -3), (26, 3), (19, 8), (11, 12)):
+        out.append(f'<path d="M{f(tx*0.45*sg)},{f(ty*0.35)} L{f(tx*sg)},{f(ty)}" stroke="{GOLD_DEEP}" stroke-width="0.35" opacity="0.55"/>')
+    out.append(f'<path d="M{4*sg},5 C{10*sg},-2 {16*sg},-8 {24*sg},-14" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.6" opacity="0.8"/>')
+    return "".join(out)
+
+
+def creature(x, y, kind, flip=1, s=1.0):
+    """One of the four winged living creatures, reading on a lit cloud.
+    (x, y) is the centre of the head; s scales the whole figure."""
+    out = []
+    cl_tones = ("#fff1f4", "#b7a3d6", "#4f4584")
+    out.append(glow(x, y - 2 * s, 30 * s, GOLD_LIGHT, 0.28))
+    wing_col = linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)])
+    g = [f'<g transform="translate({f(x)},{f(y)}) scale({f(s)})">']
+    g.append(_wing(-1, s, wing_col))
+    g.append(_wing(1, s, wing_col))
+    # halo
+    g.append(f'<circle cx="0" cy="-1" r="12.5" fill="{radial([(0, "#fff6d8", 0.9), (0.7, GOLD_LIGHT, 0.5), (1, GOLD, 0.15)])}" stroke="{GOLD}" stroke-width="0.6"/>')
+    if kind == "angel":
+        g.append(f'<path d="M-8,4 C-10,12 -6,16 0,16 C6,16 10,12 8,4Z" fill="{cloth("#ffffff", "#e3dcf2", "#a69ac8")}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+        g.append(hair_back(0, -1, 14, "bob", HAIR_BLOND))
+        for k in range(7):
+            a = math.radians(200 + k * 23)
+            g.append(f'<circle cx="{f(7.4*math.cos(a))}" cy="{f(-1.5 + 7.4*math.sin(a))}" r="2.3" fill="{linear([(0, "#ffe08a"), (1, "#c08a2a")])}" stroke="#9a6a20" stroke-width="0.3"/>')
+        g.append(face(0, 0, 13, "front", "down"))
+        g.append(hair_front(0, 0, 13, "fringe", HAIR_BLOND))
+    elif kind == "eagle":
+        fe = linear([(0, "#c89058"), (0.6, "#7a4a26"), (1, "#3a2010")])
+        g.append(f'<g transform="scale({flip},1)">')
+        # neck and breast feathers
+        g.append(f'<path d="M-7,-2 C-9,6 -8,12 -4,16 L6,16 C9,11 9,4 6,-3Z" fill="{fe}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+        for yy in (4, 8, 12):
+            g.append(f'<path d="M-7,{yy} q1.5,2 3,0 q1.5,2 3,0 q1.5,2 3,0 q1.5,2 3,0 q1.5,2 3,0" fill="none" stroke="#3a2010" stroke-width="0.35" opacity="0.7"/>')
+        # head in profile, beak toward +x
+        g.append(f'<path d="M-7,-1 C-8,-8 -4,-12 1,-12 C5,-12 8,-10 9,-7 L11,-6 C14,-6 16,-4 16,-1 C16,1 15,3 14,4 C13,2 12,1 10,1 L8,1 C6,3 2,4 -2,3 C-5,3 -7,2 -7,-1Z" fill="{linear([(0, "#fff8ea"), (1, "#d8ccb8")])}" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+        g.append(f'<path d="M8,-7 L11,-6 C14,-6 16,-4 16,-1 C16,1 15,3 14,4 C13,2 12,1 10,1 L8,1 C9,-1 9,-4 8,-7Z" fill="{linear([(0, "#ffe27a"), (1, "#d89a2a")])}" stroke="#8a5a10" stroke-width="0.4"/>')
+        g.append('<path d="M9,-1.2 L14,-1.8" stroke="#8a5a10" stroke-width="0.35"/>')
+        g.append(f'<path d="M-6,1 C-3,0 0,-1 3,-0.5 M-6,-3 C-3,-4 -1,-5 1,-5" fill="none" stroke="#a89a88" stroke-width="0.35"/>')
+        g.append('<path d="M1,-7.6 C3,-9 5.4,-8.6 6.4,-7" fill="none" stroke="#3a2010" stroke-width="0.9" stroke-linecap="round"/>')
+        g.append('<circle cx="3.6" cy="-5.8" r="1.7" fill="#e8a020"/><circle cx="3.9" cy="-5.8" r="0.9" fill="#140a04"/><circle cx="4.3" cy="-6.3" r="0.35" fill="#fff"/>')
+        g.append("</g>")
+    elif kind == "bull":
+        coat = linear([(0, "#b8764a"), (0.6, "#7a4228"), (1, "#3a1a10")])
+        g.append(f'<path d="M-9,6 C-10,12 -6,16 0,16 C6,16 10,12 9,6Z" fill="{coat}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+        horn = linear([(0, "#fffaf0"), (0.7, "#e0d2b0"), (1, "#5a4a3a")], 0, 0, 1, 0)
+        for sg in (-1, 1):
+            g.append(f'<path d="M{5*sg},-7 C{11*sg},-8 {15*sg},-11 {15*sg},-17 C{17*sg},-12 {15*sg},-6 {7*sg},-3.6Z" fill="{horn}" stroke="#6a5a40" stroke-width="0.4"/>')
+            g.append(f'<path d="M{7*sg},-3 C{12*sg},-4 {15*sg},-2 {16*sg},0 C{13*sg},1.4 {10*sg},1 {7*sg},0Z" fill="#8a4e30" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+            g.append(f'<path d="M{8*sg},-1.8 C{11*sg},-2.2 {13*sg},-1.4 {14.5*sg},-0.3" fill="none" stroke="#e8b090" stroke-width="0.6"/>')
+        g.append(f'<path d="M-7.5,-7 C-8,-10 8,-10 7.5,-7 C8,-2 6.6,3 5.6,6 C5,9 -5,9 -5.6,6 C-6.6,3 -8,-2 -7.5,-7Z" fill="{coat}" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+        g.append('<path d="M-3,-8.5 C-2,-6 -1,-6.5 0,-8 C1,-6.5 2,-6 3,-8.5" fill="none" stroke="#2a1208" stroke-width="0.5"/>')
+        g.append('<path d="M-6,4 C-6,1.5 6,1.5 6,4 C6.4,8 4,10 0,10 C-4,10 -6.4,8 -6,4Z" fill="#e6b8a0" stroke="#6a3a28" stroke-width="0.4"/>')
+        g.append('<ellipse cx="-2.4" cy="6" rx="1.1" ry="0.8" fill="#4a2018"/><ellipse cx="2.4" cy="6" rx="1.1" ry="0.8" fill="#4a2018"/>')
+        g.append('<path d="M-2,8.6 Q0,9.4 2,8.6" fill="none" stroke="#6a3a28" stroke-width="0.4"/>')
+        for sg in (-1, 1):
+            g.append(f'<ellipse cx="{4.2*sg}" cy="-2.6" rx="1.4" ry="1.1" fill="#fff8ee"/><circle cx="{4.0*sg}" cy="-2.5" r="0.8" fill="#1a0e08"/><circle cx="{4.2*sg + 0.3}" cy="-2.8" r="0.25" fill="#fff"/>')
+        g.append('<path d="M-5.6,-4.4 Q-4,-5.2 -2.6,-4.2 M5.6,-4.4 Q4,-5.2 2.6,-4.2" fill="none" stroke="#2a1208" stroke-width="0.45"/>')
+    else:  # lion
+        rnd = random.Random(44)
+        mane_d = "#8a3a14"
+        for ring, (rr, cols) in enumerate(((13, ("#8a3a14", "#b0541c")), (10, ("#c86a22", "#e08a30")))):
+            for k in range(18):
+                a = math.radians(k * 20 + ring * 10)
+                px, py = rr * math.cos(a), 1 + rr * math.sin(a) * 1.05
+                tip = (px + 5 * math.cos(a), py + 5 * math.sin(a))
+                c = cols[k % 2]
+                g.append(f'<path d="M{f(px - 3.4*math.sin(a))},{f(py + 3.4*math.cos(a))} Q{f(tip[0] + 1.2*math.sin(a))},{f(tip[1] - 1.2*math.cos(a))} {f(tip[0])},{f(tip[1])} Q{f(px)},{f(py)} {f(px + 3.4*math.sin(a))},{f(py - 3.4*math.cos(a))}Z" fill="{c}" stroke="{mane_d}" stroke-width="0.3"/>')
+        g.append(f'<circle cx="0" cy="1" r="10.5" fill="{radial([(0, "#d87a2a"), (1, "#9a4a18")])}"/>')
+        for sg in (-1, 1):
+            g.append(f'<circle cx="{6.4*sg}" cy="-6" r="2.4" fill="#e0a050" stroke="#7a3a10" stroke-width="0.4"/><circle cx="{6.4*sg}" cy="-5.8" r="1.2" fill="#9a5a2a"/>')
+        g.append(f'<path d="M-6.4,-4 C-7,-8 7,-8 6.4,-4 C7.4,1 6,6 3.4,8.6 C2,10 -2,10 -3.4,8.6 C-6,6 -7.4,1 -6.4,-4Z" fill="{radial([(0, "#ffd88a"), (0.7, "#eaa850"), (1, "#c07a30")], 0.45, 0.4, 0.7)}" stroke="#7a3a10" stroke-width="0.45"/>')
+        g.append('<path d="M-3.4,3 C-3.6,6.4 -1.6,8.2 0,8.2 C1.6,8.2 3.6,6.4 3.4,3 C2,2.2 -2,2.2 -3.4,3Z" fill="#fff0d8"/>')
+        g.append('<path d="M-1.8,2.4 L1.8,2.4 L0,4.6Z" fill="#4a1e12"/>')
+        g.append('<path d="M0,4.6 L0,6 M0,6 Q-1.4,7.2 -2.6,6.4 M0,6 Q1.4,7.2 2.6,6.4" fill="none" stroke="#4a1e12" stroke-width="0.45"/>')
+        for sg in (-1, 1):
+            g.append(f'<path d="M{1.4*sg},-2.2 Q{3.3*sg},-3.6 {5*sg},-2" fill="#fff4c0" stroke="#3a1a0a" stroke-width="0.45"/>')
+            g.append(f'<circle cx="{3.3*sg}" cy="-2.3" r="0.75" fill="#2a1206"/>')
+        g.append('<path d="M-1,-4 L0,-1 L1,-4" fill="none" stroke="#a0602a" stroke-width="0.4"/>')
+    g.append("</g>")
+    out.append("".join(g))
+    out.append(cloud(x - 30 * s, y + 21 * s, 60 * s, 8 * s, cl_tones, GOLD, 1, 3 + len(kind), light="#fff6e8", glow_=0.45))
+    out.append(book(x, y + 19 * s, 1.05 * s))
+    return "".join(out)
+
+
+# --- light and atmosphere -----------------------------------------------------
+
+def blurred(markup, sd, opacity=1.0):
+    """A soft copy of some markup: the glow of a lit thing."""
+    return f'<g filter="{blur(sd)}" opacity="{f(opacity)}">{markup}</g>'
+
+
+def bloom(markup, sd=2.0, opacity=0.8, wide=None, wide_opacity=0.45):
+    """Markup over its own blurred copies (a tight and an optional wide one)."""
+    out = ""
+    if wide:
+        out += blurred(markup, wide, wide_opacity)
+    return out + blurred(markup, sd, opacity) + markup
+
+
+def horizon_glow(y, color, strength=0.7, height=70, x0=18, x1=262):
+    """Light welling up from behind the horizon."""
+    g = linear([(0, color, 0), (0.75, color, strength * 0.6), (1, color, strength)], 0, y - height, 0, y, user=True)
+    return f'<rect x="{f(x0)}" y="{f(y - height)}" width="{f(x1 - x0)}" height="{f(height)}" fill="{g}"/>'
+
+
+def mist(x0, y0, x1, y1, color="#c8c0e8", opacity=0.5, seed=1, bands=4):
+    """Soft horizontal banks of mist."""
+    rnd = random.Random(seed)
+    out = [f'<rect x="{f(x0)}" y="{f(y0)}" width="{f(x1-x0)}" height="{f(y1-y0)}" fill="{linear([(0, color, 0), (0.5, color, opacity*0.55), (1, color, opacity*0.2)])}"/>']
+    for i in range(bands):
+        cx = rnd.uniform(x0 + 20, x1 - 20)
+        cy = y0 + (y1 - y0) * (0.3 + 0.5 * rnd.random())
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rnd.uniform(40, 80))}" ry="{f(rnd.uniform(3, 6))}" fill="{color}" opacity="{f(opacity*0.6)}" filter="{blur(3)}"/>')
+    return "".join(out)
+
+
+def light_beams(x, y, n, length, color, opacity=0.12, spread=360, rot=0, seed=1, width=(2, 7)):
+    """Long soft beams of light across the sky (wide, blurred wedges)."""
+    rnd = random.Random(seed)
+    out = []
+    g = radial([(0, color, opacity), (0.6, color, opacity * 0.5), (1, color, 0)], x, y, length, user=True)
+    for i in range(n):
+        a = math.radians(rot - spread / 2 + spread * (i + rnd.uniform(0.2, 0.8)) / n)
+        w = math.radians(rnd.uniform(*width) / 2)
+        p1 = (x + length * math.cos(a - w), y + length * math.sin(a - w))
+        p2 = (x + length * math.cos(a + w), y + length * math.sin(a + w))
+        out.append(f'<path d="M{f(x)},{f(y)} L{f(p1[0])},{f(p1[1])} L{f(p2[0])},{f(p2[1])}Z" fill="{g}"/>')
+    return f'<g filter="{blur(1.5)}">' + "".join(out) + "</g>"
+
+
+def sun(x, y, r, corona=24, long_rays=28, glow_color="#ffcf6a", disc=None, rim="#e8962a", seed=1, beam_len=220, beams=0.16):
+    """A blazing sun: wide glow, long beams, a crown of pointed rays, a
+    gradient disc with a bright core."""
+    out = [glow(x, y, r * 6, glow_color, 0.45), glow(x, y, r * 2.6, "#fff0b8", 0.75)]
+    if long_rays:
+        out.append(light_beams(x, y, long_rays, beam_len, "#fff2c8", beams, seed=seed))
+    pts_ = []
+    if corona:
+        for i in range(corona * 2):
+            a = math.radians(i * 180 / corona - 90)
+            rr = r * (1.62 if i % 4 == 0 else (1.38 if i % 2 == 0 else 1.08))
+            pts_.append((x + rr * math.cos(a), y + rr * math.sin(a)))
+        cd = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in pts_) + "Z"
+        cg = radial([(0, "#fff6c8"), (0.62, "#ffd86a"), (1, "#f0a030")], x, y, r * 1.62, user=True)
+        out.append(f'<path d="{cd}" fill="#ffb040" opacity="0.8" filter="{blur(r * 0.12)}"/>')
+        out.append(f'<path d="{cd}" fill="{cg}" stroke="{GOLD_DARK}" stroke-width="0.35" stroke-linejoin="round"/>')
+    dg = disc or radial([(0, "#ffffff"), (0.35, "#fff4c4"), (0.75, "#ffd45e"), (1, rim)], 0.42, 0.38, 0.62)
+    out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="{dg}"/>')
+    out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="none" stroke="#fff6d0" stroke-width="0.8" opacity="0.8"/>')
+    out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r * 0.86)}" fill="none" stroke="{rim}" stroke-width="0.5" opacity="0.5"/>')
+    return "".join(out)
+
+
+def _tongue(x, y, w, h, lean, base=0.35):
+    tx, ty = x + lean, y - h
+    return (f"M{f(x-w)},{f(y)} C{f(x-w*1.12)},{f(y-h*0.48)} {f(x+lean*0.25-w*0.55)},{f(y-h*0.62)} {f(tx)},{f(ty)} "
+            f"C{f(x+lean*0.55+w*0.12)},{f(y-h*0.64)} {f(x+w*1.18)},{f(y-h*0.46)} {f(x+w)},{f(y)} "
+            f"C{f(x+w)},{f(y+w*base)} {f(x-w)},{f(y+w*base)} {f(x-w)},{f(y)}Z")
+
+
+def fire(x, y, w, h, seed=1, n=5, lean=0.0, glow_=True, glow_scale=1.0):
+    """A blaze of flickering tongues in four heats, red outside to a white
+    core, with its light thrown around it.  (x, y) is the foot of the blaze,
+    w its half width, h its height."""
+    layers = [(1.0, "#a8180e", "#ff5a1a"), (0.8, "#f05a14", "#ffa02c"), (0.58, "#ffa02a", "#ffe070"), (0.34, "#ffe38a", "#fffcec")]
+    out = []
+    if glow_:
+        out.append(glow_ellipse(x, y - h * 0.4, w * 2.6 * glow_scale, h * 1.15 * glow_scale, "#ff8a2a", 0.55))
+    shapes = []
+    for li, (k, c0, c1) in enumerate(layers):
+        rnd = random.Random(seed * 13 + li)
+        m = max(2, n - li)
+        body = []
+        for i in range(m):
+            t = (i + 0.5) / m - 0.5
+            tw = w * k * rnd.uniform(0.3, 0.46) * (1.15 if m <= 3 else 1)
+            th = h * k * (1.0 - 2.0 * t * t) * rnd.uniform(0.7, 1.0)
+            tx = x + t * w * k * 1.55
+            ln = (lean + t * 0.35 + rnd.uniform(-0.14, 0.14)) * h * k
+            body.append(f'<path d="{_tongue(tx, y - h * 0.05 * li, tw, max(th, h * k * 0.35), ln)}"/>')
+        shapes.append((c0, c1, "".join(body), k))
+    out.append(f'<g fill="#ff6a1a" filter="{blur(max(1.0, h * 0.1))}" opacity="0.9">{shapes[0][2]}</g>')
+    for c0, c1, body, k in shapes:
+        g = linear([(0, c1), (0.75, c0), (1, c0)], 0, y - h * k, 0, y, user=True)
+        out.append(f'<g fill="{g}">{body}</g>')
+    return "".join(out)
+
+
+def _jag(p0, p1, rnd, depth, disp):
+    if depth == 0:
+        return [p0, p1]
+    mx, my = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+    dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+    L = math.hypot(dx, dy)
+    o = rnd.uniform(-disp, disp) * L
+    m = (mx - dy / L * o, my + dx / L * o)
+    a = _jag(p0, m, rnd, depth - 1, disp)
+    b = _jag(m, p1, rnd, depth - 1, disp)
+    return a[:-1] + b
+
+
+def bolt(x0, y0, x1, y1, seed=1, width=2.0, branches=3, color="#bfe2ff", depth=5, disp=0.22):
+    """Forked lightning: a jagged main stroke with side branches, a wide cold
+    bloom, a bright halo and a white-hot core."""
+    rnd = random.Random(seed)
+    main = _jag((x0, y0), (x1, y1), rnd, depth, disp)
+    paths = [("M" + " L".join(f"{f(a)},{f(b)}" for a, b in main), width)]
+    for i in range(branches):
+        k = rnd.randint(len(main) // 5, len(main) * 3 // 4)
+        px, py = main[k]
+        ang = math.atan2(y1 - y0, x1 - x0) + rnd.choice((-1, 1)) * rnd.uniform(0.5, 1.0)
+        L = math.hypot(x1 - x0, y1 - y0) * rnd.uniform(0.2, 0.38)
+        br = _jag((px, py), (px + L * math.cos(ang), py + L * math.sin(ang)), rnd, depth - 2, disp * 1.2)
+        paths.append(("M" + " L".join(f"{f(a)},{f(b)}" for a, b in br), width * 0.5))
+    out = [glow(x1, y1, 40, color, 0.55), glow(x0, y0, 22, color, 0.4)]
+    wide = "".join(f'<path d="{d}" stroke-width="{f(w*6)}"/>' for d, w in paths)
+    out.append(f'<g fill="none" stroke="{color}" stroke-linejoin="round" stroke-linecap="round" opacity="0.55" filter="{blur(5)}">{wide}</g>')
+    mid = "".join(f'<path d="{d}" stroke-width="{f(w*2.6)}"/>' for d, w in paths)
+    out.append(f'<g fill="none" stroke="#dff2ff" stroke-linejoin="round" stroke-linecap="round" opacity="0.9" filter="{blur(1.3)}">{mid}</g>')
+    core = "".join(f'<path d="{d}" stroke-width="{f(w)}"/>' for d, w in paths)
+    out.append(f'<g fill="none" stroke="#ffffff" stroke-linejoin="miter" stroke-linecap="round">{core}</g>')
+    return "".join(out)
+
+
+def embers(seed, x0, y0, x1, y1, n=20, color=FLAME_LIGHT, rmax=1.3, avoid=None):
+    """Glowing sparks: bright dots with a soft shared halo."""
+    rnd = random.Random(seed)
+    dots_ = []
+    for i in range(n):
+        x, y = rnd.uniform(x0, x1), rnd.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        r = 0.35 + rnd.random() ** 2 * rmax
+        dots_.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" opacity="{f(0.55 + 0.45 * rnd.random())}"/>')
+    body = "".join(dots_)
+    return f'<g fill="{color}" filter="{blur(1.6)}" opacity="0.9">{body}</g><g fill="#fff8e0">{body}</g>'
+
+
+def debris(seed, x0, y0, x1, y1, n=10, avoid=None, fill=None, streak=True):
+    """Falling chunks of masonry with short motion streaks above them."""
+    rnd = random.Random(seed)
+    fill = fill or linear([(0, "#b8a0a0"), (1, "#4a3440")])
+    out = []
+    for i in range(n):
+        x, y = rnd.uniform(x0, x1), rnd.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        w, h = rnd.uniform(3, 6.5), rnd.uniform(2, 4)
+        rot = rnd.uniform(0, 90)
+        if streak:
+            for k in (-1, 1):
+                out.append(f'<rect x="{f(x + k * w * 0.3 - 0.25)}" y="{f(y - 10 - rnd.uniform(0, 6))}" width="0.5" height="{f(rnd.uniform(5, 9))}" fill="#e8d8f0" opacity="0.3"/>')
+        out.append(f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)})">'
+                   f'<path d="M{f(-w/2)},{f(-h/2)} L{f(w/2)},{f(-h/2 + 0.6)} L{f(w/2 - 0.4)},{f(h/2)} L{f(-w/2 + 0.5)},{f(h/2 - 0.3)}Z" fill="{fill}" stroke="{GOLD_DARK}" stroke-width="0.4"/>'
+                   f'<rect x="{f(-w/2)}" y="{f(-h/2)}" width="{f(w)}" height="0.7" fill="{FLAME_LIGHT}" opacity="0.7"/></g>')
+    return "".join(out)
+
+
+def rim_light(d, color, side="left", width=2.4, opacity=0.85):
+    """A thin band of light inside the edge of a shape, on one side only."""
+    if side == "left":
+        g = linear([(0, color, opacity), (0.35, color, 0), (1, color, 0)], 0, 0, 1, 0)
+    elif side == "right":
+        g = linear([(0, color, 0), (0.65, color, 0), (1, color, opacity)], 0, 0, 1, 0)
+    elif side == "top":
+        g = linear([(0, color, opacity), (0.35, color, 0), (1, color, 0)])
+    else:
+        g = linear([(0, color, 0), (0.65, color, 0), (1, color, opacity)])
+    c = clip(f'<path d="{d}"/>')
+    return f'<path d="{d}" fill="none" stroke="{g}" stroke-width="{f(width)}" clip-path="{c}"/>'
+
+
+def shade(d, side="right", strength=0.4, color="#120a28", reach=0.6):
+    """Darken one side of a shape: turns a flat fill into a rounded one."""
+    if side == "right":
+        g = linear([(0, color, 0), (1 - reach, color, 0), (1, color, strength)], 0, 0, 1, 0)
+    elif side == "left":
+        g = linear([(0, color, strength), (reach, color, 0), (1, color, 0)], 0, 0, 1, 0)
+    elif side == "bottom":
+        g = linear([(0, color, 0), (1 - reach, color, 0), (1, color, strength)])
+    else:
+        g = linear([(0, color, strength), (reach, color, 0), (1, color, 0)])
+    return f'<path d="{d}" fill="{g}"/>'
+
+
+def drape(d, dark="#3a2a4a", light="#ffffff", width=1.6, opacity=0.5, dx=0.9):
+    """Folds of cloth: a soft shadowed valley with a thin lit ridge beside it."""
+    return (f'<path d="{d}" fill="none" stroke="{dark}" stroke-width="{f(width)}" stroke-linecap="round" opacity="{f(opacity)}" filter="{blur(width * 0.45)}"/>'
+            f'<path d="{d}" fill="none" stroke="{light}" stroke-width="{f(width * 0.35)}" stroke-linecap="round" opacity="{f(opacity * 0.9)}" transform="translate({f(dx)},0)"/>')
+
+
+def texture(d, seed, x0, y0, x1, y1, n=120, light="#ffffff", dark="#000000", opacity=0.25, strokes=True):
+    """Speckle and short strokes inside a shape: stone, earth, bark."""
+    rnd = random.Random(seed)
+    c = clip(f'<path d="{d}"/>')
+    out = []
+    for i in range(n):
+        x, y = rnd.uniform(x0, x1), rnd.uniform(y0, y1)
+        col = light if rnd.random() < 0.45 else dark
+        op = opacity * rnd.uniform(0.4, 1)
+        if strokes and rnd.random() < 0.55:
+            L = rnd.uniform(1.5, 4.5)
+            a = rnd.uniform(-0.35, 0.35)
+            out.append(f'<path d="M{f(x)},{f(y)} l{f(L*math.cos(a))},{f(L*math.sin(a))}" stroke="{col}" stroke-width="0.45" stroke-linecap="round" opacity="{f(op)}"/>')
+        else:
+            out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rnd.uniform(0.3, 0.8))}" fill="{col}" opacity="{f(op)}"/>')
+    return f'<g clip-path="{c}">' + "".join(out) + "</g>"
+
+
+def ground(d, top, bottom, seed=1, box=(18, 200, 262, 342), rim=None, rim_d=None, hatch_color=None, n=160, opacity=0.22):
+    """Earth or rock: a graded fill, a hatch, speckles and a lit top edge."""
+    x0, y0, x1, y1 = box
+    out = [f'<path d="{d}" fill="{linear([(0, top), (1, bottom)], 0, y0, 0, y1, user=True)}"/>']
+    if hatch_color:
+        out.append(f'<path d="{d}" fill="{hatch(hatch_color, 2.6, 0.4, -25, 0.5)}" opacity="0.35"/>')
+    out.append(texture(d, seed, x0, y0, x1, y1, n, "#ffffff", "#000000", opacity))
+    if rim and rim_d:
+        out.append(f'<path d="{rim_d}" fill="none" stroke="{rim}" stroke-width="2.4" opacity="0.3" filter="{blur(1.2)}"/>')
+        out.append(f'<path d="{rim_d}" fill="none" stroke="{rim}" stroke-width="0.7" opacity="0.8"/>')
+    return "".join(out)
+
+
+def cast_shadow(x, y, rx, ry, opacity=0.5, color="#05040c"):
+    return f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="{color}" opacity="{f(opacity)}" filter="{blur(max(1, ry * 0.6))}"/>'
+
+
+def _catmull(points):
+    """Smooth path segments (cubic) through the points, without the initial M."""
+    out = []
+    n = len(points)
+    for i in range(n - 1):
+        p0 = points[i - 1] if i > 0 else points[i]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[i + 2] if i + 2 < n else points[i + 1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        out.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
+    return " ".join(out)
+
+
+def taper_path(points, widths):
+    """Outline of a limb that runs through `points` with the given widths:
+    smooth sides, rounded ends."""
+    n = len(points)
+    normals = []
+    for i in range(n):
+        a = points[max(0, i - 1)]
+        b = points[min(n - 1, i + 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        L = math.hypot(dx, dy) or 1
+        normals.append((-dy / L, dx / L))
+    left = [(p[0] + nx * w / 2, p[1] + ny * w / 2) for p, (nx, ny), w in zip(points, normals, widths)]
+    right = [(p[0] - nx * w / 2, p[1] - ny * w / 2) for p, (nx, ny), w in zip(points, normals, widths)]
+    r_end = widths[-1] / 2
+    r_start = widths[0] / 2
+    d = f"M{f(left[0][0])},{f(left[0][1])} " + _catmull(left)
+    d += f" A{f(r_end)},{f(r_end)} 0 0 1 {f(right[-1][0])},{f(right[-1][1])} "
+    d += _catmull(right[::-1])
+    d += f" A{f(r_start)},{f(r_start)} 0 0 1 {f(left[0][0])},{f(left[0][1])}Z"
+    return d
+
+
+def taper(points, widths, fill, line=GOLD_DARK, lw=0.5, light=None, light_side="left", shade_side="right", shade_k=0.3):
+    """A shaped limb: tapered outline, rounded with shade and an optional rim of light."""
+    d = taper_path(points, widths)
+    out = [shape(d, fill, line, lw)]
+    if shade_side:
+        out.append(shade(d, shade_side, shade_k, "#2a1430", 0.55))
+    if light:
+        out.append(rim_light(d, light, light_side, 1.8, 0.8))
+    return "".join(out)

@@ -129,13 +129,15 @@ def frame_front(numeral, title, seed):
     # outer border
     out.append(f'<rect x="5.5" y="5.5" width="{W-11}" height="{H-11}" rx="3" fill="none" stroke="{goldv}" stroke-width="1"/>')
     out.append(f'<rect x="8.5" y="8.5" width="{W-17}" height="{H-17}" rx="1.5" fill="none" stroke="{lib.GOLD}" stroke-width="0.4" stroke-opacity="0.5"/>')
-    # corner ornaments: a quarter rosette with a gold bead
-    for cx, cy, sx, sy in ((WX0 - 4, WY0 - 4, 1, 1), (WX1 + 4, WY0 - 4, -1, 1), (WX0 - 4, WY1 + 4, 1, -1), (WX1 + 4, WY1 + 4, -1, -1)):
+    # corner jewels with short brackets running along the band between the borders
+    for cx, cy, sx, sy in ((11.5, 11.5, 1, 1), (W - 11.5, 11.5, -1, 1), (11.5, H - 11.5, 1, -1), (W - 11.5, H - 11.5, -1, -1)):
         out.append(f'<g transform="translate({f(cx)},{f(cy)}) scale({sx},{sy})">'
-                   f'<path d="M-9.5,-9.5 L0,-9.5 A9.5,9.5 0 0 0 -9.5,0Z" fill="#0a0b22" stroke="{lib.GOLD}" stroke-width="0.5"/>'
-                   f'<path d="M-9.5,-5 A4.5,4.5 0 0 0 -5,-9.5" fill="none" stroke="{lib.GOLD}" stroke-width="0.5" opacity="0.8"/>'
-                   f'{diamond(-5.6, -5.6, 1.8, 1.8, goldv)}'
-                   f'<circle cx="0" cy="0" r="1.6" fill="{goldv}"/>'
+                   f'<rect x="5" y="-0.3" width="26" height="0.6" fill="{lib.GOLD}" opacity="0.85"/>'
+                   f'<rect x="-0.3" y="5" width="0.6" height="26" fill="{lib.GOLD}" opacity="0.85"/>'
+                   f'<circle cx="33" cy="0" r="0.9" fill="{lib.GOLD}"/><circle cx="0" cy="33" r="0.9" fill="{lib.GOLD}"/>'
+                   f'<path d="M0,-5.2 L5.2,0 L0,5.2 L-5.2,0Z" fill="#0b0c24" stroke="{goldv}" stroke-width="0.9"/>'
+                   f'{diamond(0, 0, 2.6, 2.6, goldd)}'
+                   f'<circle cx="0" cy="0" r="0.8" fill="{lib.GOLD_LIGHT}"/>'
                    f'</g>')
     # side beads
     for x in (WX0 - 10.5, WX1 + 10.5):

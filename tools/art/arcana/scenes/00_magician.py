@@ -35,6 +35,9 @@ def table():
     out.append(f'<path d="M122,241 A7,7 0 1 0 122,253 A5.5,5.5 0 1 1 122,241Z" fill="{GOLD}" opacity="0.8"/>')
     out.append(f'<path d="M158,241 A7,7 0 1 1 158,253 A5.5,5.5 0 1 0 158,241Z" fill="{GOLD}" opacity="0.8"/>')
     out.append(f'<rect x="60" y="222" width="160" height="50" fill="{hatch("#000", 2.2, 0.5, 35, 0.25)}"/>')
+    out.append(texture("M60,222 L220,222 L220,272 L60,272Z", 12, 60, 222, 220, 272, 120, "#ffffff", "#000", 0.18))
+    out.append(f'<path d="M60,222 L220,222 L220,272 L60,272Z" fill="{radial([(0, "#ffd890", 0.3), (1, "#ffd890", 0)], 140, 210, 90, user=True)}"/>')
+    out.append(bloom(f'<circle cx="140" cy="247" r="5" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.7"/>', 1.2, 0.8))
     return "".join(out)
 
 
@@ -73,11 +76,17 @@ def magician():
     red = cloth("#d6505a", "#a82c3c", "#5e1628")
     white = cloth("#ffffff", "#ece4d4", "#b8ab98", "h")
     # mantle behind
-    out.append(shape("M117,110 C98,118 90,165 84,232 L196,232 C190,165 182,118 163,110Z", red, GOLD_DARK, 0.6))
-    out.append(folds("M100,150 C96,180 94,205 92,228 M106,140 C103,170 102,200 101,228 M180,150 C184,180 186,205 188,228 M174,140 C177,170 178,200 179,228", "#ffb0a0", 0.5, 0.35))
+    mant = "M117,110 C98,118 90,165 84,232 L196,232 C190,165 182,118 163,110Z"
+    out.append(shape(mant, red, GOLD_DARK, 0.6))
+    out.append(drape("M100,150 C96,180 94,205 92,228 M106,140 C103,170 102,200 101,228 M180,150 C184,180 186,205 188,228 M174,140 C177,170 178,200 179,228", "#3a0610", "#ffb0a0", 2.0, 0.55))
+    out.append(rim_light(mant, "#ffe0a0", "left", 3, 0.8))
+    out.append(rim_light(mant, "#ffe0a0", "right", 3, 0.8))
     # tunic
-    out.append(shape("M119,111 C126,107 154,107 161,111 L167,160 L174,232 L106,232 L113,160Z", white, GOLD_DARK, 0.6))
-    out.append(folds("M124,170 L120,228 M133,168 L131,228 M147,168 L149,228 M156,170 L160,228", "#a8987e", 0.5, 0.6))
+    tun = "M119,111 C126,107 154,107 161,111 L167,160 L174,232 L106,232 L113,160Z"
+    out.append(shape(tun, white, GOLD_DARK, 0.6))
+    out.append(drape("M124,170 C122,190 121,210 120,228 M133,168 C132,190 131,210 131,228 M147,168 C148,190 149,210 149,228 M156,170 C158,190 159,210 160,228", "#6a5a48", "#ffffff", 1.8, 0.55))
+    out.append(shade(tun, "right", 0.25, "#4a3a30", 0.45))
+    out.append(f'<path d="{tun}" fill="{radial([(0, "#fff0c0", 0.4), (1, "#fff0c0", 0)], 110, 50, 120, user=True)}"/>')
     out.append(shape("M132,110 L140,126 L148,110Z", "#efe6d6", "#b9a88c", 0.4))
     # collar of the mantle
     out.append(shape("M117,110 C124,112 128,118 131,124 L126,138 C121,128 116,118 112,116Z", red, GOLD_DARK, 0.5))
@@ -87,21 +96,26 @@ def magician():
     out.append(f'<path d="M115,158.5 Q122,155.8 129,158.5 T143,158.5 T157,158.5 T165,158.5" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
     out.append(f'<circle cx="140" cy="158.5" r="3.2" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.5"/><circle cx="139" cy="158" r="0.6" fill="{INK}"/>')
     # raised arm (his right), white sleeve
-    out.append(limb("M122,118 L104,100 L108,74", 9, "#f1e9da", GOLD_DARK, 0.5))
+    sleeve = linear([(0, "#ffffff"), (0.6, "#efe6d6"), (1, "#b8a890")], 0, 0, 1, 0)
+    out.append(taper([(124, 116), (112, 106), (104, 98), (106, 86), (108, 76)], [11, 9.6, 8.6, 8.4, 9], sleeve, GOLD_DARK, 0.5, "#fff4d0", "left", "right", 0.25))
     out.append(folds("M118,116 L106,103 M105,96 L107,80", "#b0a088", 0.5, 0.7))
     out.append(shape("M102,80 L114,80 L112,74 L104,74Z", "#f7f1e6", GOLD_DARK, 0.4))
-    # wand with a glow
-    out.append(glow(109, 40, 22, GOLD_LIGHT, 0.55))
+    # wand with a glow, drawing down the light from above
+    out.append(f'<path d="M101,18 L117,18 L112,40 L106,40Z" fill="{linear([(0, "#fff6d8", 0), (1, "#fff6d8", 0.6)])}" filter="{blur(2)}"/>')
+    out.append(glow(109, 40, 40, GOLD_LIGHT, 0.55, core=0.1))
+    out.append(light_beams(109, 40, 16, 90, "#fff4d0", 0.25, seed=10, width=(2, 5)))
     out.append(f'<rect x="107.4" y="40" width="3.2" height="52" rx="1.5" fill="{linear([(0, "#fff6dc"), (1, "#d9c190")], 0, 0, 1, 0)}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
     out.append(f'<circle cx="109" cy="40" r="3" fill="#fffaf0"/><circle cx="109" cy="92" r="2.6" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    out.append(sparkle(109, 40, 7, "#ffffff"))
-    out.append(hand(109, 75, 180, 1.15, open_=False))
+    out.append(bloom(sparkle(109, 40, 9, "#ffffff"), 1.6, 1))
+    out.append(embers(11, 92, 24, 128, 70, 14, "#fff4d0", 0.9))
+    out.append(hand(109, 76, 180, 1.35, open_=False))
     # pointing arm (his left)
-    out.append(limb("M158,118 L170,146 L173,172", 8.5, "#f1e9da", GOLD_DARK, 0.5))
+    out.append(taper([(157, 116), (166, 134), (171, 150), (172, 162), (173, 172)], [11, 9.6, 8.8, 8.6, 9.2], sleeve, GOLD_DARK, 0.5, "#fff4d0", "right", "left", 0.2))
     out.append(folds("M161,124 L168,142 M171,152 L172,166", "#b0a088", 0.5, 0.7))
     out.append(shape("M167,168 L179,168 L178,176 L168,176Z", "#f7f1e6", GOLD_DARK, 0.4))
-    out.append(hand(173, 175, 0, 1.15, open_="point"))
-    out.append(glow(173, 190, 6, GOLD_LIGHT, 0.4))
+    out.append(hand(173, 175, 0, 1.35, open_="point"))
+    out.append(glow(173, 192, 12, GOLD_LIGHT, 0.6))
+    out.append(light_beams(173, 190, 8, 40, "#fff4d0", 0.25, spread=50, rot=90, seed=11))
     # head
     out.append(neck(hx, hy, hh))
     out.append(hair_back(hx, hy, hh, "short", HAIR_DARK))
@@ -130,12 +144,18 @@ def foreground():
 
 
 def scene():
-    out = [sky("#0b0e2c", "#3a2a6e", "#8a4a7e", 18, 300, 0.6)]
+    out = [sky("#0b0e2c", "#3e2a72", "#b05a7e", 18, 252, 0.55)]
+    out.append(horizon_glow(250, "#f0a070", 0.5, 80))
     out.append(starfield(101, 20, 20, 260, 180, 45, big=2))
     # golden aura behind the Magician
-    out.append(glow(140, 120, 130, "#f5c66a", 0.45))
-    out.append(rays(140, 100, 20, 190, 28, GOLD_LIGHT, 0.22, 1.6, rot=4))
-    out.append(f'<ellipse cx="140" cy="272" rx="120" ry="24" fill="{STONE_DARK}"/>')
+    out.append(glow(140, 120, 140, "#f5c66a", 0.5))
+    out.append(light_beams(140, 100, 30, 240, "#fff0c8", 0.16, seed=100, width=(2, 6)))
+    gd = "M18,250 L262,250 L262,342 L18,342Z"
+    out.append(ground(gd, "#4a3a6e", "#120e22", 102, (18, 250, 262, 342), n=160, opacity=0.2))
+    for k in range(-6, 7):
+        out.append(f'<path d="M{140 + k*20},250 L{140 + k*48},342" stroke="{GOLD}" stroke-width="0.4" opacity="0.25"/>')
+    out.append(f'<rect x="18" y="249.5" width="244" height="0.8" fill="{GOLD_LIGHT}" opacity="0.6"/>')
+    out.append(glow_ellipse(140, 262, 100, 14, "#ffd890", 0.3))
     out.append(garland())
     out.append(lemniscate(140, 64, 24, GOLD_LIGHT, 1.4))
     out.append(magician())

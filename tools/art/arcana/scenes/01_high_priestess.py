@@ -18,6 +18,8 @@ def pillar(x, w, dark, letter):
         cap = "#e9e4f0"
         ink = "#1b1730"
     out.append(f'<rect x="{x}" y="70" width="{w}" height="240" fill="{body}" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
+    out.append(texture(f"M{x},70 L{x+w},70 L{x+w},310 L{x},310Z", int(x), x, 70, x + w, 310, 90, "#ffffff", "#000", 0.16 if dark else 0.12))
+    out.append(rim_light(f"M{x},70 L{x+w},70 L{x+w},310 L{x},310Z", "#cfe0ff", "right" if x < 140 else "left", 3, 0.7 if dark else 0.5))
     for i in range(1, 5):
         out.append(f'<rect x="{x + i*w/5 - 0.3}" y="78" width="0.6" height="224" fill="#000" opacity="0.18"/>')
     # capital: lotus bowl
@@ -60,8 +62,12 @@ def priestess():
     hx, hy, hh = 140, 112, 21
     blue = cloth("#7fb0e6", "#3a6cb8", "#1c2f6e")
     # flowing robe, widening like water toward the floor
-    out.append(shape("M128,123 C118,124 112,130 111,140 C106,170 102,210 96,250 C92,276 88,294 82,306 C110,300 170,300 198,306 C192,294 188,276 184,250 C176,200 168,150 156,128Z", blue, GOLD_DARK, 0.6))
-    out.append(folds("M120,160 C112,210 104,260 96,300 M130,180 C126,230 120,270 114,302 M150,180 C154,230 160,270 166,302 M160,160 C168,210 176,260 184,300", "#bfe0ff", 0.5, 0.45))
+    rb = "M128,123 C118,124 112,130 111,140 C106,170 102,210 96,250 C92,276 88,294 82,306 C110,300 170,300 198,306 C192,294 188,276 184,250 C176,200 168,150 156,128Z"
+    out.append(shape(rb, blue, GOLD_DARK, 0.6))
+    out.append(drape("M120,160 C112,210 104,260 96,300 M130,180 C126,230 120,270 114,302 M150,180 C154,230 160,270 166,302 M160,160 C168,210 176,260 184,300 M140,190 C140,240 140,270 140,302", "#0a1440", "#d8ecff", 2.0, 0.55))
+    out.append(shade(rb, "right", 0.3, "#0a1030", 0.5))
+    out.append(rim_light(rb, "#e0ecff", "left", 3, 0.8))
+    out.append(f'<path d="{rb}" fill="{linear([(0, "#cfe8ff", 0), (0.7, "#cfe8ff", 0), (1, "#cfe8ff", 0.35)])}"/>')
     # wave hem
     out.append(f'<path d="M84,304 Q92,298 100,304 T116,304 T132,304 T148,304 T164,304 T180,304 T196,304" fill="none" stroke="{ICE}" stroke-width="0.9" opacity="0.8"/>')
     # white inner gown and the veil over her shoulders
@@ -87,23 +93,26 @@ def priestess():
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
     out.append(shape(f"M{hx-10},{hy-6} C{hx-10},{hy-15} {hx+10},{hy-15} {hx+10},{hy-6} C{hx+6},{hy-11} {hx-6},{hy-11} {hx-10},{hy-6}Z", "#eef3ff", "#9fb4d8", 0.4))
     cy = hy - 19
-    out.append(glow(hx, cy, 16, "#dfe9ff", 0.6))
+    out.append(glow(hx, cy, 34, "#dfe9ff", 0.6))
+    out.append(light_beams(hx, cy, 16, 70, "#eef4ff", 0.2, seed=1, width=(2, 5)))
     out.append(f'<circle cx="{hx}" cy="{cy}" r="5" fill="{radial([(0, "#ffffff"), (1, "#c9d6f0")])}" stroke="{GOLD}" stroke-width="0.4"/>')
     out.append(f'<path d="M{hx-5},{cy+3} C{hx-11},{cy+1} {hx-12},{cy-6} {hx-10},{cy-9} C{hx-9},{cy-5} {hx-8},{cy-1} {hx-5},{cy+0.5}Z" fill="#eef3ff" stroke="{GOLD}" stroke-width="0.4"/>')
     out.append(f'<path d="M{hx+5},{cy+3} C{hx+11},{cy+1} {hx+12},{cy-6} {hx+10},{cy-9} C{hx+9},{cy-5} {hx+8},{cy-1} {hx+5},{cy+0.5}Z" fill="#eef3ff" stroke="{GOLD}" stroke-width="0.4"/>')
     # crescent at her feet
-    out.append(glow(140, 312, 30, "#e6efff", 0.5))
-    out.append(f'<path d="M120,304 C124,322 156,322 160,304 C152,314 128,314 120,304Z" fill="{linear([(0, "#ffffff"), (1, "#c6d3ef")])}" stroke="{GOLD}" stroke-width="0.5"/>')
+    out.append(glow(140, 312, 56, "#e6efff", 0.55))
+    out.append(glow_ellipse(140, 318, 90, 10, "#e6efff", 0.45))
+    out.append(bloom(f'<path d="M120,304 C124,322 156,322 160,304 C152,314 128,314 120,304Z" fill="{linear([(0, "#ffffff"), (1, "#c6d3ef")])}" stroke="{GOLD}" stroke-width="0.5"/>', 2.0, 0.9))
     return "".join(out)
 
 
 def scene():
-    out = [sky("#070a22", "#1c2458", "#2c2f6a", 18, 342)]
+    out = [sky("#04061a", "#1c2458", "#2c2f6a", 18, 342)]
     out.append(starfield(12, 20, 20, 260, 80, 30, big=1))
-    out.append(glow(140, 60, 60, "#cfe0ff", 0.3))
+    out.append(glow(140, 60, 90, "#cfe0ff", 0.35))
     out.append(veil())
+    out.append(f'<rect x="64" y="76" width="152" height="224" fill="{radial([(0, "#cfe0ff", 0.35), (0.6, "#8aa0e8", 0.1), (1, "#000", 0.3)], 140, 150, 110, user=True)}"/>')
     # stone floor in two tones
-    out.append(f'<rect x="18" y="300" width="244" height="42" fill="#1a1838"/>')
+    out.append(ground("M18,300 L262,300 L262,342 L18,342Z", "#2a2858", "#0c0a20", 13, (18, 300, 262, 342), n=90, opacity=0.2))
     for i in range(12):
         out.append(f'<path d="M{140 + (i-6)*22},300 L{140 + (i-6)*44},342" stroke="{GOLD}" stroke-width="0.4" opacity="0.3"/>')
     out.append(f'<rect x="18" y="316" width="244" height="0.5" fill="{GOLD}" opacity="0.3"/>')

@@ -14,14 +14,19 @@ def grove():
         h = rnd.uniform(70, 110)
         base = 236
         g = linear([(0, "#3f7d62"), (1, "#16342c")])
-        out.append(f'<path d="M{x},{base-h} C{x+10},{base-h*0.6} {x+12},{base-h*0.2} {x+8},{base} L{x-8},{base} C{x-12},{base-h*0.2} {x-10},{base-h*0.6} {x},{base-h}Z" fill="{g}" stroke="{GOLD}" stroke-width="0.4" stroke-opacity="0.5"/>')
+        td = f"M{x},{base-h} C{x+10},{base-h*0.6} {x+12},{base-h*0.2} {x+8},{base} L{x-8},{base} C{x-12},{base-h*0.2} {x-10},{base-h*0.6} {x},{base-h}Z"
+        out.append(f'<path d="{td}" fill="{g}" stroke="{GOLD}" stroke-width="0.4" stroke-opacity="0.5"/>')
+        out.append(texture(td, 200 + i, x - 12, base - h, x + 12, base, 40, "#a8e0b0", "#0a1a14", 0.35))
+        out.append(rim_light(td, "#ffd8a0", "left" if x > 140 else "right", 2.2, 0.8))
         out.append(f'<path d="M{x},{base-h+8} L{x},{base}" stroke="{GOLD}" stroke-width="0.3" opacity="0.35"/>')
     # waterfall between the trees on the right
     wf = linear([(0, "#bfe6ff"), (1, "#4a86c8")])
-    out.append(f'<path d="M214,150 L232,150 L236,240 L210,240Z" fill="{wf}" opacity="0.9"/>')
-    for k in range(5):
-        out.append(f'<rect x="{215 + k*4}" y="152" width="0.7" height="86" fill="#ffffff" opacity="0.55"/>')
-    out.append(glow_ellipse(223, 240, 22, 6, "#dff2ff", 0.6))
+    out.append(f'<path d="M214,150 L232,150 L236,240 L210,240Z" fill="#bfe6ff" opacity="0.5" filter="{blur(3)}"/>')
+    out.append(f'<path d="M214,150 L232,150 L236,240 L210,240Z" fill="{wf}" opacity="0.92"/>')
+    for k in range(7):
+        out.append(f'<rect x="{214.5 + k*3}" y="152" width="0.7" height="86" fill="#ffffff" opacity="{0.35 + 0.1*(k % 3)}"/>')
+    out.append(glow_ellipse(223, 240, 30, 9, "#eaf6ff", 0.8))
+    out.append(embers(22, 206, 226, 240, 248, 14, "#eaf6ff", 0.8))
     return "".join(out)
 
 
@@ -29,6 +34,8 @@ def throne():
     out = []
     red = cloth("#d8606a", "#a8303e", "#5a1628", "d")
     out.append(shape("M92,112 C92,98 170,98 170,112 L174,246 L88,246Z", red, GOLD, 0.7))
+    out.append(shade("M92,112 C92,98 170,98 170,112 L174,246 L88,246Z", "right", 0.35, "#2a0610", 0.5))
+    out.append(rim_light("M92,112 C92,98 170,98 170,112 L174,246 L88,246Z", "#ffd0a0", "left", 3, 0.8))
     out.append(f'<path d="M92,112 C92,98 170,98 170,112 L174,246 L88,246Z" fill="{dots(GOLD, 7, 0.7, 0.55)}"/>')
     for y in (128, 160, 192, 224):
         out.append(f'<circle cx="100" cy="{y}" r="1.6" fill="{GOLD_LIGHT}"/><circle cx="162" cy="{y}" r="1.6" fill="{GOLD_LIGHT}"/>')
@@ -51,7 +58,10 @@ def empress():
     for x, y in ((122, 150), (140, 148), (112, 200), (130, 206), (148, 196), (162, 226), (106, 236), (124, 238), (144, 232), (118, 178), (152, 172)):
         out.append(f'<circle cx="{x}" cy="{y}" r="2.4" fill="#c84050" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
         out.append(leaf(x - 2, y + 1, 4, 1.4, -60, LEAF))
-    out.append(folds("M116,186 C110,210 106,230 104,248 M134,190 C132,214 130,232 130,248 M152,190 C156,212 160,232 164,248", "#a89474", 0.5, 0.6))
+    out.append(drape("M116,186 C110,210 106,230 104,248 M134,190 C132,214 130,232 130,248 M152,190 C156,212 160,232 164,248 M124,150 C120,166 116,176 114,186", "#6a5a44", "#ffffff", 2.0, 0.55))
+    gown_d = "M118,116 C112,122 110,140 112,160 C104,180 98,210 94,250 L172,250 C170,220 162,188 154,166 C156,140 152,122 144,116Z"
+    out.append(shade(gown_d, "right", 0.3, "#4a3a30", 0.5))
+    out.append(rim_light(gown_d, "#ffe0b0", "left", 2.6, 0.8))
     # necklace of pearls
     for i in range(9):
         a = math.radians(20 + i * 17.5)
@@ -79,27 +89,32 @@ def empress():
         a = math.radians(180 + 15 + i * (150 / 11))
         x = hx + 20 * math.cos(a)
         y = hy - 5 + 18 * math.sin(a)
-        out.append(glow(x, y, 4, GOLD_LIGHT, 0.5))
-        out.append(f'<path d="{star_path(x, y, 3, 1.2, 6)}" fill="{GOLD_LIGHT}"/>')
+        out.append(glow(x, y, 7, GOLD_LIGHT, 0.7))
+        out.append(bloom(f'<path d="{star_path(x, y, 3.2, 1.2, 6)}" fill="#fff8e0"/>', 1.0, 0.9))
     return "".join(out)
 
 
 def wheat_field():
     out = []
-    out.append(f'<path d="M18,262 C70,250 200,250 262,262 L262,342 L18,342Z" fill="{linear([(0, "#8a6a2a"), (1, "#3a2a14")])}"/>')
+    fd = "M18,262 C70,250 200,250 262,262 L262,342 L18,342Z"
+    out.append(ground(fd, "#a8803a", "#2a1c0c", 23, (18, 250, 262, 342), n=160, opacity=0.22, rim="#ffe0a0", rim_d="M18,262 C70,250 200,250 262,262"))
+    out.append(glow_ellipse(140, 262, 130, 20, "#ffd890", 0.35))
     rnd = random.Random(8)
     for i in range(48):
         x = 16 + i * 5.3 + rnd.uniform(-2, 2)
         y = 340 - rnd.uniform(0, 30)
         h = rnd.uniform(38, 62)
         out.append(wheat(x, y, h, rnd.uniform(-12, 12), mix(GOLD, GOLD_LIGHT, rnd.random() * 0.6)))
+    out.append(f'<rect x="18" y="300" width="244" height="42" fill="{linear([(0, "#1a0e08", 0), (1, "#1a0e08", 0.55)])}"/>')
     return "".join(out)
 
 
 def scene():
-    out = [sky("#0d1030", "#4a3476", "#d08a78", 18, 250, 0.55)]
+    out = [sky("#0d1030", "#5a3a7e", "#f0a880", 18, 250, 0.5)]
+    out.append(horizon_glow(238, "#ffc890", 0.6, 90))
     out.append(starfield(22, 20, 20, 260, 140, 35, big=2))
-    out.append(glow(131, 110, 110, "#ffd79a", 0.35))
+    out.append(glow(131, 110, 130, "#ffd79a", 0.4))
+    out.append(light_beams(131, 96, 26, 220, "#fff0c8", 0.12, seed=2, width=(2, 6)))
     out.append(f'<path d="M18,236 C80,226 200,226 262,236 L262,270 L18,270Z" fill="#2a4a3a"/>')
     out.append(grove())
     out.append(throne())

@@ -7,7 +7,10 @@ from lib import *
 
 def pillar(x, w):
     body = linear([(0, "#4a4668"), (0.35, "#9d98b8"), (0.6, "#77729a"), (1, "#34304e")], 0, 0, 1, 0)
+    pd = f"M{x},60 L{x+w},60 L{x+w},270 L{x},270Z"
     out = [f'<rect x="{x}" y="60" width="{w}" height="210" fill="{body}" stroke="{GOLD_DARK}" stroke-width="0.5"/>']
+    out.append(texture(pd, int(x), x, 60, x + w, 270, 80, "#ffffff", "#000", 0.15))
+    out.append(rim_light(pd, "#ffe0a0", "right" if x < 140 else "left", 3, 0.7))
     out.append(shape(f"M{x-6},60 L{x+w+6},60 L{x+w+3},52 L{x-3},52Z", gold_v(), GOLD_DEEP, 0.5))
     out.append(shape(f"M{x-6},270 L{x+w+6},270 L{x+w+6},276 L{x-6},276Z", "#5a5678", GOLD_DARK, 0.5))
     for k in range(1, 4):
@@ -47,8 +50,12 @@ def hierophant():
     # blue under-robe showing at the hem
     out.append(shape("M110,236 L170,236 L174,252 L106,252Z", "#2d4a9a", GOLD_DARK, 0.5))
     # mantle
-    out.append(shape("M120,122 C104,130 96,170 92,210 C90,230 96,246 106,246 L174,246 C184,246 190,230 188,210 C184,170 176,130 160,122Z", red, GOLD_DARK, 0.6))
-    out.append(folds("M104,160 C100,190 100,220 104,242 M176,160 C180,190 180,220 176,242", "#ff9c9c", 0.5, 0.45))
+    mant = "M120,122 C104,130 96,170 92,210 C90,230 96,246 106,246 L174,246 C184,246 190,230 188,210 C184,170 176,130 160,122Z"
+    out.append(shape(mant, red, GOLD_DARK, 0.6))
+    out.append(drape("M104,160 C100,190 100,220 104,242 M176,160 C180,190 180,220 176,242 M112,150 C110,180 112,210 114,240 M168,150 C170,180 168,210 166,240", "#3a0610", "#ffb0a0", 2.0, 0.55))
+    out.append(rim_light(mant, "#ffe0a0", "top", 3, 0.8))
+    out.append(rim_light(mant, "#ffd090", "left", 2.6, 0.6))
+    out.append(rim_light(mant, "#ffd090", "right", 2.6, 0.6))
     # white alb with a gold stole
     out.append(shape("M128,124 L152,124 L160,246 L120,246Z", alb, GOLD_DARK, 0.5))
     out.append(shape("M132,124 L138,124 L136,246 L128,246Z", gold_v(), GOLD_DEEP, 0.3))
@@ -74,6 +81,7 @@ def hierophant():
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "cap", "#8a7a6a"))
+    out.append(glow(hx, hy - 18, 24, GOLD_LIGHT, 0.5))
     out.append(tiara(hx, hy - 4))
     return "".join(out)
 
@@ -81,8 +89,10 @@ def hierophant():
 def acolyte(x, robe, motif):
     """Kneeling figure seen from behind, tonsured."""
     out = []
-    out.append(shape(f"M{x-14},342 C{x-18},318 {x-14},292 {x},286 C{x+14},292 {x+18},318 {x+14},342Z", robe, GOLD_DARK, 0.6))
-    out.append(folds(f"M{x-6},292 C{x-9},312 {x-9},330 {x-8},342 M{x+6},292 C{x+9},312 {x+9},330 {x+8},342", GOLD, 0.4, 0.5))
+    rd = f"M{x-14},342 C{x-18},318 {x-14},292 {x},286 C{x+14},292 {x+18},318 {x+14},342Z"
+    out.append(shape(rd, robe, GOLD_DARK, 0.6))
+    out.append(drape(f"M{x-6},292 C{x-9},312 {x-9},330 {x-8},342 M{x+6},292 C{x+9},312 {x+9},330 {x+8},342 M{x},296 L{x},342", "#1a0a20", "#ffffff", 1.6, 0.45))
+    out.append(rim_light(rd, "#ffe8b0", "top", 2.4, 0.8))
     out.append(motif)
     out.append(f'<circle cx="{x}" cy="{282}" r="7.5" fill="{HAIR_BROWN}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
     out.append(f'<ellipse cx="{x}" cy="{280}" rx="3.6" ry="3" fill="{SKIN}"/>')
@@ -91,13 +101,18 @@ def acolyte(x, robe, motif):
 
 
 def scene():
-    out = [sky("#0c0d2a", "#2c2660", "#4a3070", 18, 300)]
-    out.append(glow(140, 100, 120, "#f6d490", 0.3))
-    out.append(rays(140, 96, 30, 170, 24, GOLD_LIGHT, 0.16, 1.4, rot=0))
+    out = [sky("#08091e", "#2c2660", "#5a3478", 18, 300)]
+    # light falling from a high window onto the throne
+    out.append(f'<path d="M112,18 L168,18 L210,276 L70,276Z" fill="{linear([(0, "#fff0c0", 0.3), (1, "#fff0c0", 0)])}" filter="{blur(4)}"/>')
+    out.append(glow(140, 100, 130, "#f6d490", 0.4))
+    out.append(light_beams(140, 96, 26, 200, "#fff0c8", 0.14, seed=4, width=(2, 6)))
+    out.append(embers(41, 70, 30, 210, 240, 30, "#fff4d0", 0.7, avoid=lambda x, y: 96 < x < 190 and 80 < y < 250))
     # dais
     out.append(shape("M60,246 L220,246 L228,276 L52,276Z", linear([(0, "#5c567e"), (1, "#2a2644")]), GOLD_DARK, 0.5))
     out.append(f'<rect x="56" y="260" width="168" height="0.6" fill="{GOLD}" opacity="0.5"/>')
-    out.append(f'<rect x="18" y="276" width="244" height="66" fill="{linear([(0, "#231f3c"), (1, "#0f0d1e")])}"/>')
+    out.append(ground("M18,276 L262,276 L262,342 L18,342Z", "#2e2850", "#0c0a1c", 42, (18, 276, 262, 342), n=120, opacity=0.2))
+    for k in range(-5, 6):
+        out.append(f'<path d="M{140 + k*22},276 L{140 + k*44},342" stroke="{GOLD}" stroke-width="0.4" opacity="0.2"/>')
     out.append(pillar(36, 24))
     out.append(pillar(220, 24))
     out.append(hierophant())

@@ -10,42 +10,57 @@ def city():
     out = []
     wall = linear([(0, "#6a6090"), (1, "#2a2448")])
     out.append(f'<rect x="18" y="196" width="244" height="40" fill="{wall}"/>')
+    out.append(texture("M18,196 L262,196 L262,236 L18,236Z", 61, 18, 196, 262, 236, 80, "#ffffff", "#000", 0.15))
     for x, w, h in ((22, 18, 54), (48, 14, 40), (214, 16, 46), (236, 20, 60)):
         out.append(shape(f"M{x},236 L{x},{236-h} L{x+w},{236-h} L{x+w},236Z", wall, GOLD_DARK, 0.4))
         out.append(shape(f"M{x-2},{236-h} L{x+w/2},{236-h-12} L{x+w+2},{236-h}Z", "#8a4a6a", GOLD_DARK, 0.4))
-        out.append(f'<rect x="{x+w/2-1.5}" y="{236-h+10}" width="3" height="5" rx="1.5" fill="{FLAME_LIGHT}" opacity="0.9"/>')
+        out.append(glow(x + w / 2, 236 - h + 12.5, 9, FLAME_LIGHT, 0.6))
+        out.append(f'<rect x="{x+w/2-1.5}" y="{236-h+10}" width="3" height="5" rx="1.5" fill="{FLAME_LIGHT}" opacity="0.95"/>')
+        out.append(rim_light(f"M{x},236 L{x},{236-h} L{x+w},{236-h} L{x+w},236Z", "#ffc8a0", "left", 2, 0.6))
     for x in range(18, 262, 8):
         out.append(f'<rect x="{x}" y="192" width="5" height="5" fill="#4a4270"/>')
-    out.append(water(236, 252, "#4a6aa8", "#1e2c5a", 4, 6))
+    out.append(water(236, 252, "#6a7ab8", "#1e2c5a", 4, 8, line="#ffd8b0", opacity=0.6))
+    for x in (31, 55, 222, 246):
+        out.append(f'<rect x="{x-1}" y="238" width="2" height="10" fill="{FLAME_LIGHT}" opacity="0.35" filter="{blur(1)}"/>')
     return "".join(out)
 
 
 def sphinx(x, y, dark, facing):
-    """Resting sphinx seen in three-quarter, head in a striped headcloth."""
-    body = linear([(0, "#4a4468"), (1, "#0e0c1a")]) if dark else linear([(0, "#ffffff"), (1, "#b8b0cc")])
-    line = GOLD if dark else GOLD_DARK
+    """Recumbent sphinx, lion body in profile, crowned head turned to the
+    viewer; (x, y) is the ground under its chest."""
     sg = facing
-    out = []
-    # body and haunch
-    out.append(shape(f"M{x-sg*32},{y+38} C{x-sg*36},{y+20} {x-sg*22},{y+10} {x-sg*6},{y+14} L{x+sg*10},{y+16} "
-                     f"C{x+sg*16},{y+24} {x+sg*18},{y+34} {x+sg*16},{y+40} L{x-sg*30},{y+40}Z", body, line, 0.6))
-    # forelegs forward
-    out.append(shape(f"M{x+sg*2},{y+30} L{x+sg*24},{y+34} C{x+sg*28},{y+36} {x+sg*28},{y+40} {x+sg*24},{y+40} L{x},{y+40}Z", body, line, 0.5))
-    # tail
-    out.append(folds(f"M{x-sg*32},{y+36} C{x-sg*40},{y+30} {x-sg*38},{y+22} {x-sg*34},{y+20}", line, 0.9, 0.9))
-    # chest and head
-    out.append(shape(f"M{x+sg*2},{y+8} L{x+sg*14},{y+8} L{x+sg*16},{y+34} L{x},{y+34}Z", body, line, 0.5))
-    head_fill = "#3a3452" if dark else "#f6f0ff"
-    hx, hy = x + sg * 8, y
-    out.append(shape(f"M{hx-9},{hy-4} C{hx-9},{hy-14} {hx+9},{hy-14} {hx+9},{hy-4} L{hx+11},{hy+12} L{hx-11},{hy+12}Z", body, line, 0.5))
-    for k in range(-3, 4):
-        out.append(f'<rect x="{hx + k*2.6 - 0.3}" y="{hy-6}" width="0.6" height="17" fill="{GOLD if dark else "#6a6090"}" opacity="0.6"/>')
-    sk = "#5a5070" if dark else SKIN
-    out.append(f'<ellipse cx="{hx}" cy="{hy+1}" rx="5.2" ry="6.4" fill="{sk}" stroke="{line}" stroke-width="0.4"/>')
-    eye = "#f0d890" if dark else INK
-    out.append(f'<path d="M{hx-3.4},{hy} q1.2,-0.9 2.4,0" stroke="{eye}" stroke-width="0.6" fill="none"/><path d="M{hx+1},{hy} q1.2,-0.9 2.4,0" stroke="{eye}" stroke-width="0.6" fill="none"/>')
-    out.append(f'<path d="M{hx-1.4},{hy+4.4} q1.4,0.8 2.8,0" stroke="{eye}" stroke-width="0.5" fill="none"/>')
-    out.append(f'<rect x="{hx-9}" y="{hy-6}" width="18" height="1.6" fill="{GOLD}"/>')
+    if dark:
+        body = linear([(0, "#4a4470"), (0.6, "#1a1630"), (1, "#07060e")])
+        line, light, face_fill = GOLD, "#ffc8a0", "#4a4060"
+        stripes = GOLD
+    else:
+        body = linear([(0, "#ffffff"), (0.6, "#e4deef"), (1, "#a8a0c0")])
+        line, light, face_fill = GOLD_DARK, "#ffffff", None
+        stripes = "#7a70a0"
+    out = [cast_shadow(x - sg * 8, y + 1, 36, 2.6, 0.6)]
+    out.append(f'<g transform="translate({x},{y}) scale({sg*1.15},1.15)">')
+    # tail curled along the ground
+    out.append(f'<path d="M-36,-3 C-44,-2 -46,-8 -42,-12 C-40,-14 -38,-13 -38,-11" fill="none" stroke="{line}" stroke-width="2.6" stroke-linecap="round"/>')
+    out.append(f'<path d="M-36,-3 C-44,-2 -46,-8 -42,-12 C-40,-14 -38,-13 -38,-11" fill="none" stroke="{"#2a2440" if dark else "#ece6f4"}" stroke-width="1.6" stroke-linecap="round"/>')
+    bd = "M-38,0 C-42,-9 -38,-19 -28,-20 C-20,-21 -12,-20 -7,-24 C-5,-30 -2,-34 3,-35 L9,-33 C11,-22 10,-8 8,0Z"
+    out.append(shape(bd, body, line, 0.55))
+    out.append(shade(bd, "bottom", 0.35, "#05040c", 0.5))
+    out.append(rim_light(bd, light, "top", 2.4, 0.85))
+    out.append(f'<path d="M-30,-2 C-34,-8 -32,-15 -24,-16 C-18,-16 -15,-10 -16,-2" fill="none" stroke="{line}" stroke-width="0.6" opacity="0.8"/>')
+    # forelegs stretched out in front
+    for k, yy in ((0, -1.5), (1, -5)):
+        out.append(taper([(0, yy - 3), (10, yy - 1.5), (20, yy)], [7, 5, 4.4], body, line, 0.45, light if k else None, "top", "bottom", 0.25))
+        out.append(f'<ellipse cx="{21.5 + k}" cy="{yy + 0.6}" rx="3.4" ry="1.7" fill="{"#2a2440" if dark else "#f4f0fa"}" stroke="{line}" stroke-width="0.4"/>')
+    out.append("</g>")
+    # head turned to the viewer, in the striped headcloth
+    hx, hy = x + sg * 4, y - 45
+    nem = f"M{hx-9},{hy-7} C{hx-9},{hy-16} {hx+9},{hy-16} {hx+9},{hy-7} L{hx+13},{hy+16} L{hx+6},{hy+16} L{hx+4.6},{hy+5} L{hx-4.6},{hy+5} L{hx-6},{hy+16} L{hx-13},{hy+16}Z"
+    out.append(shape(nem, body, line, 0.5))
+    c = clip(f'<path d="{nem}"/>')
+    out.append(f'<g clip-path="{c}">' + "".join(f'<rect x="{hx-14}" y="{hy - 14 + k*2.6}" width="28" height="1.1" fill="{stripes}" opacity="0.7"/>' for k in range(12)) + "</g>")
+    out.append(face(hx, hy + 1, 13.5, "front", "down", skin_fill=face_fill, blush=not dark, line=(GOLD_DARK if dark else SKIN_LINE)))
+    out.append(f'<rect x="{hx-9}" y="{hy-8.4}" width="18" height="2" fill="{gold_v()}"/>')
+    out.append(f'<path d="M{hx},{hy-11} C{hx-1.4},{hy-13} {hx-1},{hy-15} {hx},{hy-16} C{hx+1},{hy-15} {hx+1.4},{hy-13} {hx},{hy-11}Z" fill="{GOLD}"/>')
     return "".join(out)
 
 
@@ -54,7 +69,9 @@ def charioteer():
     hx, hy, hh = 140, 112, 18
     armor = linear([(0, "#eef0f8"), (0.5, "#a2a8c2"), (1, "#505676")], 0, 0, 1, 0)
     # tunic seen above the car
-    out.append(shape("M122,128 C118,140 118,160 120,176 L160,176 C162,160 162,140 158,128Z", armor, "#2e3250", 0.5))
+    ad = "M122,128 C118,140 118,160 120,176 L160,176 C162,160 162,140 158,128Z"
+    out.append(shape(ad, armor, "#2e3250", 0.5))
+    out.append(f'<path d="M125,134 C123,146 123,160 124,172" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.7"/>')
     out.append(shape("M133,130 L147,130 L146,156 L134,156Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<path d="M136,142 L144,142 M140,136 L140,150" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
     out.append(f'<rect x="120" y="160" width="40" height="3" fill="{gold_v()}"/>')
@@ -76,7 +93,7 @@ def charioteer():
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BROWN))
     out.append(crown(hx, hy - 6, 16, 5, 3, jewel=ICE))
-    out.append(glow(hx, hy - 14, 7, GOLD_LIGHT, 0.6))
+    out.append(glow(hx, hy - 14, 16, GOLD_LIGHT, 0.7))
     out.append(f'<path d="{star_path(hx, hy - 14, 4.2, 1.6, 8)}" fill="{GOLD_LIGHT}"/>')
     return "".join(out)
 
@@ -90,15 +107,19 @@ def car():
     out.append(shape("M80,70 C110,62 170,62 200,70 L200,84 C190,80 180,88 170,84 C160,80 150,88 140,84 C130,80 120,88 110,84 C100,80 90,88 80,84Z", can, GOLD, 0.7))
     rnd = random.Random(6)
     for i in range(14):
-        out.append(f'<path d="{star_path(86 + i*8 + rnd.uniform(-2, 2), 74 + rnd.uniform(-2, 4), 2, 0.8, 6)}" fill="{GOLD_LIGHT}"/>')
+        sx_, sy_ = 86 + i * 8 + rnd.uniform(-2, 2), 74 + rnd.uniform(-2, 4)
+        out.append(glow(sx_, sy_, 4, GOLD_LIGHT, 0.5))
+        out.append(f'<path d="{star_path(sx_, sy_, 2.2, 0.8, 6)}" fill="#fff8e0"/>')
     out.append(charioteer())
     # the car
     st = linear([(0, "#b4aed0"), (0.5, "#77719c"), (1, "#3a3458")])
     out.append(shape("M84,172 L196,172 L196,240 L84,240Z", st, GOLD_DARK, 0.7))
+    out.append(texture("M84,172 L196,172 L196,240 L84,240Z", 62, 84, 172, 196, 240, 90, "#ffffff", "#000", 0.16))
+    out.append(rim_light("M84,172 L196,172 L196,240 L84,240Z", "#ffe0b0", "top", 3, 0.7))
     out.append(f'<rect x="84" y="172" width="112" height="4" fill="{gold_v()}"/>')
     out.append(f'<rect x="92" y="182" width="96" height="50" fill="none" stroke="{GOLD}" stroke-width="0.5" opacity="0.7"/>')
     # winged disc
-    out.append(glow(140, 204, 16, GOLD_LIGHT, 0.4))
+    out.append(glow(140, 204, 30, GOLD_LIGHT, 0.5))
     for sg in (-1, 1):
         out.append(shape(f"M{140+sg*5},202 C{140+sg*16},194 {140+sg*28},194 {140+sg*36},198 C{140+sg*28},200 {140+sg*30},204 {140+sg*22},206 C{140+sg*16},208 {140+sg*10},208 {140+sg*5},206Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<circle cx="140" cy="204" r="5" fill="{RED}" stroke="{GOLD}" stroke-width="0.8"/>')
@@ -112,13 +133,15 @@ def car():
 
 
 def scene():
-    out = [sky("#0a0d2c", "#2e2a6a", "#8a5a8a", 18, 236)]
+    out = [sky("#0a0d2c", "#3a2a72", "#d08a8a", 18, 236, 0.55)]
+    out.append(horizon_glow(236, "#ffb890", 0.5, 80))
     out.append(starfield(61, 20, 20, 260, 120, 40, big=2))
     out.append(city())
-    out.append(f'<rect x="18" y="250" width="244" height="92" fill="{linear([(0, "#4a3a5a"), (1, "#1a1224")])}"/>')
-    out.append(f'<rect x="18" y="250" width="244" height="92" fill="{hatch(GOLD, 3, 0.35, -15, 0.1)}"/>')
-    out.append(glow(140, 150, 90, "#f4c870", 0.25))
+    out.append(ground("M18,250 L262,250 L262,342 L18,342Z", "#5a4a6a", "#140e1c", 63, (18, 250, 262, 342), hatch_color=GOLD, n=200, opacity=0.22))
+    out.append(cast_shadow(140, 300, 80, 6, 0.5))
+    out.append(glow(140, 150, 110, "#f4c870", 0.35))
+    out.append(light_beams(140, 110, 20, 160, "#fff0c8", 0.12, seed=7, width=(2, 6)))
     out.append(car())
-    out.append(sphinx(104, 258, True, 1))
-    out.append(sphinx(176, 258, False, -1))
+    out.append(sphinx(98, 306, True, 1))
+    out.append(sphinx(182, 306, False, -1))
     return "".join(out)

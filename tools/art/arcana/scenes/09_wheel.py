@@ -8,7 +8,8 @@ import template
 
 
 def wheel(cx, cy, r):
-    out = [glow(cx, cy, r * 1.7, "#f6d68a", 0.35)]
+    out = [glow(cx, cy, r * 1.9, "#f6d68a", 0.4)]
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="#ffe8a0" stroke-width="8" opacity="0.35" filter="{blur(4)}"/>')
     g = radial([(0, "#fff2c0"), (0.6, GOLD), (1, GOLD_DARK)], 0.45, 0.4, 0.7)
     out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
     out.append(f'<circle cx="{cx}" cy="{cy}" r="{r-9}" fill="{radial([(0, "#3a4aa0"), (1, "#1a2060")])}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
@@ -39,90 +40,122 @@ def wheel(cx, cy, r):
         out.append(f'<g transform="translate({f(px)},{f(py)})">{m}</g>')
     out.append(f'<circle cx="{cx}" cy="{cy}" r="9" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
     out.append(f'<circle cx="{cx}" cy="{cy}" r="3" fill="{RED}"/>')
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="{r-1}" fill="none" stroke="#fff8e0" stroke-width="0.8" opacity="0.7"/>')
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="{r-9}" fill="{radial([(0, "#ffffff", 0), (0.7, "#ffffff", 0), (1, "#c8d8ff", 0.25)], 0.4, 0.3, 0.7)}"/>')
     return "".join(out)
 
 
 def sphinx(x, y):
-    body = linear([(0, "#8ab0f0"), (1, "#2a4a9a")])
-    out = []
-    out.append(shape(f"M{x-16},{y+14} C{x-18},{y+2} {x-10},{y-4} {x-2},{y-4} L{x+6},{y-2} L{x+10},{y+14}Z", body, GOLD, 0.5))
-    out.append(shape(f"M{x+2},{y-6} L{x+10},{y-6} L{x+12},{y+14} L{x+4},{y+14}Z", body, GOLD, 0.5))
-    out.append(shape(f"M{x-1},{y-14} C{x-1},{y-22} {x+13},{y-22} {x+13},{y-14} L{x+15},{y-2} L{x-3},{y-2}Z", body, GOLD, 0.5))
-    out.append(f'<ellipse cx="{x+6}" cy="{y-11}" rx="4" ry="5" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.3"/>')
-    out.append(f'<path d="M{x+3.6},{y-12} q1,-0.7 2,0 M{x+6.4},{y-12} q1,-0.7 2,0" stroke="{INK}" stroke-width="0.5" fill="none"/>')
-    out.append(f'<rect x="{x-1}" y="{y-16}" width="14" height="1.4" fill="{GOLD}"/>')
-    # sword
-    out.append(f'<rect x="{x+17}" y="{y-30}" width="2" height="34" fill="{linear([(0, "#ffffff"), (1, "#8a94b4")], 0, 0, 1, 0)}" stroke="#4a5070" stroke-width="0.3"/>')
-    out.append(f'<rect x="{x+13}" y="{y+3}" width="10" height="2" fill="{GOLD}"/>')
-    out.append(glow(x + 18, y - 30, 6, ICE, 0.6))
+    """Blue sphinx seated on the top of the wheel, facing left, the sword held
+    upright against its shoulder; (x, y) is where it sits."""
+    coat = linear([(0, "#a8c8ff"), (0.5, "#4a6ad0"), (1, "#1a2a7a")], 0, 0, 1, 1)
+    light = "#e8f0ff"
+    out = [f'<g transform="translate({x},{y})">']
+    out.append(cast_shadow(4, 0, 22, 2, 0.5))
+    # tail curling up behind
+    out.append(f'<path d="M18,-3 C26,-4 30,-12 26,-20 C25,-22 27,-24 29,-23" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.6" stroke-linecap="round"/>')
+    out.append(f'<path d="M18,-3 C26,-4 30,-12 26,-20 C25,-22 27,-24 29,-23" fill="none" stroke="#5a7ad8" stroke-width="1.6" stroke-linecap="round"/>')
+    # far foreleg
+    out.append(taper([(-4, -20), (-5, -10), (-5, -1)], [4.4, 3.4, 3.4], "#2a3a90", GOLD, 0.4, None, None, None))
+    # seated lion body: haunch behind, chest upright
+    body = "M20,0 C26,-4 26,-16 18,-21 C13,-24 8,-23 4,-25 L2,-36 C0,-40 -7,-40 -9,-35 L-11,-22 C-11,-14 -10,-6 -9,0Z"
+    out.append(shape(body, coat, GOLD, 0.5))
+    out.append(shade(body, "right", 0.35, "#0a1040", 0.5))
+    out.append(rim_light(body, light, "top", 2.2, 0.85))
+    out.append(f'<path d="M6,-2 C4,-10 8,-16 15,-17" fill="none" stroke="{GOLD}" stroke-width="0.5" opacity="0.8"/>')
+    # near foreleg and paws
+    out.append(taper([(-7, -20), (-8, -10), (-8, -1)], [5, 3.8, 3.8], coat, GOLD, 0.45, light, "left", "right", 0.2))
+    out.append(f'<ellipse cx="-10.5" cy="-0.6" rx="3.4" ry="1.3" fill="#5a7ad8" stroke="{GOLD}" stroke-width="0.4"/>')
+    out.append(f'<ellipse cx="14" cy="-0.8" rx="5" ry="1.4" fill="#3a56b8" stroke="{GOLD}" stroke-width="0.4"/>')
+    # sword resting upright against the shoulder
+    blade = linear([(0, "#ffffff"), (0.5, "#c8d4ee"), (1, "#6a7498")], 0, 0, 1, 0)
+    out.append(glow(-15, -66, 12, ICE, 0.6))
+    out.append(shape("M-16.4,-22 L-16.4,-64 L-15,-70 L-13.6,-64 L-13.6,-22Z", blade, "#3a4070", 0.35))
+    out.append(f'<rect x="-20" y="-23" width="10" height="2" rx="0.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<rect x="-15.8" y="-21" width="1.6" height="6" fill="#4a2a3a"/><circle cx="-15" cy="-14.4" r="1.4" fill="{gold_v()}"/>')
+    out.append(hand(-12, -18, 100, 0.75, fill="#5a7ad8", line=GOLD))
+    # head in the striped headcloth
+    hx, hy = -4, -44
+    nem = "M-10,-50 C-9,-57 3,-58 6,-50 L9,-33 L2,-35 L0,-40 L-9,-41Z"
+    out.append(shape(nem, linear([(0, "#5a7ad8"), (1, "#1a2a7a")]), GOLD, 0.45))
+    c = clip(f'<path d="{nem}"/>')
+    out.append(f'<g clip-path="{c}">' + "".join(f'<rect x="-12" y="{-58 + k*2.4}" width="24" height="1" fill="{GOLD}" opacity="0.75"/>' for k in range(11)) + "</g>")
+    out.append(face(hx, hy, 12, "left", "open", blush=False))
+    out.append(shape("M-11,-49 C-8,-53 2,-53 4,-49 L4,-47 C0,-49 -7,-49 -11,-47Z", gold_v(), GOLD_DEEP, 0.35))
+    out.append(shape("M-9.6,-42 L-11,-30 L-6.6,-30 L-6,-40Z", linear([(0, "#5a7ad8"), (1, "#1a2a7a")]), GOLD, 0.4))
+    out.append(f'<path d="M-10.8,-36 L-6.6,-36 M-11,-33 L-6.6,-33" stroke="{GOLD}" stroke-width="0.6"/>')
+    out.append("</g>")
     return "".join(out)
 
 
 def anubis(x, y):
-    body = linear([(0, "#e08050"), (1, "#8a3020")])
-    out = []
-    out.append(shape(f"M{x-8},{y} C{x-10},{y+14} {x-8},{y+30} {x-4},{y+46} L{x+6},{y+46} C{x+10},{y+30} {x+10},{y+14} {x+6},{y}Z", body, GOLD, 0.5))
-    out.append(limb(f"M{x-6},{y+6} L{x-14},{y+18} L{x-12},{y+28}", 4, "#d07040", GOLD, 0.4))
-    # jackal head
-    out.append(shape(f"M{x-6},{y-2} C{x-8},{y-10} {x-4},{y-16} {x+2},{y-16} L{x+12},{y-12} L{x+12},{y-9} L{x+4},{y-6} L{x+4},{y}Z", "#2a1a2a", GOLD, 0.5))
-    out.append(shape(f"M{x-4},{y-14} L{x-4},{y-24} L{x},{y-15}Z", "#2a1a2a", GOLD, 0.4))
-    out.append(shape(f"M{x+1},{y-15} L{x+3},{y-24} L{x+4},{y-14}Z", "#2a1a2a", GOLD, 0.4))
-    out.append(f'<circle cx="{x+4}" cy="{y-12}" r="0.9" fill="{GOLD_LIGHT}"/>')
+    """Jackal-headed Hermanubis rising on the right of the wheel, facing it;
+    (x, y) is the base of his neck."""
+    skin_ = linear([(0, "#f0905a"), (0.6, "#b8482a"), (1, "#6a2014")], 0, 0, 1, 0)
+    light = "#ffd8b0"
+    out = [f'<g transform="translate({x},{y})">']
+    # far arm pushing the rim
+    out.append(taper([(-6, 4), (-14, 12), (-20, 4)], [5, 4.2, 3.6], "#9a3a20", GOLD, 0.4, None, None, None))
+    # legs, stepping up
+    out.append(taper([(-3, 34), (-6, 46), (-4, 60)], [7, 5.4, 4.4], skin_, GOLD, 0.45, light, "left", "right", 0.3))
+    out.append(taper([(3, 34), (8, 44), (6, 58)], [7, 5.4, 4.4], "#8a3018", GOLD, 0.45, None, None, None))
+    out.append(f'<path d="M-8,60 L-1,60 L-2,63 L-9,63Z" fill="#3a1a10"/><path d="M3,58 L10,58 L9,61 L2,61Z" fill="#3a1a10"/>')
+    # torso
+    tor = "M-9,2 C-10,10 -7,18 -5,24 L6,24 C8,18 10,10 9,2 C4,0 -4,0 -9,2Z"
+    out.append(shape(tor, skin_, GOLD, 0.5))
+    out.append(rim_light(tor, light, "left", 2, 0.9))
+    out.append(f'<path d="M-5,10 C-2,12 2,12 5,10 M0,14 L0,20" fill="none" stroke="#5a1a0c" stroke-width="0.5" opacity="0.7"/>')
+    # white kilt with gold belt
+    kilt = "M-6,23 L7,23 L11,38 C4,40 -4,40 -9,38Z"
+    out.append(shape(kilt, cloth("#ffffff", "#ece4d4", "#a89a80", "h"), GOLD_DARK, 0.45))
+    for k in range(5):
+        out.append(f'<path d="M{-3 + k*2.4},{25} L{-5 + k*3.2},{38}" stroke="#a89a80" stroke-width="0.4"/>')
+    out.append(f'<rect x="-6.5" y="22" width="14" height="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # near arm reaching to the wheel
+    out.append(taper([(-7, 4), (-16, 2), (-22, -6)], [5.6, 4.6, 4], skin_, GOLD, 0.45, light, "top", "bottom", 0.25))
+    out.append(hand(-22, -6, 140, 0.9, fill="#d8784a", line=GOLD_DEEP))
+    # broad collar
+    out.append(shape("M-9,2 C-6,7 6,7 9,2 C6,-1 -6,-1 -9,2Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<path d="M-7,3 C-4,5.4 4,5.4 7,3" fill="none" stroke="#2a6aa8" stroke-width="0.8"/>')
+    # jackal head in profile
+    head = "M4,-1 C5,-8 3,-13 -2,-14 L-15,-10.6 C-17,-10 -17,-8 -15.6,-7.6 L-6,-5.4 C-4,-3 -2,-1 -1,1Z"
+    out.append(shape(head, linear([(0, "#3a2a40"), (1, "#0e0812")]), GOLD, 0.5))
+    out.append(shape("M-1,-12.4 L0.6,-26 L4.4,-11.6Z", "#1a1020", GOLD, 0.45))
+    out.append(shape("M2.8,-11.6 L5.6,-23 L6.4,-10Z", "#0e0812", GOLD, 0.4))
+    out.append(f'<path d="M0.4,-14 L1.2,-22" stroke="#c8503a" stroke-width="0.8" opacity="0.6"/>')
+    out.append(f'<path d="M-7.6,-10.6 Q-5.6,-12 -3.4,-10.8 Q-5.6,-9.6 -7.6,-10.6Z" fill="{GOLD_LIGHT}"/><circle cx="-5.4" cy="-10.7" r="0.6" fill="#1a0a04"/>')
+    out.append(f'<path d="M-3.4,-10.8 L-1,-10.2" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>')
+    out.append(f'<ellipse cx="-15.8" cy="-9.3" rx="1" ry="0.8" fill="#000"/>')
+    out.append(rim_light(head, "#c8d8ff", "top", 1.6, 0.9))
+    out.append("</g>")
     return "".join(out)
 
 
 def serpent():
     d = "M84,112 C70,130 96,146 80,166 C66,184 92,200 78,220 C68,236 84,250 76,262"
-    return (f'<path d="{d}" fill="none" stroke="{GOLD_DEEP}" stroke-width="5" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="{linear([(0, "#ffd070"), (1, "#c06a2a")])}" stroke-width="3.6" stroke-linecap="round"/>'
-            f'<path d="M84,112 L90,108 L88,114Z" fill="{GOLD_DEEP}"/>'
-            f'<path d="M76,262 L72,270 L80,266Z" fill="#c06a2a" stroke="{GOLD_DEEP}" stroke-width="0.4"/>'
-            f'<circle cx="74.5" cy="266" r="0.6" fill="{INK}"/>')
-
-
-def creature(x, y, kind, flip):
-    """One of the four winged creatures on its cloud, reading a book."""
-    out = []
-    out.append(cloud(x - 24, y + 14, 48, 10, linear([(0, "#dcd8f0"), (1, "#8a84b8")]), GOLD, 1, 3))
-    # wings
-    for sg in (-1, 1):
-        out.append(shape(f"M{x},{y} C{x+sg*8},{y-14} {x+sg*18},{y-16} {x+sg*22},{y-12} C{x+sg*16},{y-8} {x+sg*14},{y} {x+sg*6},{y+6}Z", gold_v(), GOLD_DEEP, 0.4))
-    # book
-    out.append(shape(f"M{x-8},{y+10} L{x},{y+12} L{x+8},{y+10} L{x+8},{y+4} L{x},{y+6} L{x-8},{y+4}Z", "#f4ecda", GOLD_DARK, 0.4))
-    if kind == "angel":
-        out.append(hair_back(x, y - 4, 12, "bob", HAIR_BLOND))
-        out.append(face(x, y - 4, 12, "front", "down"))
-        out.append(hair_front(x, y - 4, 12, "part", HAIR_BLOND))
-    elif kind == "eagle":
-        out.append(shape(f"M{x-5},{y+2} C{x-6},{y-6} {x-2},{y-10} {x+2},{y-10} C{x+6},{y-9} {x+7},{y-6} {x+10},{y-4} L{x+4},{y-2} L{x+4},{y+3}Z", "#7a5030", GOLD, 0.4))
-        out.append(shape(f"M{x+3},{y-7} L{x+10},{y-4} L{x+4},{y-3}Z", GOLD, GOLD_DEEP, 0.3))
-        out.append(f'<circle cx="{x+1.5}" cy="{y-6}" r="0.8" fill="{INK}"/>')
-    elif kind == "bull":
-        out.append(shape(f"M{x-6},{y-8} C{x-6},{y-2} {x-4},{y+4} {x},{y+4} C{x+4},{y+4} {x+6},{y-2} {x+6},{y-8} C{x+3},{y-10} {x-3},{y-10} {x-6},{y-8}Z", "#8a5a3a", GOLD, 0.4))
-        out.append(f'<path d="M{x-6},{y-8} C{x-10},{y-9} {x-11},{y-13} {x-9},{y-15} M{x+6},{y-8} C{x+10},{y-9} {x+11},{y-13} {x+9},{y-15}" fill="none" stroke="{IVORY}" stroke-width="1.4" stroke-linecap="round"/>')
-        out.append(f'<ellipse cx="{x}" cy="{y+1.5}" rx="3.4" ry="2" fill="#c89a7a"/>')
-        out.append(f'<circle cx="{x-2.4}" cy="{y-4}" r="0.7" fill="{INK}"/><circle cx="{x+2.4}" cy="{y-4}" r="0.7" fill="{INK}"/>')
-    else:  # lion
-        for k in range(14):
-            a = k * 360 / 14
-            out.append(f'<ellipse cx="{x}" cy="{y-10.5}" rx="2.2" ry="3.5" fill="#b0602a" transform="rotate({a} {x} {y-4})"/>')
-        out.append(f'<circle cx="{x}" cy="{y-4}" r="5.6" fill="#e0a050" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-        out.append(f'<circle cx="{x-2}" cy="{y-5}" r="0.7" fill="{INK}"/><circle cx="{x+2}" cy="{y-5}" r="0.7" fill="{INK}"/>')
-        out.append(f'<path d="M{x-1.4},{y-2} L{x+1.4},{y-2} L{x},{y-0.6}Z" fill="{INK}"/>')
-    return "".join(out)
+    body = (f'<path d="{d}" fill="none" stroke="{GOLD_DEEP}" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{linear([(0, "#ffd070"), (1, "#c05a22")])}" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#7a2a10" stroke-width="4.6" stroke-dasharray="1.2 2.2" opacity="0.35"/>'
+            f'<path d="{d}" fill="none" stroke="#fff0c0" stroke-width="1" opacity="0.7" transform="translate(-1,-0.5)"/>')
+    head = (f'<path d="M76,262 C73,264 70,270 72,273 C75,275 80,272 81,266Z" fill="#c05a22" stroke="{GOLD_DEEP}" stroke-width="0.5"/>'
+            f'<circle cx="74.6" cy="268" r="0.7" fill="{INK}"/>'
+            f'<path d="M72,273 l-1.4,3 M72,273 l0.6,3.2" stroke="#c8303a" stroke-width="0.5"/>')
+    return body + head + f'<path d="M84,112 L90,108 L88,114Z" fill="{GOLD_DEEP}"/>'
 
 
 def scene():
-    out = [sky("#0e1a4a", "#2a3a8a", "#5a4a9a", 18, 342)]
-    out.append(starfield(91, 20, 20, 260, 330, 50, big=2))
-    for x, y, w, s in ((20, 150, 60, 1), (200, 230, 70, 2), (30, 250, 50, 3), (196, 130, 64, 4)):
-        out.append(cloud(x, y, w, 9, linear([(0, "#6a7ac0"), (1, "#2a3a80")]), GOLD, 0.6, s))
+    out = [sky("#070c30", "#1e2c78", "#4a3a8e", 18, 342, 0.55)]
+    out.append(starfield(91, 20, 20, 260, 330, 60, big=2))
+    out.append(light_beams(140, 186, 28, 240, "#e8e0ff", 0.1, seed=9, width=(3, 8)))
+    tones = ("#c8c8f0", "#6a70b8", "#2a2a6a")
+    for x, y, w, s in ((14, 150, 66, 1), (196, 232, 74, 2), (20, 252, 56, 3), (200, 130, 66, 4)):
+        out.append(cloud(x, y, w, 9, tones, GOLD, 0.75, s, light="#e8e8ff", glow_=0.2))
     out.append(wheel(140, 186, 64))
     out.append(serpent())
-    out.append(anubis(208, 222))
-    out.append(sphinx(134, 106))
-    out.append(creature(46, 60, "angel", 1))
-    out.append(creature(234, 60, "eagle", -1))
-    out.append(creature(46, 296, "bull", 1))
-    out.append(creature(234, 296, "lion", -1))
+    out.append(anubis(222, 206))
+    out.append(sphinx(134, 122))
+    out.append(creature(52, 60, "angel", 1, 0.95))
+    out.append(creature(228, 60, "eagle", -1, 0.95))
+    out.append(creature(52, 292, "bull", 1, 0.95))
+    out.append(creature(228, 292, "lion", -1, 0.95))
     return "".join(out)

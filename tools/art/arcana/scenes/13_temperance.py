@@ -1,11 +1,94 @@
-"""13_temperance (first sketch)."""
+"""XIV. Temperance: the winged angel with the sun sign on its brow pours water
+from cup to cup, one foot in the pool and one on the land; irises at the
+water's edge, a path climbing to a crown of light between the peaks."""
 from lib import *
 
 
+def landscape():
+    out = []
+    # crown of light rising between the peaks
+    out.append(glow(228, 200, 60, "#fff0b0", 0.6))
+    out.append(light_beams(228, 200, 18, 160, "#fff4d0", 0.2, spread=180, rot=-90, seed=14, width=(2, 6)))
+    out.append(mountains(232, [(206, 58), (250, 46)], linear([(0, "#a0aae0"), (1, "#2a3468")]), GOLD, "#fff8ee", seed=14, spread=0.9, light="#fff0c8", mist="#c8a0b0"))
+    out.append(bloom(f'<path d="M218,202 L220.5,192 L224.5,199 L228,188 L231.5,199 L235.5,192 L238,202Z" fill="#fff4c8" stroke="{GOLD}" stroke-width="0.4"/>', 1.6, 1.0, 4, 0.7))
+    gd = "M18,232 C80,226 200,226 262,232 L262,342 L18,342Z"
+    out.append(ground(gd, "#4a7a5a", "#0e2018", 142, (18, 226, 262, 342), n=200, opacity=0.2, rim="#ffe8c0", rim_d="M18,232 C80,226 200,226 262,232"))
+    # path to the mountains
+    pth = "M150,306 C176,290 200,270 196,256 C194,246 214,240 226,232 L230,232 C222,242 206,250 204,258 C206,272 186,292 164,310Z"
+    out.append(f'<path d="{pth}" fill="{linear([(0, "#fff4d0"), (1, "#b8a880")])}" opacity="0.85"/>')
+    out.append(f'<path d="{pth}" fill="#fff4d0" opacity="0.3" filter="{blur(2)}"/>')
+    # pool
+    pool = "M18,290 C50,282 100,284 128,292 C140,298 136,318 120,330 C90,344 40,344 18,340Z"
+    out.append(f'<path d="{pool}" fill="{linear([(0, "#6a9ae0"), (0.5, "#2a4a9a"), (1, "#0e1a50")])}" stroke="{WATER_LIGHT}" stroke-width="0.6"/>')
+    c = clip(f'<path d="{pool}"/>')
+    out.append(f'<g clip-path="{c}"><ellipse cx="110" cy="304" rx="30" ry="10" fill="#fff0d0" opacity="0.25" filter="{blur(4)}"/></g>')
+    out.append(f'<path d="M18,290 C50,282 100,284 128,292" fill="none" stroke="#e8f4ff" stroke-width="0.8" opacity="0.8"/>')
+    for x, y, w in ((30, 300, 26), (70, 310, 30), (40, 322, 34), (96, 300, 20)):
+        out.append(f'<rect x="{x}" y="{y}" width="{w}" height="0.7" fill="#cfe8ff" opacity="0.6"/>')
+    # irises
+    for x, y in ((30, 282), (44, 278), (120, 284)):
+        out.append(f'<path d="M{x},{y+10} L{x},{y}" stroke="{GREEN}" stroke-width="1"/>')
+        out.append(leaf(x - 1, y + 10, 10, 1.6, -15, LEAF))
+        for a in (-50, 0, 50):
+            out.append(f'<ellipse cx="{x}" cy="{y-3}" rx="1.6" ry="3.2" fill="#8a6ae0" stroke="#3a2a8a" stroke-width="0.3" transform="rotate({a} {x} {y})"/>')
+        out.append(f'<circle cx="{x}" cy="{y-0.5}" r="0.9" fill="{GOLD}"/>')
+    return "".join(out)
+
+
+def angel():
+    out = []
+    hx, hy, hh = 140, 98, 20
+    wg = linear([(0, "#ffb08a"), (0.5, "#c8404a"), (1, "#5a1830")])
+    for sg in (-1, 1):
+        d = (f"M{140+sg*6},120 C{140+sg*30},70 {140+sg*60},56 {140+sg*78},62 C{140+sg*70},80 {140+sg*74},96 {140+sg*64},110 "
+             f"C{140+sg*62},130 {140+sg*56},150 {140+sg*46},170 C{140+sg*40},186 {140+sg*30},200 {140+sg*20},210 L{140+sg*10},160Z")
+        out.append(shape(d, wg, GOLD, 0.7))
+        out.append(rim_light(d, "#ffe8c8", "top", 2.6, 0.9))
+        for k in range(6):
+            out.append(folds(f"M{140+sg*10},130 Q{140+sg*(30+k*6)},{96+k*10} {140+sg*(58+k*2)},{70+k*20}", GOLD_LIGHT, 0.4, 0.5))
+    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.6))
+    robe = cloth("#ffffff", "#e9e4f0", "#a8a2c0", "d")
+    rb = "M126,112 C116,122 112,150 114,180 C112,220 108,260 104,300 L176,300 C172,260 168,220 166,180 C168,150 164,122 154,112Z"
+    out.append(shape(rb, robe, GOLD_DARK, 0.6))
+    out.append(drape("M120,200 C116,240 112,270 110,298 M134,190 C132,230 130,270 130,298 M150,190 C152,230 154,270 156,298 M162,200 C166,240 168,270 170,298", "#4a4470", "#ffffff", 2.0, 0.55))
+    out.append(shade(rb, "left", 0.25, "#2a2450", 0.45))
+    out.append(rim_light(rb, "#ffe8c0", "right", 3, 0.85))
+    # the square and triangle on the breast
+    out.append(f'<rect x="133" y="124" width="14" height="14" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    out.append(f'<path d="M140,126 L146,136 L134,136Z" fill="{GOLD}"/>')
+    # feet: one in the water, one on the land
+    out.append(bare_foot(122, 302, 1.3, -1))
+    out.append(bare_foot(158, 304, 1.3, 1))
+    out.append(f'<ellipse cx="118" cy="304" rx="10" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
+    # arms with the cups
+    out.append(limb("M126,120 L112,140 L110,150", 7, "#f6f2fa", GOLD_DARK, 0.5))
+    out.append(limb("M154,120 L166,150 L168,180", 7, "#f6f2fa", GOLD_DARK, 0.5))
+    g = gold_v()
+    # the flow, lit
+    stream = "M116,144 C130,150 150,160 166,184"
+    out.append(f'<path d="{stream}" fill="none" stroke="#cfefff" stroke-width="6" opacity="0.5" filter="{blur(2)}"/>')
+    out.append(f'<path d="{stream}" fill="none" stroke="{linear([(0, "#ffffff"), (1, "#7ac0f0")], 0, 0, 1, 1)}" stroke-width="2.2" stroke-linecap="round"/>')
+    out.append(f'<path d="{stream}" fill="none" stroke="#ffffff" stroke-width="0.6" stroke-dasharray="2 3"/>')
+    out.append(f'<g transform="rotate(60 110 144)">' + shape("M103,138 C103,146 106,150 110,150 C114,150 117,146 117,138Z", g, GOLD_DEEP, 0.5) + f'<rect x="109" y="150" width="2" height="4" fill="{g}"/><ellipse cx="110" cy="154.5" rx="3.4" ry="1" fill="{g}"/></g>')
+    out.append(hand(110, 148, 160, 1.2))
+    out.append(shape("M160,184 C160,192 163,196 168,196 C173,196 176,192 176,184Z", g, GOLD_DEEP, 0.5))
+    out.append(f'<ellipse cx="168" cy="184" rx="8" ry="1.8" fill="{GOLD_DEEP}"/><rect x="167" y="196" width="2" height="4" fill="{g}"/><ellipse cx="168" cy="200.5" rx="3.6" ry="1" fill="{g}"/>')
+    out.append(hand(172, 190, 20, 1.2))
+    out.append(glow(166, 186, 12, "#dff4ff", 0.55))
+    out.append(neck(hx, hy, hh))
+    out.append(face(hx, hy, hh, "front", "down"))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
+    # sun sign on the brow
+    out.append(glow(hx, hy - 9, 14, GOLD_LIGHT, 0.8))
+    out.append(bloom(f'<circle cx="{hx}" cy="{hy-9}" r="2.2" fill="#fffbe8"/>', 1.2, 1))
+    out.append(halo(hx, hy, 15, GOLD_LIGHT, 0.5, ring=False))
+    return "".join(out)
+
+
 def scene():
-    out = [sky(NIGHT1, VIOLET, ROSE)]
-    out.append(starfield(14, 20, 30, 260, 200, 50))
-    out.append(glow(140, 170, 70, GOLD_LIGHT, 0.5))
-    out.append(f'<path d="{star_path(140, 170, 40, 16, 4)}" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
-    out.append(mountains(300, [(40, 40), (110, 60), (190, 45), (250, 55)], STONE_DARK, line=GOLD, snow=IVORY))
+    out = [sky("#0d1034", "#5a3a86", "#f0b898", 18, 240, 0.5)]
+    out.append(horizon_glow(232, "#ffd0a0", 0.5, 80))
+    out.append(starfield(141, 20, 20, 260, 150, 35, big=2))
+    out.append(landscape())
+    out.append(angel())
     return "".join(out)

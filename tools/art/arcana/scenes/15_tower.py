@@ -1,11 +1,157 @@
-"""15_tower (first sketch)."""
+"""XVI. The Tower: lightning splits the tower on its crag, the crown is thrown
+from its top, fire bursts from the windows and two people fall."""
+import math
+import random
+
 from lib import *
+
+TX0, TX1 = 116, 164      # tower walls at the foot
+TOP = 122                # the parapet
+
+
+def storm():
+    out = []
+    # cold light where the bolt tears the clouds
+    out.append(glow(46, 40, 90, "#7aa8ff", 0.35))
+    tones = ("#7a6e9e", "#3a2e58", "#140e24")
+    out.append(cloud(-6, 58, 130, 16, tones, "#a8b8e8", 1, 21, light="#cfe0ff", lx=-0.6, glow_=0.3))
+    out.append(cloud(150, 50, 130, 17, tones, "#a8b8e8", 1, 22, light="#ffc890", lx=-0.8, glow_=0.25))
+    out.append(cloud(84, 40, 90, 12, ("#5a4e7e", "#2a2046", "#120c20"), "#8a84c0", 0.9, 23, light="#ffb070", glow_=0.2))
+    return "".join(out)
+
+
+def tower():
+    out = []
+    wall = f"M{TX0},300 L{TX0+3},{TOP} L{TX1-3},{TOP} L{TX1},300Z"
+    st = linear([(0, "#8c7c96"), (0.35, "#5e4e6c"), (0.75, "#3a2c48"), (1, "#1c1426")], 0, 0, 1, 0)
+    out.append(glow(140, 150, 120, "#ff7a30", 0.32))
+    out.append(shape(wall, st, GOLD_DARK, 0.7))
+    c = clip(f'<path d="{wall}"/>')
+    bricks = []
+    for k in range(19):
+        y = TOP + 6 + k * 9.4
+        bricks.append(f'<rect x="{TX0-2}" y="{f(y)}" width="{TX1-TX0+4}" height="0.7" fill="#120a18" opacity="0.55"/>')
+        bricks.append(f'<rect x="{TX0-2}" y="{f(y+0.7)}" width="{TX1-TX0+4}" height="0.4" fill="#c8b0c8" opacity="0.18"/>')
+        off = 0 if k % 2 else 6.5
+        for j in range(5):
+            bricks.append(f'<rect x="{f(TX0 + 1 + off + j*12.5)}" y="{f(y)}" width="0.7" height="9.4" fill="#120a18" opacity="0.45"/>')
+    out.append(f'<g clip-path="{c}">{"".join(bricks)}</g>')
+    out.append(texture(wall, 161, TX0, TOP, TX1, 300, 140, "#ffffff", "#000000", 0.18))
+    # warm light of the fire on the right wall, cold light of the bolt on the left
+    out.append(f'<path d="{wall}" fill="{linear([(0, "#ff9a40", 0), (0.6, "#ff9a40", 0), (1, "#ff7a2a", 0.35)], 0, 0, 1, 0)}"/>')
+    out.append(rim_light(wall, "#bcd8ff", "left", 3, 0.8))
+    # gold string courses
+    for y in (176, 236):
+        out.append(f'<rect x="{TX0+1}" y="{y}" width="{TX1-TX0-2}" height="3" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    # parapet, broken on the struck side
+    par = (f"M{TX0-3},{TOP} L{TX1+3},{TOP} L{TX1+3},{TOP-9} L{TX1-3},{TOP-9} L{TX1-3},{TOP-15} L{TX1-10},{TOP-15} L{TX1-10},{TOP-9} "
+           f"L{TX1-17},{TOP-9} L{TX1-17},{TOP-15} L{TX1-24},{TOP-15} L{TX1-24},{TOP-9} L{TX1-30},{TOP-10} L{TX1-34},{TOP-6} L{TX0+6},{TOP-4} L{TX0+2},{TOP-11} L{TX0-3},{TOP-9}Z")
+    out.append(shape(par, st, GOLD_DARK, 0.6))
+    out.append(f'<rect x="{TX0-3}" y="{TOP-1}" width="{TX1-TX0+6}" height="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # the crack from the strike, glowing
+    crack = f"M{TX0+18},{TOP-4} L{TX0+23},{TOP+16} L{TX0+17},{TOP+34} L{TX0+26},{TOP+56} L{TX0+20},{TOP+80} L{TX0+24},{TOP+96}"
+    out.append(f'<path d="{crack}" fill="none" stroke="#ff8a30" stroke-width="3" opacity="0.6" filter="{blur(1.5)}"/>')
+    out.append(f'<path d="{crack}" fill="none" stroke="#1a0a0e" stroke-width="1.8" stroke-linejoin="bevel"/>')
+    out.append(f'<path d="{crack}" fill="none" stroke="{FLAME_LIGHT}" stroke-width="0.6" stroke-linejoin="bevel"/>')
+    # windows with fire bursting out
+    for x, y, h, s in ((128, 160, 30, 31), (153, 206, 27, 32), (127, 254, 24, 33)):
+        out.append(glow(x, y, 26, "#ff8a30", 0.55))
+        out.append(f'<path d="M{x-5},{y+7} L{x-5},{y-4} C{x-5},{y-10} {x+5},{y-10} {x+5},{y-4} L{x+5},{y+7}Z" fill="#2a0a08" stroke="{GOLD_DARK}" stroke-width="0.5"/>')
+        out.append(fire(x + 1, y + 6, 8, h, s, 4, lean=0.12, glow_scale=0.9))
+    # door
+    out.append(f'<path d="M134,300 L134,282 C134,274 146,274 146,282 L146,300Z" fill="#150a10" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
+    out.append(glow(140, 292, 10, "#ff8a30", 0.35))
+    # the crown of fire on top
+    out.append(fire(140, TOP - 4, 26, 78, 7, 7, lean=0.08, glow_scale=1.2))
+    # broken merlons standing in the blaze
+    for mx, mh in ((TX0 - 3, 12), (TX1 - 4, 16), (TX1 - 15, 9)):
+        out.append(shape(f"M{mx},{TOP} L{mx},{TOP-mh} L{mx+3},{TOP-mh-1} L{mx+7},{TOP-mh+2} L{mx+7},{TOP}Z", st, GOLD_DARK, 0.5))
+        out.append(f'<rect x="{mx}" y="{TOP-mh}" width="7" height="1.2" fill="{FLAME_LIGHT}" opacity="0.8"/>')
+    out.append(f'<rect x="{TX0-3}" y="{TOP-1}" width="{TX1-TX0+6}" height="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(embers(151, 100, 40, 190, 110, 26, rmax=1.2))
+    return "".join(out)
+
+
+def faller(x, y, rot, robe, cape, hair, crowned=False, seed=1):
+    """A falling figure drawn upright (head up) and turned; the cape streams
+    toward the feet, the arms fling out."""
+    out = [f'<g transform="translate({x},{y}) rotate({rot})">']
+    # cape streaming away from the head
+    out.append(shape("M-7,-2 C-14,8 -18,24 -22,40 C-14,36 -10,42 -4,38 C0,44 6,40 10,44 C10,28 9,12 7,-2Z", cape, GOLD_DARK, 0.5))
+    out.append(drape("M-10,10 C-13,20 -16,30 -18,38 M0,8 C0,18 -1,28 -3,36", "#2a0a10", "#ffb0a0", 1.4, 0.5))
+    # legs, one bent
+    out.append(limb("M-3,24 L-6,36 L-2,48", 4.4, "#e6d0b8", SKIN_LINE, 0.45))
+    out.append(limb("M3,24 L10,34 L18,38", 4.4, "#d8c0a8", SKIN_LINE, 0.45))
+    out.append(foot(-2, 52, 1.0, 1, "#5a3a2a", GOLD_DARK))
+    out.append(f'<g transform="rotate(-70 18 38)">{foot(18, 41, 1.0, 1, "#5a3a2a", GOLD_DARK)}</g>')
+    # tunic
+    tun = "M-7,-3 C-9,8 -8,18 -6,27 L7,27 C9,18 9,8 7,-3 C3,-5 -3,-5 -7,-3Z"
+    out.append(shape(tun, robe, GOLD_DARK, 0.5))
+    out.append(shade(tun, "right", 0.45))
+    out.append(f'<rect x="-7.5" y="12" width="15" height="2" fill="{gold_v()}"/>')
+    # arms flung out
+    sleeve = robe
+    out.append(limb("M-6,0 L-15,-6 L-22,-16", 3.8, "#e8d2ba", SKIN_LINE, 0.45))
+    out.append(limb("M6,0 L16,-2 L24,-10", 3.8, "#e8d2ba", SKIN_LINE, 0.45))
+    out.append(limb("M-6,0 L-12,-4", 4.6, sleeve, GOLD_DARK, 0.45))
+    out.append(limb("M6,0 L13,-1", 4.6, sleeve, GOLD_DARK, 0.45))
+    out.append(hand(-22, -16, 150, 0.95, open_=True))
+    out.append(hand(24, -10, 230, 0.95, open_=True))
+    # head
+    out.append(neck(0, -10, 13))
+    out.append(hair_back(0, -11, 13, "bob", hair))
+    out.append(face(0, -11, 13, "front", "open"))
+    out.append(f'<ellipse cx="0" cy="-5.6" rx="1.2" ry="0.9" fill="#5a1a20"/>')
+    out.append(hair_front(0, -11, 13, "fringe", hair))
+    if crowned:
+        out.append(crown(0, -17, 9, 4.5, 3))
+    out.append("</g>")
+    return "".join(out)
+
+
+def crag():
+    out = []
+    d = ("M18,342 L18,312 L36,300 L52,304 L70,292 L88,298 L104,286 L120,292 L160,292 L176,286 L192,296 L210,290 "
+         "L226,300 L244,296 L262,306 L262,342Z")
+    out.append(ground(d, "#4a3448", "#0e0812", 171, (18, 284, 262, 342), hatch_color="#000", n=180, opacity=0.28))
+    # facets lit by the fire
+    for fd, op in (("M70,292 L80,318 L64,330 M104,286 L110,310 L96,326 M176,286 L170,312 L184,330 M210,290 L220,318 M36,300 L44,322", 0.7),):
+        out.append(f'<path d="{fd}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6" opacity="{op}"/>')
+    rim = "M18,312 L36,300 L52,304 L70,292 L88,298 L104,286 L120,292 L160,292 L176,286 L192,296 L210,290 L226,300 L244,296 L262,306"
+    out.append(f'<path d="{rim}" fill="none" stroke="#ff9a50" stroke-width="2.4" opacity="0.35" filter="{blur(1.4)}"/>')
+    out.append(f'<path d="{rim}" fill="none" stroke="#ffbf80" stroke-width="0.7" opacity="0.8"/>')
+    return "".join(out)
 
 
 def scene():
-    out = [sky(NIGHT1, VIOLET, ROSE)]
-    out.append(starfield(16, 20, 30, 260, 200, 50))
-    out.append(glow(140, 170, 70, GOLD_LIGHT, 0.5))
-    out.append(f'<path d="{star_path(140, 170, 40, 16, 6)}" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
-    out.append(mountains(300, [(40, 40), (110, 60), (190, 45), (250, 55)], STONE_DARK, line=GOLD, snow=IVORY))
+    out = [sky("#06040e", "#241432", "#5a2230", 18, 300, 0.5)]
+    out.append(horizon_glow(300, "#ff7a3a", 0.45, 110))
+    out.append(starfield(151, 20, 60, 260, 200, 26, big=0))
+    # the flash lights the whole sky for an instant
+    out.append(glow(60, 60, 150, "#6a8ae8", 0.18))
+    out.append(storm())
+    # distant ridges
+    out.append(f'<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 L160,272 L186,262 L206,274 L230,266 L262,280 L262,300 L18,300Z" fill="#1e1226" opacity="0.9"/>')
+    out.append(f'<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 M160,272 L186,262 L206,274 L230,266 L262,280" fill="none" stroke="#c86a5a" stroke-width="0.6" opacity="0.6"/>')
+    out.append(crag())
+    out.append(tower())
+    out.append(bolt(26, 22, 134, 110, seed=9, width=2.2, branches=4))
+    # the crown thrown off, burning gold
+    out.append(f'<g transform="rotate(24 198 96)">{glow(198, 94, 22, "#ffd870", 0.55)}{crown(198, 100, 26, 14, 4)}</g>')
+    out.append(sparkle(206, 84, 5, "#ffffff", 0.9))
+    avoid = lambda x, y: TX0 - 6 < x < TX1 + 6 and y > 100
+    out.append(debris(152, 30, 110, 250, 290, 16, avoid))
+    out.append(faller(74, 190, 155, cloth("#e05a5a", "#a8283a", "#4a1020"), cloth("#ff8a7a", "#c0303a", "#5a1020"), HAIR_DARK, True, 1))
+    out.append(faller(210, 228, -150, cloth("#6a9ae8", "#2f5ab8", "#14286a"), cloth("#7ab0ff", "#2c4eb0", "#101c5a"), HAIR_BLOND, False, 2))
+    # falling drops of fire
+    rnd = random.Random(15)
+    drops = []
+    for i in range(26):
+        x = rnd.uniform(26, 254)
+        y = rnd.uniform(80, 290)
+        if avoid(x, y):
+            continue
+        drops.append(f'<path d="M{f(x)},{f(y-3.4)} C{f(x+1.8)},{f(y)} {f(x+1.2)},{f(y+2.2)} {f(x)},{f(y+2.2)} C{f(x-1.2)},{f(y+2.2)} {f(x-1.8)},{f(y)} {f(x)},{f(y-3.4)}Z"/>')
+    out.append(f'<g fill="#ffb040" filter="{blur(1.4)}">{"".join(drops)}</g><g fill="{GOLD_LIGHT}">{"".join(drops)}</g>')
+    out.append(embers(153, 30, 120, 250, 300, 30, avoid=avoid))
     return "".join(out)

@@ -1,11 +1,135 @@
-"""18_sun (first sketch)."""
+"""XIX. The Sun: the blazing sun with a kind face, sunflowers over the garden
+wall, a child crowned with flowers riding the white horse bareback, a red
+banner streaming."""
+import math
+
 from lib import *
 
 
+def the_sun():
+    cx, cy = 140, 84
+    out = [glow(cx, cy, 200, "#ffb860", 0.5), glow(cx, cy, 95, "#fff0b0", 0.7)]
+    out.append(light_beams(cx, cy, 36, 300, "#fff4d0", 0.22, seed=18, width=(3, 9)))
+    straight, wavy = [], []
+    for k in range(24):
+        a = math.radians(k * 15 - 90)
+        if k % 2 == 0:
+            r1 = 64 if k % 4 == 0 else 56
+            p1 = (cx + 33 * math.cos(a - 0.1), cy + 33 * math.sin(a - 0.1))
+            p2 = (cx + r1 * math.cos(a), cy + r1 * math.sin(a))
+            p3 = (cx + 33 * math.cos(a + 0.1), cy + 33 * math.sin(a + 0.1))
+            straight.append(f'<path d="M{f(p1[0])},{f(p1[1])} L{f(p2[0])},{f(p2[1])} L{f(p3[0])},{f(p3[1])}Z"/>')
+        else:
+            pts_ = []
+            for i in range(17):
+                t = i / 16
+                r = 34 + 22 * t
+                w = math.sin(t * math.pi * 3) * 0.075 * (1 - t * 0.3)
+                pts_.append((cx + r * math.cos(a + w), cy + r * math.sin(a + w)))
+            wavy.append(f'<path d="M{pts(pts_)}"/>')
+    rg = radial([(0, "#fffbe0"), (0.55, "#ffe27a"), (1, "#f5a83a")], cx, cy, 64, user=True)
+    out.append(f'<g fill="#ffb040" filter="{blur(2.5)}" opacity="0.9">{"".join(straight)}</g>')
+    out.append(f'<g fill="{rg}" stroke="{GOLD_DARK}" stroke-width="0.35" stroke-linejoin="round">{"".join(straight)}</g>')
+    out.append(f'<g fill="none" stroke="#ff8a2a" stroke-width="3.2" stroke-linecap="round" opacity="0.7" filter="{blur(1.6)}">{"".join(wavy)}</g>')
+    out.append(f'<g fill="none" stroke="#ffc050" stroke-width="1.4" stroke-linecap="round">{"".join(wavy)}</g>')
+    out.append(f'<g fill="none" stroke="#fff4c0" stroke-width="0.5" stroke-linecap="round">{"".join(wavy)}</g>')
+    out.append(glow(cx, cy, 46, "#fff6c8", 0.9, core=0.6))
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="33" fill="{radial([(0, "#fffdf0"), (0.45, "#fff0a0"), (0.85, "#ffcf50"), (1, "#f0a030")], 0.42, 0.38, 0.68)}" stroke="#c87a20" stroke-width="0.6"/>')
+    out.append(f'<circle cx="{cx}" cy="{cy}" r="30.5" fill="none" stroke="#fff8d8" stroke-width="0.7" opacity="0.8"/>')
+    # the sun's kind face
+    ink = "#a8561a"
+    out.append(f'<path d="M{cx-14},{cy-7} Q{cx-8.5},{cy-11} {cx-3},{cy-7.5} M{cx+3},{cy-7.5} Q{cx+8.5},{cy-11} {cx+14},{cy-7}" fill="none" stroke="{ink}" stroke-width="0.9" stroke-linecap="round"/>')
+    out.append(f'<path d="M{cx-12.5},{cy-2} Q{cx-8},{cy+1.6} {cx-3.5},{cy-2} M{cx+3.5},{cy-2} Q{cx+8},{cy+1.6} {cx+12.5},{cy-2}" fill="none" stroke="{ink}" stroke-width="1.1" stroke-linecap="round"/>')
+    for sg in (-1, 1):
+        for k in (-1, 0, 1):
+            out.append(f'<path d="M{f(cx + sg*8 + k*2.4)},{f(cy + 0.4 + abs(k)*-0.3)} l{f(k*0.5)},1.3" stroke="{ink}" stroke-width="0.45"/>')
+    out.append(f'<path d="M{cx+0.5},{cy-4} C{cx-1},{cy+2} {cx-2.6},{cy+6} {cx-1.6},{cy+7.6} C{cx-0.4},{cy+8.6} {cx+1.6},{cy+8.4} {cx+2.4},{cy+7.4}" fill="none" stroke="{ink}" stroke-width="0.8" stroke-linecap="round"/>')
+    out.append(f'<path d="M{cx-8},{cy+13} Q{cx},{cy+19.5} {cx+8},{cy+13} Q{cx},{cy+16} {cx-8},{cy+13}Z" fill="#e0703a" stroke="{ink}" stroke-width="0.7"/>')
+    out.append(f'<circle cx="{cx-15}" cy="{cy+7}" r="5" fill="#ff7a4a" opacity="0.28" filter="{blur(1.5)}"/><circle cx="{cx+15}" cy="{cy+7}" r="5" fill="#ff7a4a" opacity="0.28" filter="{blur(1.5)}"/>')
+    return "".join(out)
+
+
+def wall():
+    out = []
+    d = "M18,206 L262,206 L262,258 L18,258Z"
+    out.append(ground(d, "#d8b8c0", "#7a5a80", 182, (18, 206, 262, 258), n=160, opacity=0.22))
+    for r in range(5):
+        y = 206 + r * 10.4
+        out.append(f'<rect x="18" y="{f(y)}" width="244" height="0.8" fill="#4a3058" opacity="0.6"/>')
+        out.append(f'<rect x="18" y="{f(y+0.8)}" width="244" height="0.5" fill="#fff0e0" opacity="0.35"/>')
+        off = 0 if r % 2 else 12
+        for j in range(12):
+            out.append(f'<rect x="{18 + off + j*24}" y="{f(y)}" width="0.8" height="10.4" fill="#4a3058" opacity="0.5"/>')
+    # the sun's warmth washing over the wall from above
+    out.append(f'<path d="{d}" fill="{linear([(0, "#ffd890", 0.45), (0.6, "#ffd890", 0), (1, "#2a1838", 0.35)])}"/>')
+    out.append(f'<rect x="16" y="202" width="248" height="5" fill="{gold_v()}"/>')
+    out.append(f'<rect x="16" y="201.5" width="248" height="1" fill="#fff6d0"/>')
+    for x, y, r in ((36, 184, 10), (70, 176, 11.5), (108, 186, 9), (174, 184, 10), (210, 174, 12.5), (246, 186, 9.5)):
+        out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{GREEN_DARK}" stroke-width="2.2"/>')
+        out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{LEAF}" stroke-width="1.1"/>')
+        out.append(leaf(x, 201, 10, 3.8, -55, LEAF, GREEN_DARK))
+        out.append(leaf(x, 198, 9, 3.4, 50, "#7ab86a", GREEN_DARK))
+        out.append(glow(x, y, r * 2.2, "#ffd870", 0.45))
+        out.append(sunflower(x, y, r, rot=x))
+        out.append(f'<circle cx="{x}" cy="{y}" r="{f(r*0.45)}" fill="{radial([(0, "#ffffff", 0), (0.7, "#ffffff", 0), (1, "#ffe0a0", 0.5)], 0.35, 0.3, 0.8)}"/>')
+    return "".join(out)
+
+
+def child():
+    out = []
+    hx, hy, hh = 132, 206, 16
+    # the great red banner streaming behind on its staff
+    out.append(limb("M112,214 L90,146", 1.6, "#c89050", GOLD_DEEP, 0.35))
+    out.append(f'<circle cx="89.6" cy="144.6" r="2" fill="{gold_v()}"/>')
+    fd = ("M91,148 C80,142 70,152 58,148 C46,144 36,154 24,156 C26,162 27,168 24,174 "
+          "C36,174 46,166 58,172 C70,178 82,170 94,178 C93,168 92,158 91,148Z")
+    fl = linear([(0, "#7a1020"), (0.18, "#e8404a"), (0.34, "#a01828"), (0.52, "#f0505a"), (0.7, "#a81c2c"), (0.86, "#e04048"), (1, "#8a1424")], 0, 0, 1, 0)
+    out.append(shape(fd, fl, GOLD_DARK, 0.5))
+    out.append(drape("M80,150 C79,158 79,166 80,174 M62,150 C61,158 61,164 62,172 M44,152 C43,158 43,164 44,170", "#3a0008", "#ffb0a8", 1.6, 0.45))
+    out.append(rim_light(fd, "#ffe0b0", "top", 2.4, 0.8))
+    skin_g = linear([(0, "#fff0dc"), (0.6, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    # the leg hanging down the horse's flank
+    out.append(limb("M136,240 L146,256 L142,274", 6.2, skin_g, SKIN_LINE, 0.45))
+    out.append(bare_foot(140, 278, 0.95, 1))
+    # body
+    body = "M124,220 C120,228 121,240 124,248 C128,252 136,252 140,248 C142,240 142,228 138,220 C134,217 128,217 124,220Z"
+    out.append(shape(body, skin_g, SKIN_LINE, 0.5))
+    out.append(shade(body, "left", 0.25, "#8a4a3a", 0.45))
+    out.append(rim_light(body, "#fff4d0", "right", 2, 0.9))
+    out.append(f'<path d="M128,236 q3,1.6 6,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
+    # arm holding the staff, and the other flung up in joy
+    out.append(limb("M125,224 L116,222 L112,214", 4.4, skin_g, SKIN_LINE, 0.45))
+    out.append(hand(112, 214, 150, 0.9))
+    out.append(limb("M137,224 L148,214 L156,200", 4.4, skin_g, SKIN_LINE, 0.45))
+    out.append(hand(156, 200, -150, 0.95, open_=True))
+    out.append(neck(hx, hy, hh))
+    out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
+    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND))
+    for k in range(7):
+        a_ = math.radians(195 + k * 25)
+        out.append(sunflower(hx + 8.4 * math.cos(a_), hy - 2 + 7.4 * math.sin(a_), 2.3))
+    out.append(f'<path d="M{hx+5},{hy-10} C{hx+10},{hy-20} {hx+16},{hy-22} {hx+20},{hy-27} C{hx+16},{hy-20} {hx+12},{hy-16} {hx+7},{hy-9}Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="0.4"/>')
+    out.append(halo(hx, hy, 14, "#fff4c0", 0.4, ring=False))
+    return "".join(out)
+
+
 def scene():
-    out = [sky(NIGHT1, VIOLET, ROSE)]
-    out.append(starfield(19, 20, 30, 260, 200, 50))
-    out.append(glow(140, 170, 70, GOLD_LIGHT, 0.5))
-    out.append(f'<path d="{star_path(140, 170, 40, 16, 3)}" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
-    out.append(mountains(300, [(40, 40), (110, 60), (190, 45), (250, 55)], STONE_DARK, line=GOLD, snow=IVORY))
+    out = [sky("#2a1650", "#d0686a", "#ffd890", 18, 260, 0.5)]
+    out.append(horizon_glow(206, "#fff0b0", 0.6, 100))
+    out.append(the_sun())
+    out.append(cloud(24, 150, 56, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 81, light="#fff8e0", lx=0.6))
+    out.append(cloud(206, 140, 58, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 82, light="#fff8e0", lx=-0.6))
+    out.append(wall())
+    gd = "M18,258 L262,258 L262,342 L18,342Z"
+    out.append(ground(gd, "#7ab05a", "#1a3418", 183, (18, 258, 262, 342), n=220, opacity=0.22))
+    out.append(f'<rect x="18" y="258" width="244" height="10" fill="{linear([(0, "#1a1a10", 0.45), (1, "#1a1a10", 0)])}"/>')
+    out.append(grass_tufts(18, 20, 260, 330, 40, LEAF, 6))
+    out.append(grass_tufts(19, 20, 260, 300, 26, "#8ac86a", 4))
+    out.append(cast_shadow(150, 320, 60, 4, 0.45))
+    behind, front = horse(142, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
+    out.append(behind)
+    out.append(front)
+    out.append(child())
+    out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
     return "".join(out)
