@@ -7,7 +7,6 @@ int main(int argc, char *argv[])
     VelimoraApplication app(argc, argv);
     windows::create();
     MainForm->showAtStart();
-    windows::finishAfterFirstPaint();
     const int code = app.exec();
     windows::destroy();
     return code;

@@ -91,19 +91,16 @@ void TMainForm::MenuItem3Click()
 
 void TMainForm::MenuItem5Click()
 {
-    windows::finish();
     ArCalc->exec();
 }
 
 void TMainForm::MenuItem7Click()
 {
-    windows::finish();
     FR1->exec();
 }
 
 void TMainForm::MenuItem8Click()
 {
-    windows::finish();
     fpifagor->exec();
 }
 

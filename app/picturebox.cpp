@@ -14,19 +14,6 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
-void PictureBox::setSource(const QString &path)
-{
-    m_source = path;
-}
-
-void PictureBox::load()
-{
-    if (m_source.isEmpty())
-        return;
-    setPicture(QImage(m_source));
-    m_source.clear();
-}
-
 void PictureBox::clear()
 {
     setPicture(QImage());

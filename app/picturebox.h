@@ -16,11 +16,6 @@ public:
 
     void setPicture(const QImage &picture);
     void clear();
-
-    // A built-in picture decoded later, by load(): windows that are not on
-    // screen yet need not hold up the first one that is.
-    void setSource(const QString &path);
-    void load();
     const QImage &picture() const { return m_picture; }
 
 protected:
@@ -29,5 +24,4 @@ protected:
 private:
     QImage m_picture;
     QPixmap m_scaled;
-    QString m_source;
 };

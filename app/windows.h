@@ -28,17 +28,9 @@ extern Tfpifagor *fpifagor;
 
 namespace windows {
 
-// Creates the five windows in start-up order; all but the main one hidden.
-// The main window is complete; the pictures of the working windows are
-// decoded by finish().
+// Creates the five windows in start-up order, each complete with its
+// pictures and texts; all but the main one hidden.
 void create();
-
-// Decodes the working windows' pictures; does nothing the second time.
-void finish();
-
-// Calls finish() once the main window has painted for the first time, so
-// that it shows without waiting for pictures it does not show.
-void finishAfterFirstPaint();
 
 // Destroys them once, at the end of the run.
 void destroy();

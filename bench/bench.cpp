@@ -75,7 +75,6 @@ int childVelimora(int argc, char **argv)
     windows::create();
     FirstPaint watch(MainForm->centralWidget()->findChild<QWidget *>(QStringLiteral("Image1")));
     MainForm->showAtStart();
-    windows::finishAfterFirstPaint();
     const int code = app.exec();
     windows::destroy();
     return code;
@@ -133,7 +132,7 @@ double timeMs(F &&work, int rounds)
 
 int parent(int argc, char **argv)
 {
-    constexpr int kLaunches = 7;
+    constexpr int kLaunches = 15;
     std::vector<double> appMs, bareMs;
     long appPeak = 0, barePeak = 0;
     for (int i = 0; i < kLaunches; ++i) {
@@ -147,7 +146,6 @@ int parent(int argc, char **argv)
 
     VelimoraApplication app(argc, argv);
     windows::create();
-    windows::finish();
     const interpretation::Ticks all{true, true, true, true, true, true, true, true};
     const catalogue::CardLocation star = catalogue::locate(17);
     const double readingMs = timeMs([&] {

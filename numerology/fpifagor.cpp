@@ -12,7 +12,7 @@ Tfpifagor::Tfpifagor(QWidget *parent)
     setObjectName(QStringLiteral("fpifagor"));
     setFixedSize(size());
     ui->Memo1->setPlainText(textstore::load(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
-    ui->Image1->setSource(QStringLiteral(":/images/square.jpg"));
+    ui->Image1->setPicture(QImage(QStringLiteral(":/images/square.jpg")));
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tfpifagor::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &Tfpifagor::BitBtn2Click);

@@ -19,7 +19,7 @@ TFR1::TFR1(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("FR1"));
     setFixedSize(size());
-    ui->Image1->setSource(QStringLiteral(":/images/spread_background.png"));
+    ui->Image1->setPicture(QImage(QStringLiteral(":/images/spread_background.png")));
     ui->Image1->lower();
 
     // The labels and check boxes stand on the dark right half of the

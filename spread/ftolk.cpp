@@ -42,7 +42,7 @@ Tftolk::Tftolk(QWidget *parent)
     paper.setColor(QPalette::Text, Qt::black);
     ui->rinfo->setPalette(paper);
     ui->rinfo->setUndoRedoEnabled(false);
-    ui->Image1->setSource(QStringLiteral(":/images/frame.png"));
+    ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
     ui->Image1->lower();
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tftolk::BitBtn1Click);

@@ -39,10 +39,8 @@ bool runModal(const std::function<void()> &open, const std::function<void(QWidge
 
 void createWindows()
 {
-    if (MainForm)
-        return;
-    windows::create();
-    windows::finish();
+    if (!MainForm)
+        windows::create();
 }
 
 QStringList memoLines(const QWidget *memo)

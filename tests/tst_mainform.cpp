@@ -2,7 +2,6 @@
 
 #include "app/application.h"
 #include "app/mainform.h"
-#include "app/picturebox.h"
 #include "app/windows.h"
 #include "numerology/arcalc.h"
 #include "numerology/fpifagor.h"
@@ -26,7 +25,6 @@ private Q_SLOTS:
     void identity();
     void windows_data();
     void windows();
-    void picturesFollowTheFirstPaint();
     void menuBar();
     void toolbar();
     void restoredLayout();
@@ -42,23 +40,7 @@ private Q_SLOTS:
 
 void TestMainForm::initTestCase()
 {
-    // As at start-up: the working windows' pictures come after the main
-    // window's first paint.
-    windows::create();
-}
-
-void TestMainForm::picturesFollowTheFirstPaint()
-{
-    const auto *spreadPicture = FR1->findChild<PictureBox *>(QStringLiteral("Image1"));
-    const auto *squarePicture = fpifagor->findChild<PictureBox *>(QStringLiteral("Image1"));
-    QVERIFY(spreadPicture->picture().isNull());
-    windows::finishAfterFirstPaint();
-    MainForm->showAtStart();
-    QTRY_VERIFY(!spreadPicture->picture().isNull());
-    QCOMPARE(spreadPicture->picture().size(), QSize(1536, 1024));
-    QCOMPARE(squarePicture->picture().size(), QSize(770, 385));
-    QVERIFY(!ftolk->findChild<PictureBox *>(QStringLiteral("Image1"))->picture().isNull());
-    MainForm->hide();
+    testsupport::createWindows();
 }
 
 void TestMainForm::cleanup()

@@ -42,7 +42,6 @@ int main(int argc, char *argv[])
     VelimoraApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     windows::create();
-    windows::finish();
 
     MainForm->resize(960, 560);
     MainForm->show();

@@ -111,7 +111,9 @@ def main():
     out = finish(sys.argv[1])
     report(out)
     rgba = np.dstack([to_u8(out), np.full(out.shape[:2], 255, np.uint8)])
-    Image.fromarray(rgba, "RGBA").save(sys.argv[2], optimize=True)
+    # Stored without compression: the window decodes it at every start, and
+    # inflating 6 MB of pixels costs more than reading them.
+    Image.fromarray(rgba, "RGBA").save(sys.argv[2], compress_level=0)
 
 
 if __name__ == "__main__":
