@@ -2,7 +2,7 @@
 #include "ui_mainform.h"
 
 #include "app/messages.h"
-#include "app/nightpanel.h"
+#include "app/look.h"
 #include "app/windows.h"
 #include "numerology/arcalc.h"
 #include "numerology/fpifagor.h"

@@ -1,7 +1,7 @@
 #include "numerology/arcalc.h"
 #include "ui_arcalc.h"
 
-#include "app/nightpanel.h"
+#include "app/look.h"
 #include "data/textstore.h"
 
 #include <QResource>
@@ -21,13 +21,6 @@ arcanum::PictureBlock builtInPictures()
         QByteArrayView(reinterpret_cast<const char *>(block.data()), block.size()));
 }
 
-QFont sfFont(int pixelHeight)
-{
-    QFont font(QStringLiteral(".SF NS"));
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
 } // namespace
 
 TArCalc::TArCalc(QWidget *parent)
@@ -44,10 +37,7 @@ TArCalc::TArCalc(QWidget *parent)
         spin->setFont(sfFont(16));
     // The card stands on a night-blue panel, like the toolbar.
     setNightBackground(ui->Panel1);
-    QPalette paper = ui->Memo1->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    ui->Memo1->setPalette(paper);
+    setPaper(ui->Memo1);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TArCalc::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TArCalc::BitBtn2Click);

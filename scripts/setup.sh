@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Велимора need on Debian 12,
-# and only what is missing. Run as root.
+# and only what is missing. Run as root. With --display, also a virtual
+# display for machines without one.
 set -euo pipefail
 
 packages=(
@@ -13,15 +14,4 @@ if [ "${1:-}" = "--display" ]; then
     packages+=(xvfb xauth)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$package")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -1,6 +1,7 @@
 #include "spread/fr1.h"
 #include "ui_fr1.h"
 
+#include "app/look.h"
 #include "app/messages.h"
 #include "app/windows.h"
 #include "data/catalogue.h"
@@ -31,9 +32,7 @@ TFR1::TFR1(QWidget *parent)
     face.setColor(QPalette::Button, Qt::white);
     ui->BitBtn1->setPalette(face);
 
-    QFont labelFont(QStringLiteral(".SF NS"));
-    labelFont.setPixelSize(13);
-    ui->Label1->setFont(labelFont);
+    ui->Label1->setFont(sfFont(13));
 
     // Typing part of a card's name, in either language and any case,
     // offers the matching cards; choosing one selects its item.

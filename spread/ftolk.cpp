@@ -1,6 +1,7 @@
 #include "spread/ftolk.h"
 #include "ui_ftolk.h"
 
+#include "app/look.h"
 #include "data/textstore.h"
 
 #include <QTextBlock>
@@ -12,13 +13,6 @@ namespace {
 QStringList builtInText(const char *name)
 {
     return textstore::load(QStringLiteral(":/texts/%1.txt").arg(QLatin1StringView(name)));
-}
-
-QFont sfFont(int pixelHeight)
-{
-    QFont font(QStringLiteral(".SF NS"));
-    font.setPixelSize(pixelHeight);
-    return font;
 }
 
 } // namespace
@@ -37,10 +31,7 @@ Tftolk::Tftolk(QWidget *parent)
     setObjectName(QStringLiteral("ftolk"));
     setFixedSize(size());
     ui->rinfo->setFont(sfFont(13));
-    QPalette paper = ui->rinfo->palette();
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    ui->rinfo->setPalette(paper);
+    setPaper(ui->rinfo);
     ui->rinfo->setUndoRedoEnabled(false);
     ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
     ui->Image1->lower();

@@ -56,4 +56,22 @@ QStringList memoLines(const QWidget *memo)
     return lines;
 }
 
+MessageSeen runMessageBox(const std::function<void()> &open, QWidget *below)
+{
+    MessageSeen seen;
+    runModal(open,
+             [&seen](QWidget *modal) {
+                 const auto *box = qobject_cast<QMessageBox *>(modal);
+                 if (!box)
+                     return;
+                 seen.shown = true;
+                 seen.title = box->windowTitle();
+                 seen.text = box->text();
+                 seen.icon = box->icon();
+                 seen.buttons = int(box->buttons().size());
+             },
+             below);
+    return seen;
+}
+
 } // namespace testsupport

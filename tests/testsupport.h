@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -24,4 +26,30 @@ void createWindows();
 // Lines of a plain-text memo, one per text block.
 QStringList memoLines(const QWidget *memo);
 
+// What a message box showed.
+struct MessageSeen {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Runs `open`, which is expected to show a message box (over `below`, if
+// given), notes what the box shows and closes it.
+MessageSeen runMessageBox(const std::function<void()> &open, QWidget *below = nullptr);
+
 } // namespace testsupport
+
+// main() of a window test: the program's own application object, the
+// windows destroyed once at the end as the program does.
+#define VELIMORA_WINDOW_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char *argv[])                                                                   \
+    {                                                                                                  \
+        VelimoraApplication app(argc, argv);                                                           \
+        TestClass test;                                                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                     \
+        const int result = QTest::qExec(&test, argc, argv);                                            \
+        windows::destroy();                                                                            \
+        return result;                                                                                 \
+    }

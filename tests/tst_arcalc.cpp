@@ -200,14 +200,6 @@ void TestArCalc::unreadableDateLeavesBothEmpty()
     QVERIFY(pictureBox()->picture().isNull());
 }
 
-int main(int argc, char *argv[])
-{
-    VelimoraApplication app(argc, argv);
-    TestArCalc test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    windows::destroy();
-    return result;
-}
+VELIMORA_WINDOW_TEST_MAIN(TestArCalc)
 
 #include "tst_arcalc.moc"

@@ -137,14 +137,6 @@ void TestFpifagor::keepsItsValuesWhenReopened()
     QVERIFY(!fpifagor->isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    VelimoraApplication app(argc, argv);
-    TestFpifagor test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    windows::destroy();
-    return result;
-}
+VELIMORA_WINDOW_TEST_MAIN(TestFpifagor)
 
 #include "tst_fpifagor.moc"

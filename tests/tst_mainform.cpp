@@ -200,25 +200,14 @@ void TestMainForm::helpMenuOnlyOpens()
 
 void TestMainForm::aboutBox()
 {
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    int buttons = 0;
-    const bool shown = testsupport::runModal(
-        [] { MainForm->findChild<QAction *>(QStringLiteral("MenuItem2"))->trigger(); },
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = int(box->buttons().size());
-        });
-    QVERIFY(shown);
-    QCOMPARE(title, QStringLiteral("ВЕЛИМОРА"));
-    QVERIFY(text.contains(QStringLiteral("©")));
-    QVERIFY(!text.contains(QLatin1Char('\n')));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, 1);
+    const testsupport::MessageSeen about = testsupport::runMessageBox(
+        [] { MainForm->findChild<QAction *>(QStringLiteral("MenuItem2"))->trigger(); });
+    QVERIFY(about.shown);
+    QCOMPARE(about.title, QStringLiteral("ВЕЛИМОРА"));
+    QVERIFY(about.text.contains(QStringLiteral("©")));
+    QVERIFY(!about.text.contains(QLatin1Char('\n')));
+    QCOMPARE(about.icon, QMessageBox::NoIcon);
+    QCOMPARE(about.buttons, 1);
 }
 
 void TestMainForm::escapedErrorIsReported()
@@ -227,24 +216,14 @@ void TestMainForm::escapedErrorIsReported()
     QTimer command;
     command.setSingleShot(true);
     connect(&command, &QTimer::timeout, this, [] { throw std::runtime_error("Ошибка чтения"); });
-    QString title, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    const bool reported = testsupport::runModal(
-        [&] {
-            command.start(0);
-            QTRY_VERIFY(!command.isActive());
-        },
-        [&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-        });
-    QVERIFY(reported);
-    QCOMPARE(title, QStringLiteral("ВЕЛИМОРА"));
-    QCOMPARE(text, QStringLiteral("Ошибка чтения"));
-    QCOMPARE(icon, QMessageBox::Critical);
+    const testsupport::MessageSeen error = testsupport::runMessageBox([&] {
+        command.start(0);
+        QTRY_VERIFY(!command.isActive());
+    });
+    QVERIFY(error.shown);
+    QCOMPARE(error.title, QStringLiteral("ВЕЛИМОРА"));
+    QCOMPARE(error.text, QStringLiteral("Ошибка чтения"));
+    QCOMPARE(error.icon, QMessageBox::Critical);
     // The event loop goes on.
     bool later = false;
     QTimer::singleShot(0, this, [&later] { later = true; });
@@ -283,14 +262,6 @@ void TestMainForm::closeEndsTheProgram()
     QVERIFY(!MainForm->isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    VelimoraApplication app(argc, argv);
-    TestMainForm test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    windows::destroy();
-    return result;
-}
+VELIMORA_WINDOW_TEST_MAIN(TestMainForm)
 
 #include "tst_mainform.moc"

@@ -38,14 +38,6 @@ void TestPlacement::nearBottomRightCorner()
     QCOMPARE(placed, QPoint(1326, 421));
 }
 
-int main(int argc, char *argv[])
-{
-    VelimoraApplication app(argc, argv);
-    TestPlacement test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    windows::destroy();
-    return result;
-}
+VELIMORA_WINDOW_TEST_MAIN(TestPlacement)
 
 #include "tst_placement.moc"

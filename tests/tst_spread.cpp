@@ -173,19 +173,12 @@ void TestSpread::noCardChosen()
         const QStringList blockBefore = ftolk->pinfo;
 
         cardBox()->setCurrentIndex(-1);
-        QString title, text;
-        const bool shown = testsupport::runModal(
-            [] { control<QPushButton>(FR1, "BitBtn1")->click(); },
-            [&](QWidget *modal) {
-                auto *box = qobject_cast<QMessageBox *>(modal);
-                QVERIFY(box);
-                title = box->windowTitle();
-                text = box->text();
-            },
-            FR1);
-        QVERIFY(shown);
-        QCOMPARE(text, QStringLiteral("Нужно выбрать карту!"));
-        QCOMPARE(title, QStringLiteral("ВЕЛИМОРА"));
+        const testsupport::MessageSeen message = testsupport::runMessageBox(
+            [] { control<QPushButton>(FR1, "BitBtn1")->click(); }, FR1);
+        QVERIFY(message.shown);
+        QCOMPARE(message.text, QStringLiteral("Нужно выбрать карту!"));
+        QCOMPARE(message.title, QStringLiteral("ВЕЛИМОРА"));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
         QVERIFY(!ftolk->isVisible());
         QCOMPARE(ftolk->pinfo, blockBefore);
         QCOMPARE(testsupport::memoLines(ftolk->rinfo()), before);
@@ -360,14 +353,6 @@ void TestSpread::typingAwayFromTheCardUnselectsIt()
     });
 }
 
-int main(int argc, char *argv[])
-{
-    VelimoraApplication app(argc, argv);
-    TestSpread test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int result = QTest::qExec(&test, argc, argv);
-    windows::destroy();
-    return result;
-}
+VELIMORA_WINDOW_TEST_MAIN(TestSpread)
 
 #include "tst_spread.moc"

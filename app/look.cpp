@@ -1,4 +1,4 @@
-#include "app/nightpanel.h"
+#include "app/look.h"
 
 #include <QEvent>
 #include <QLinearGradient>
@@ -29,6 +29,21 @@ public:
 };
 
 } // namespace
+
+QFont sfFont(int pixelHeight)
+{
+    QFont font(QStringLiteral(".SF NS"));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void setPaper(QWidget *textBox)
+{
+    QPalette paper = textBox->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    textBox->setPalette(paper);
+}
 
 void setNightBackground(QWidget *panel)
 {
