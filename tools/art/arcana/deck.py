@@ -43,9 +43,9 @@ CARDS = [
 
 def load_scene(name):
     path = os.path.join(HERE, "scenes", name + ".py")
-    spec = importlib.util.spec_from_file_location("scene_" + name, path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    module_spec = importlib.util.spec_from_file_location("scene_" + name, path)
+    mod = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(mod)
     return mod
 
 

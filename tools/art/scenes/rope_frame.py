@@ -44,8 +44,8 @@ def shade(nx, ny, nz, ao=1.0, gloss=36.0):
     col = (GOLD_DEEP * (1 - diff[..., None]) + GOLD * diff[..., None])
     col = col * (0.55 + 0.45 * diff[..., None])
     col = col + bounce[..., None] * np.array([0.55, 0.45, 0.35])
-    spec = ndh ** gloss * 0.95 + ndh ** 6 * 0.22
-    col = col * np.asarray(ao)[..., None] + (spec * np.asarray(ao))[..., None] * SHINE
+    specular = ndh ** gloss * 0.95 + ndh ** 6 * 0.22
+    col = col * np.asarray(ao)[..., None] + (specular * np.asarray(ao))[..., None] * SHINE
     return col
 
 
