@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -287,6 +289,7 @@ void TestSpread::interpretationWindow()
 {
     withSpreadWindow([] {
         cardBox()->setCurrentIndex(3);
+        setTicks({});
         bool checked = false;
         testsupport::runModal(
             [] { control<QPushButton>(FR1, "BitBtn1")->click(); },
@@ -298,6 +301,11 @@ void TestSpread::interpretationWindow()
                 QCOMPARE(view->geometry(), QRect(24, 32, 536, 464));
                 QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
                 QCOMPARE(view->font().pixelSize(), 13);
+                // Headings stand out; the text under them does not.
+                const QTextDocument *document = view->document();
+                QCOMPARE(document->findBlockByNumber(0).text(), QStringLiteral("Архитип"));
+                QCOMPARE(document->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+                QVERIFY(document->findBlockByNumber(2).begin().fragment().charFormat().fontWeight() != int(QFont::Bold));
                 auto *close = control<QPushButton>(ftolk, "BitBtn1");
                 QCOMPARE(close->geometry(), QRect(256, 504, 75, 30));
                 close->click();
