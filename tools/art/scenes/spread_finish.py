@@ -9,7 +9,10 @@ brightest parts, a vignette and fine film grain.  The area where the
 window's controls sit (right half) is kept dark and even.
 """
 
+import os
+import re
 import sys
+import xml.etree.ElementTree as ET
 
 import numpy as np
 from PIL import Image
@@ -18,10 +21,31 @@ from artlib import blur, smoothstep, to_u8
 
 SEED = 7331
 
-# Flame centres in spread.svg (the flame body, a little above the wick),
-# with their strength.
-FLAMES = [(121, 436, 1.0), (189, 512, 1.1), (256, 601, 0.85)]
-MOON = (462, 262)
+HERE = os.path.dirname(os.path.abspath(__file__))
+SVG = "{http://www.w3.org/2000/svg}"
+XLINK = "{http://www.w3.org/1999/xlink}"
+FLAME_BODY = 32  # the flame's bright body stands this far above its wick
+
+
+def light_sources(svg_path):
+    """Flame centres with their glow strength, and the moon's centre, as
+    spread.svg places them: each candle flame is a <use> of #flame with a
+    data-glow strength, the moon the circle with id "moon"."""
+    root = ET.parse(svg_path).getroot()
+    flames = []
+    for use in root.iter(SVG + "use"):
+        if use.get(XLINK + "href") != "#flame":
+            continue
+        transform = use.get("transform", "")
+        x, y = map(float, re.search(r"translate\(([-\d.]+)[ ,]+([-\d.]+)\)", transform).groups())
+        scale = re.search(r"scale\(([-\d.]+)\)", transform)
+        scale = float(scale.group(1)) if scale else 1.0
+        flames.append((x, y - FLAME_BODY * scale, float(use.get("data-glow", "1"))))
+    moon = next(c for c in root.iter(SVG + "circle") if c.get("id") == "moon")
+    return flames, (float(moon.get("cx")), float(moon.get("cy")))
+
+
+FLAMES, MOON = light_sources(os.path.join(HERE, "spread.svg"))
 # Where the window's controls lie (image pixels); kept calm.
 CONTROLS = (740, 90, 1430, 680)
 
