@@ -148,24 +148,36 @@ int parent(int argc, char **argv)
     windows::create();
     const interpretation::Ticks all{true, true, true, true, true, true, true, true};
     const catalogue::CardLocation star = catalogue::locate(17);
-    const double readingMs = timeMs([&] {
+    auto reading = [&] {
         ftolk->setReading(interpretation::extractBlock(ftolk->store(star.store), star.openingMarker,
                                                        star.closingMarker),
                           all);
-    }, 50);
+    };
+    reading();
     const QString text = ftolk->rinfo()->toPlainText();
     QPlainTextEdit bare;
     bare.setGeometry(ftolk->rinfo()->geometry());
     bare.setFont(ftolk->rinfo()->font());
-    const double bareTextMs = timeMs([&] { bare.setPlainText(text); }, 50);
+    // Alternated, so that whatever else the machine does weighs on both.
+    std::vector<double> readingTimes, bareTimes;
+    for (int round = 0; round < 400; ++round) {
+        readingTimes.push_back(timeMs(reading, 1));
+        bareTimes.push_back(timeMs([&] { bare.setPlainText(text); }, 1));
+    }
+    const double readingMs = median(readingTimes);
+    const double bareTextMs = median(bareTimes);
+    const double readingBestMs = *std::min_element(readingTimes.begin(), readingTimes.end());
+    const double bareTextBestMs = *std::min_element(bareTimes.begin(), bareTimes.end());
     windows::destroy();
 
     const double a = median(appMs), b = median(bareMs);
     std::printf("start-up to first paint: velimora %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 3)\n", a, b, a / b);
     std::printf("peak memory: velimora %.1f MB, bare window %.1f MB, difference %.1f MB (goal <= 50)\n",
                 appPeak / 1024.0, barePeak / 1024.0, (appPeak - barePeak) / 1024.0);
-    std::printf("largest reading (card 17, all boxes, %lld characters): %.2f ms, bare text box %.2f ms, ratio %.2f (goal <= 1.2)\n",
-                static_cast<long long>(text.size()), readingMs, bareTextMs, readingMs / bareTextMs);
+    std::printf("largest reading (card 17, all boxes, %lld characters): median %.3f ms, bare text box %.3f ms, "
+                "ratio %.2f; best %.3f ms against %.3f ms, ratio %.2f (goal <= 1.2)\n",
+                static_cast<long long>(text.size()), readingMs, bareTextMs, readingMs / bareTextMs, readingBestMs,
+                bareTextBestMs, readingBestMs / bareTextBestMs);
     return 0;
 }
 
