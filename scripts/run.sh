@@ -5,10 +5,10 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     bash scripts/setup.sh --display
-    bash scripts/build.sh release
+    bash scripts/build.sh release velimora
     echo "No display found: starting on a virtual one (xvfb-run)."
     exec xvfb-run -a -s "-screen 0 1920x1080x24" build/release/velimora
 fi
 bash scripts/setup.sh
-bash scripts/build.sh release
+bash scripts/build.sh release velimora
 exec build/release/velimora
