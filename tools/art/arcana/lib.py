@@ -788,35 +788,96 @@ def pentagram(x, y, r, color=GOLD_DEEP, width=0.6, rot=-90):
     return f'<path d="M{pts(p)}Z" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linejoin="round"/>'
 
 
+def _hoof(p, q, w, fill="#3a3050", lifted=False):
+    """A hoof at the end of the pastern running p -> q: a slanted wedge whose
+    sole sits level on the ground below q."""
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    L = math.hypot(dx, dy) or 1
+    ux, uy = dx / L, dy / L
+    nx, ny = -uy, ux
+    a = (q[0] + nx * w * 0.42, q[1] + ny * w * 0.42)
+    b = (q[0] - nx * w * 0.42, q[1] - ny * w * 0.42)
+    toe = a if (a[0] - b[0]) * (1 if ux >= 0 else -1) > 0 else b
+    heel = b if toe is a else a
+    if lifted:
+        # off the ground the hoof simply carries on the line of the pastern
+        t2 = (toe[0] + ux * w * 0.75 + (toe[0] - heel[0]) * 0.12, toe[1] + uy * w * 0.75 + (toe[1] - heel[1]) * 0.12)
+        h2 = (heel[0] + ux * w * 0.5, heel[1] + uy * w * 0.5)
+        d = f"M{f(heel[0])},{f(heel[1])} L{f(toe[0])},{f(toe[1])} L{f(t2[0])},{f(t2[1])} L{f(h2[0])},{f(h2[1])}Z"
+    else:
+        sole = max(a[1], b[1]) + w * 0.55
+        sx = 1 if toe[0] >= heel[0] else -1
+        d = (f"M{f(heel[0])},{f(heel[1])} L{f(toe[0])},{f(toe[1])} L{f(toe[0] + sx * w * 0.3)},{f(sole)} "
+             f"L{f(heel[0] - sx * w * 0.05)},{f(sole)}Z")
+    g = linear([(0, "#6a6280"), (0.5, fill), (1, "#141020")], 0, 0, 1, 0)
+    return (f'<path d="{d}" fill="{g}" stroke="#120e1c" stroke-width="0.35" stroke-linejoin="round"/>'
+            f'<path d="M{f(heel[0])},{f(heel[1])} L{f(toe[0])},{f(toe[1])}" stroke="#c8c2d8" stroke-width="0.6" opacity="0.8"/>')
+
+
+def horse_leg(pts_, widths, fill, line, lw, light=(0.5, -1.0), dark="#3a3060", lit="#ffffff", k_dark=0.42, hock=None, lifted=False):
+    """One leg of a horse from the body down to the pastern: its muscled top,
+    the knee or hock, the slim cannon, the fetlock's knob, the pastern and the
+    hoof.  `hock` is the point of the hock, which juts behind a hind leg."""
+    d = taper_path(pts_, widths, True)
+    out = []
+    if hock:
+        out.append(f'<path d="M{f(hock[0][0])},{f(hock[0][1])} Q{f(hock[1][0])},{f(hock[1][1])} {f(hock[2][0])},{f(hock[2][1])}" fill="{fill}" stroke="{line}" stroke-width="{f(lw)}"/>')
+    out.append(shape(d, fill, line, lw))
+    if hock:
+        out.append(f'<path d="M{f(hock[0][0])},{f(hock[0][1])} Q{f(hock[1][0])},{f(hock[1][1])} {f(hock[2][0])},{f(hock[2][1])}" fill="{fill}"/>')
+    out.append(form_shade(pts_, widths, d, light, dark, lit, k_dark, 0.55))
+    out.append(_hoof(pts_[-2], pts_[-1], widths[-1] * 1.45, lifted=lifted))
+    return "".join(out)
+
+
 def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", raise_leg=True, light=None, light_side="right"):
     """Walking horse; (x, y) is the middle of its back, facing +1 right / -1 left.
 
-    Returns (behind, front): the far legs and tail go behind a rider's leg, the
-    body in front."""
+    Its legs are jointed and set in a walk: the near fore lifted with the knee
+    bent, the far fore planted, the near hind pushing off behind, the far hind
+    reaching under the body.  Returns (behind, front): the far legs and tail go
+    behind a rider's leg, the body in front."""
     coat = coat or linear([(0, "#ffffff"), (0.6, "#e4e0ee"), (1, "#a8a2c0")])
-    far_coat = "#b8b2cc"
+    leg_near = linear([(0, "#ffffff"), (0.55, "#ebe7f4"), (1, "#b6b0cc")], 0, 0, 1, 0)
+    leg_far = linear([(0, "#c8c2da"), (1, "#8e88a8")], 0, 0, 1, 0)
     t = f'transform="translate({f(x)},{f(y)}) scale({f(s*facing)},{f(s)})"'
     lw = 0.5 / s
+    # light in the horse's own frame (it may be mirrored)
+    lv = {"right": (1.0, -0.6), "left": (-1.0, -0.6), "top": (0.2, -1.0)}.get(light_side, (0.4, -1.0))
+    if facing < 0:
+        lv = (-lv[0], lv[1])
     behind = [f'<g {t}>']
-    # far legs, a shade darker
-    behind.append(limb("M-16,16 L-13,34 L-17,50", 5, far_coat, line, lw))
-    behind.append(limb("M20,16 L23,34 L21,50", 4.6, far_coat, line, lw))
-    behind.append(f'<rect x="-20" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/><rect x="18" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
-    behind.append(f'<path d="M-30,4 C-42,10 -42,30 -38,42" fill="none" stroke="{mane}" stroke-width="5" stroke-linecap="round"/>')
-    behind.append(f'<path d="M-30,4 C-42,10 -42,30 -38,42" fill="none" stroke="{line}" stroke-width="{f(lw)}" opacity="0.6"/>')
+    # far legs, a shade darker: the fore planted, the hind swinging forward
+    behind.append(horse_leg([(21, 13), (21.5, 23), (21, 32), (21.4, 38), (22, 45), (24.2, 48.4)],
+                            [9, 7, 5.4, 4, 4.8, 3.6], leg_far, line, lw, lv, "#2a2448", "#e8e4f4", 0.5))
+    behind.append(horse_leg([(-17, 12), (-18.5, 22), (-21, 30.5), (-18.5, 37), (-14.6, 43.2), (-12, 46.8)],
+                            [11, 8.4, 5.8, 4.2, 4.8, 3.6], leg_far, line, lw, lv, "#2a2448", "#e8e4f4", 0.5,
+                            hock=((-20.2, 27.6), (-25.4, 30.6), (-21.4, 33.6))))
+    # the tail: a full switch of hair falling from the dock in a few locks
+    tail = taper_path([(-30, 1), (-37, 8), (-39.5, 20), (-38.5, 32), (-35, 42)], [5.6, 7.4, 7.6, 6, 1.2], True)
+    behind.append(f'<path d="{tail}" fill="{mane}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round"/>')
+    behind.append(f'<path d="{tail}" fill="{linear([(0, "#ffffff", 0.5), (0.5, "#ffffff", 0), (1, "#3a3060", 0.35)], 0, 0, 1, 0)}"/>')
+    behind.append(f'<path d="M-33,6 C-38,14 -38,26 -36,38 M-35,10 C-40,20 -40,30 -38,40 M-31,8 C-34,18 -35,28 -34,36" fill="none" stroke="#9a94b4" stroke-width="{f(lw)}" opacity="0.75"/>')
     behind.append("</g>")
     front = [f'<g {t}>']
-    front.append(limb("M-22,14 L-27,34 L-23,50", 5.6, "#eeeaf6", line, lw))
+    # near hind: planted behind, the hock jutting back
+    front.append(horse_leg([(-22, 12), (-24.5, 22), (-28.6, 31), (-28.2, 38), (-27, 46), (-24.8, 49.4)],
+                           [13, 9.4, 6.2, 4.4, 5.2, 3.8], leg_near, line, lw, lv, "#3a3060", "#ffffff", 0.42,
+                           hock=((-27.6, 28), (-33.4, 31), (-29.4, 34.6))))
     if raise_leg:
-        front.append(limb("M26,16 L32,32 L26,40", 5.2, "#eeeaf6", line, lw))
-        front.append(f'<rect x="23" y="39" width="6" height="3" rx="0.8" fill="#3a3050" transform="rotate(-30 26 40)"/>')
+        # near fore lifted mid-stride: the forearm reaching forward, the knee
+        # bent, the cannon and hoof folded back
+        front.append(horse_leg([(26, 13), (28.5, 22.5), (31.5, 31), (29, 35.5), (25.6, 40.2), (22.4, 42.6)],
+                               [10, 7.6, 5.8, 4.2, 5, 3.6], leg_near, line, lw, lv, "#3a3060", "#ffffff", 0.42, lifted=True))
     else:
-        front.append(limb("M26,16 L28,34 L27,50", 5.2, "#eeeaf6", line, lw))
-        front.append(f'<rect x="24" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
-    front.append(f'<rect x="-26" y="49" width="6" height="3" rx="0.8" fill="#3a3050"/>')
-    body = ("M-30,4 C-30,-4 -20,-6 -8,-4 C4,-2 14,-4 22,-8 C28,-16 34,-26 40,-32 L41,-38 L44,-32 "
-            "C48,-28 54,-20 58,-12 C60,-8 58,-4 54,-5 C50,-6 46,-8 42,-10 C40,-4 38,4 34,12 "
-            "C32,18 28,22 22,22 C10,24 -10,24 -20,22 C-28,20 -34,14 -30,4Z")
+        front.append(horse_leg([(26, 13), (27, 23), (27.6, 32), (27.4, 38), (27.6, 45), (29.6, 48.6)],
+                               [10, 7.6, 5.6, 4.2, 5, 3.6], leg_near, line, lw, lv, "#3a3060", "#ffffff", 0.42))
+    # body and head: round quarters, a dip behind the withers, an arched neck,
+    # a wedge of a head with a full cheek and a soft muzzle
+    body = ("M-31,3 C-32,-4 -24,-7 -14,-5 C-4,-3 6,-3 14,-7 C20,-12 26,-20 31,-28 C34,-33 37,-36 40,-37.5 "
+            "C43,-37 46,-35 48,-31 C51,-25 55,-18 58.5,-12.5 C60,-9.6 59.4,-6.6 56.6,-6 C54,-5.4 51.6,-6.2 49.6,-7.4 "
+            "C47,-7.6 44,-9.6 42.4,-13 C41.4,-9 40,-3 37.6,4 C36.6,9 35,14 31,18 "
+            "C26,22 18,23.6 8,23.6 C-4,23.6 -14,23 -21,21 C-28,19 -32,12 -31,3Z")
     front.append(f'<path d="{body}" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round"/>')
     front.append(shade(body, "bottom", 0.4, "#4a3e6a", 0.45))
     front.append(f'<path d="M-8,-2 C-2,4 8,4 16,0 C10,8 -2,10 -8,-2Z" fill="#6a5e8a" opacity="0.18"/>')
@@ -824,11 +885,38 @@ def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", rais
         ls = light_side if facing > 0 else {"left": "right", "right": "left"}.get(light_side, light_side)
         front.append(rim_light(body, light, ls, 3.0 / s, 0.85))
         front.append(rim_light(body, light, "top", 2.4 / s, 0.7))
+    # the muscles where the legs join: the shoulder and forearm in front, the
+    # round of the quarters and the stifle behind
+    front.append(f'<path d="M30,-6 C34,2 33,10 27,16 M22,6 C26,10 28,14 29,18" fill="none" stroke="#8a84a8" stroke-width="{f(lw)}" opacity="0.55"/>')
+    front.append(f'<path d="M-12,2 C-18,0 -24,4 -26,10 C-27,14 -24,18 -20,20" fill="none" stroke="#8a84a8" stroke-width="{f(lw)}" opacity="0.55"/>')
     front.append(f'<path d="M-20,8 C-10,14 10,14 20,8" fill="none" stroke="#8a84a8" stroke-width="{f(lw)}" opacity="0.5"/>')
-    front.append(f'<path d="M40,-32 C34,-24 28,-14 20,-6" fill="none" stroke="{mane}" stroke-width="4" stroke-linecap="round"/>')
-    front.append(f'<path d="M40,-32 C36,-28 34,-22 30,-18 M34,-22 C30,-16 26,-10 22,-6" fill="none" stroke="{line}" stroke-width="{f(lw)}" opacity="0.6"/>')
-    front.append(f'<circle cx="47" cy="-23" r="1.2" fill="{INK}"/>')
-    front.append(f'<ellipse cx="56" cy="-8.5" rx="1" ry="0.7" fill="{INK}" opacity="0.7"/>')
+    # the head: the round of the cheek, the jaw line, nostril, mouth, eye
+    front.append(f'<path d="M42.6,-13 C42,-20 46,-24 50,-22 C53,-20 52,-14 49.6,-7.6" fill="none" stroke="#8a84a8" stroke-width="{f(lw * 1.2)}" opacity="0.7"/>')
+    front.append(f'<path d="M43,-12.6 C45,-9 47,-8 49.6,-7.6" fill="{"#6a5e8a"}" opacity="0.2"/>')
+    front.append(f'<path d="M56.4,-11.6 C57.6,-11.4 58,-10.2 57.4,-9.4" fill="none" stroke="{INK}" stroke-width="{f(lw * 1.3)}" stroke-linecap="round" opacity="0.75"/>')
+    front.append(f'<path d="M53,-6.6 C54.6,-7.4 56.4,-7.4 57.6,-6.8" fill="none" stroke="#6a5e8a" stroke-width="{f(lw)}" opacity="0.7"/>')
+    front.append(f'<path d="M44.6,-26.4 C45.8,-27.6 47.6,-27.4 48.4,-26" fill="none" stroke="{INK}" stroke-width="{f(lw * 1.2)}"/>')
+    front.append(f'<ellipse cx="46.6" cy="-25.2" rx="1.5" ry="1.1" fill="{INK}" transform="rotate(20 46.6 -25.2)"/>')
+    front.append(f'<circle cx="47" cy="-25.6" r="0.35" fill="#ffffff"/>')
+    # ears, pricked
+    for ex, ey, k in ((38.6, -36.4, 0.85), (41.6, -37.4, 1.0)):
+        front.append(f'<path d="M{f(ex - 1.6 * k)},{f(ey + 0.6)} C{f(ex - 2.2 * k)},{f(ey - 3.6 * k)} {f(ex - 0.8 * k)},{f(ey - 6.4 * k)} {f(ex + 0.4 * k)},{f(ey - 7.6 * k)} '
+                     f'C{f(ex + 1.6 * k)},{f(ey - 5.6 * k)} {f(ex + 2 * k)},{f(ey - 2.6 * k)} {f(ex + 1.8 * k)},{f(ey + 0.4)}Z" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}"/>')
+        front.append(f'<path d="M{f(ex - 0.4 * k)},{f(ey - 1)} C{f(ex - 0.6 * k)},{f(ey - 3.4 * k)} {f(ex)},{f(ey - 5 * k)} {f(ex + 0.4 * k)},{f(ey - 5.8 * k)}" fill="none" stroke="#8a84a8" stroke-width="{f(lw * 1.4)}" opacity="0.7"/>')
+    # mane: locks falling from the crest of the neck, and the forelock
+    rnd = random.Random(7)
+    locks = []
+    for i in range(9):
+        t_ = i / 8
+        px = 39 - t_ * 25
+        py = -36 + t_ * 28
+        L = 10 + 5 * math.sin(t_ * math.pi) + rnd.uniform(-1.5, 1.5)
+        sw_ = rnd.uniform(-1.2, 1.2)
+        locks.append(taper_path([(px, py), (px - 1.2 + sw_, py + L * 0.35), (px - 3.6 - sw_, py + L * 0.7), (px - 4.2, py + L)], [3.6, 3.0, 1.8, 0.4], True))
+    mp = "".join(f'<path d="{d}"/>' for d in locks)
+    front.append(f'<g fill="{mane}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round">{mp}</g>')
+    front.append(f'<g fill="{linear([(0, "#ffffff", 0.6), (1, "#ffffff", 0)])}">{mp}</g>')
+    front.append(f'<path d="M40.6,-36 C44,-34 45,-31 44.4,-28 C43,-30 41.8,-31 40,-31.6Z" fill="{mane}" stroke="{line}" stroke-width="{f(lw)}"/>')
     front.append("</g>")
     return "".join(behind), "".join(front)
 
@@ -1276,9 +1364,10 @@ def _catmull(points):
     return " ".join(out)
 
 
-def taper_path(points, widths):
+def taper_path(points, widths, convex=False):
     """Outline of a limb that runs through `points` with the given widths:
-    smooth sides, rounded ends."""
+    smooth sides and notched ends that tuck under what they join, or, with
+    `convex`, rounded ends."""
     n = len(points)
     normals = []
     for i in range(n):
@@ -1292,9 +1381,10 @@ def taper_path(points, widths):
     r_end = widths[-1] / 2
     r_start = widths[0] / 2
     d = f"M{f(left[0][0])},{f(left[0][1])} " + _catmull(left)
-    d += f" A{f(r_end)},{f(r_end)} 0 0 1 {f(right[-1][0])},{f(right[-1][1])} "
+    sw = 0 if convex else 1
+    d += f" A{f(r_end)},{f(r_end)} 0 0 {sw} {f(right[-1][0])},{f(right[-1][1])} "
     d += _catmull(right[::-1])
-    d += f" A{f(r_start)},{f(r_start)} 0 0 1 {f(left[0][0])},{f(left[0][1])}Z"
+    d += f" A{f(r_start)},{f(r_start)} 0 0 {sw} {f(left[0][0])},{f(left[0][1])}Z"
     return d
 
 
@@ -1306,4 +1396,275 @@ def taper(points, widths, fill, line=GOLD_DARK, lw=0.5, light=None, light_side="
         out.append(shade(d, shade_side, shade_k, "#2a1430", 0.55))
     if light:
         out.append(rim_light(d, light, light_side, 1.8, 0.8))
+    return "".join(out)
+
+
+# --- shaped limbs and hands -----------------------------------------------------
+
+def _normals(points):
+    n = len(points)
+    out = []
+    for i in range(n):
+        a = points[max(0, i - 1)]
+        b = points[min(n - 1, i + 1)]
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        L = math.hypot(dx, dy) or 1
+        out.append((-dy / L, dx / L))
+    return out
+
+
+def _lerp(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def _offset(points, offs):
+    return [(p[0] + nx * o, p[1] + ny * o) for p, (nx, ny), o in zip(points, _normals(points), offs)]
+
+
+def lit_side(points, light):
+    """+1 if the left normal of the centre line faces the light, else -1."""
+    s = sum(nx * light[0] + ny * light[1] for nx, ny in _normals(points))
+    return 1 if s >= 0 else -1
+
+
+def form_shade(points, widths, d=None, light=(-0.7, -0.7), dark="#3a1620", lit="#ffffff",
+               k_dark=0.32, k_lit=0.45, side=None):
+    """Shading that follows a limb: a soft core shadow along the side away from
+    the light and a thin highlight along the lit side, clipped to the limb."""
+    d = d or taper_path(points, widths, True)
+    sg = side or lit_side(points, light)
+    mw = sum(widths) / len(widths)
+    sh = _offset(points, [-sg * w * 0.34 for w in widths])
+    hi = _offset(points, [sg * w * 0.24 for w in widths])
+    c = clip(f'<path d="{d}"/>')
+    out = [f'<g clip-path="{c}">']
+    out.append(f'<path d="{taper_path(sh, [w * 0.62 for w in widths], True)}" fill="{dark}" opacity="{f(k_dark)}" filter="{blur(max(0.35, mw * 0.16))}"/>')
+    if lit and k_lit:
+        out.append(f'<path d="{taper_path(hi, [w * 0.2 for w in widths], True)}" fill="{lit}" opacity="{f(k_lit)}" filter="{blur(max(0.25, mw * 0.08))}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirror=False, lw=0.32):
+    """A hand with its wrist at (x, y), fingers toward +y before rotation and
+    the thumb on the +x side (mirror puts it on the other side).
+
+    pose: 'open' relaxed flat hand, 'grip' a fist round a rod that crosses the
+    hand along x about 6 units below the wrist, 'cup' fingers curled under
+    something held from below, 'point' index finger out."""
+    fill = fill or linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    crease = "#a06a52"
+    sx = -1 if mirror else 1
+    g = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale({f(s * sx)},{f(s)})">']
+    st = f'stroke="{line}" stroke-width="{f(lw / s)}" stroke-linejoin="round"'
+    if pose == "grip":
+        palm = ("M-1.8,0 C-2.3,1.8 -2.7,3.6 -2.8,5.2 C-3,7 -2.2,8.6 -0.4,8.7 C1.4,8.8 2.6,7.8 2.8,6.2 "
+                "C2.9,4.6 2.5,2.4 1.8,0Z")
+        g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
+        g.append(f'<path d="M-2.6,5.3 C-1.4,4.8 0.8,4.8 2.7,5.4" fill="none" stroke="{crease}" stroke-width="{f(0.26 / s)}" opacity="0.8"/>')
+        for xx in (-1.3, 0.0, 1.3):
+            g.append(f'<path d="M{f(xx)},5.3 C{f(xx - 0.2)},6.6 {f(xx - 0.1)},7.6 {f(xx + 0.1)},8.5" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.75"/>')
+        g.append(f'<path d="M-2.6,6.9 C-1.2,7.3 0.6,7.3 2.6,6.8" fill="none" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.45"/>')
+        thumb = "M1.7,1.6 C3.3,2.6 3.7,4.6 2.6,6.1 C1.9,7 0.7,7.2 0.1,6.6 C0.9,5.9 1.9,5 1.8,3.6Z"
+        g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
+        g.append(f'<path d="M0.3,6.5 C0.7,6.2 1.0,6.2 1.2,6.4" fill="none" stroke="{crease}" stroke-width="{f(0.2 / s)}"/>')
+    elif pose == "cup":
+        palm = ("M-1.8,0 C-2.4,1.8 -2.8,3.8 -2.8,5.6 C-2.8,7.2 -2.0,8.0 -1.2,7.6 C-0.6,8.4 0.6,8.4 1.0,7.7 "
+                "C1.6,8.2 2.6,7.8 2.7,6.6 C2.9,4.6 2.5,2.4 1.8,0Z")
+        g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
+        for xx in (-1.2, 1.0):
+            g.append(f'<path d="M{f(xx)},5.6 L{f(xx + 0.05)},7.7" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.75"/>')
+        g.append(f'<path d="M-2.6,5.6 C-1.4,5.2 0.8,5.2 2.6,5.7" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.7"/>')
+        thumb = "M1.7,1.2 C3.0,2.0 3.8,3.4 3.9,4.8 C4.0,5.7 3.3,6.0 2.9,5.4 C2.7,4.4 2.3,3.7 1.6,3.2Z"
+        g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
+    elif pose == "point":
+        palm = ("M-1.8,0 C-2.4,1.8 -2.8,3.8 -2.7,5.6 C-2.7,7.2 -1.6,7.8 -0.6,7.2 L-0.1,7.2 "
+                "L0.4,11.4 C0.5,12.2 1.7,12.2 1.8,11.4 L2.1,6.2 C2.5,4.4 2.4,2.4 1.8,0Z")
+        g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
+        g.append(f'<path d="M-2.4,5.6 C-1.4,5.2 -0.4,5.4 0.3,5.9" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.75"/>')
+        thumb = "M1.7,1.6 C3.2,2.6 3.5,4.4 2.6,5.6 C2.1,6.2 1.3,6.0 1.4,5.2 C1.8,4.4 1.9,3.4 1.6,2.8Z"
+        g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
+    else:  # open
+        palm = ("M-1.8,0 C-2.2,1.8 -2.6,3.6 -2.5,5.4 C-2.5,6.8 -2.3,8.0 -1.8,8.8 C-1.3,9.7 -0.6,9.9 -0.2,9.5 "
+                "C0.2,10.3 1.2,10.4 1.6,9.6 C2.2,9.4 2.4,8.6 2.3,7.6 L2.2,5.2 C2.3,3.6 2.2,1.8 1.8,0Z")
+        g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
+        for xx, y1 in ((-1.3, 8.8), (-0.2, 9.4), (0.95, 9.4)):
+            g.append(f'<path d="M{f(xx)},6.4 C{f(xx + 0.05)},7.4 {f(xx + 0.05)},8.2 {f(xx)},{f(y1)}" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.75"/>')
+        g.append(f'<path d="M-2.2,5.3 C-1.2,5.0 0.6,5.0 2.1,5.3" fill="none" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.45"/>')
+        thumb = "M1.5,1.2 C2.7,2.0 3.5,3.4 3.6,5.0 C3.7,6.0 3.1,6.5 2.6,6.0 C2.4,5.0 2.1,4.2 1.5,3.6Z"
+        g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
+    g.append("</g>")
+    return "".join(g)
+
+
+def arm(shoulder, elbow, wrist, w=6.0, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0.7),
+        rim=None, sleeve=None, sleeve_to=1.0, sleeve_k=1.35, sleeve_line=GOLD_DARK, cuff=None,
+        bell=0.0, bell_inside="#5a4a6a", sleeve_light=None, hand_pose="open", hand_s=None,
+        hand_bend=0.0, hand_mirror=False, hand_fill=None, hand_=True, dark="#4a1e22", hand_rot=None):
+    """A modelled arm: rounded shoulder, upper arm narrowing to the elbow, the
+    forearm swelling below it and tapering to a slim wrist, and a hand.
+
+    w is the upper-arm width.  `sleeve` (a fill) clothes the arm from the
+    shoulder to `sleeve_to` along the forearm (0 elbow, 1 wrist); `bell` lets a
+    wide sleeve hang open below the forearm by that much; `cuff` draws a band at
+    the sleeve's end.  `light` is the direction the light comes from."""
+    S, E, W_ = shoulder, elbow, wrist
+    fill = fill or linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    # bend: which side of the arm is the inside of the elbow
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    vx, vy = W_[0] - E[0], W_[1] - E[1]
+    cross = ux * vy - uy * vx
+    Lu = math.hypot(ux, uy) or 1
+    Lv = math.hypot(vx, vy) or 1
+    nu = (-uy / Lu, ux / Lu)
+    nv = (-vy / Lv, vx / Lv)
+    inner = 1 if cross > 0 else -1   # left normal (+) is the inner side when the arm turns left
+    # the muscles: the biceps bulges on the inside of the upper arm, the
+    # forearm swells on the outside just below the elbow
+    u1 = _lerp(S, E, 0.42)
+    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
+    f1 = _lerp(E, W_, 0.3)
+    f1 = (f1[0] - nv[0] * inner * w * 0.05, f1[1] - nv[1] * inner * w * 0.05)
+    f2 = _lerp(E, W_, 0.7)
+    pts_ = [S, u1, E, f1, f2, W_]
+    wid = [w * 1.12, w * 0.98, w * 0.74, w * 0.84, w * 0.66, w * 0.52]
+    d = taper_path(pts_, wid, True)
+    out = [shape(d, fill, line, lw)]
+    out.append(form_shade(pts_, wid, d, light, dark, "#fff6ea", 0.34, 0.5))
+    if rim:
+        sg = lit_side(pts_, light)
+        rl = _offset(pts_, [sg * x * 0.42 for x in wid])
+        c = clip(f'<path d="{d}"/>')
+        out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.16 for x in wid], True)}" fill="{rim}" opacity="0.85"/></g>')
+    # the crease inside the elbow and the point of the elbow outside
+    ci = (E[0] + (nu[0] + nv[0]) * 0.5 * inner * w * 0.22, E[1] + (nu[1] + nv[1]) * 0.5 * inner * w * 0.22)
+    out.append(f'<path d="M{f(ci[0] - (ux / Lu) * w * 0.3)},{f(ci[1] - (uy / Lu) * w * 0.3)} Q{f(ci[0] + inner * (nu[0] + nv[0]) * w * 0.1)},{f(ci[1] + inner * (nu[1] + nv[1]) * w * 0.1)} {f(ci[0] + (vx / Lv) * w * 0.3)},{f(ci[1] + (vy / Lv) * w * 0.3)}" '
+               f'fill="none" stroke="{line}" stroke-width="0.35" stroke-linecap="round" opacity="0.55"/>')
+    # the hand
+    hand_markup = ""
+    if hand_:
+        ang = math.degrees(math.atan2(vy, vx)) - 90 + hand_bend if hand_rot is None else hand_rot
+        hs = hand_s or w * 0.26
+        hand_markup = hand_shaped(W_[0], W_[1], ang, hs, hand_pose, hand_fill, line, hand_mirror)
+    if sleeve:
+        t = max(0.0, min(1.0, sleeve_to))
+        end = _lerp(E, W_, t * 0.92)
+        sp = [S, u1, E, _lerp(E, end, 0.5), end]
+        wk = sleeve_k
+        sw = [w * 1.2 * wk, w * 1.04 * wk, w * 0.86 * wk, w * (0.82 - 0.1 * t) * wk, w * (0.76 - 0.12 * t) * wk + bell * 0.5]
+        sd = taper_path(sp, sw, True)
+        if bell:
+            # the open sleeve hangs below the forearm: a rounded lobe sagging
+            # from the elbow to the lowest corner of its mouth
+            lowside = 1 if nv[1] > 0 else -1
+            hm = sw[-1] * 0.5
+            mb = (end[0] + nv[0] * lowside * hm, end[1] + nv[1] * lowside * hm)
+            mt = (end[0] - nv[0] * lowside * hm, end[1] - nv[1] * lowside * hm)
+            eb = (E[0] + nu[0] * lowside * sw[2] * 0.45 - (ux / Lu) * sw[2] * 0.6, E[1] + abs(nu[1]) * sw[2] * 0.45 - (uy / Lu) * sw[2] * 0.6)
+            tip = (mb[0] + (vx / Lv) * bell * 0.12, mb[1] + bell)
+            c1 = (eb[0], eb[1] + bell * 0.9)
+            c2 = (tip[0] - (vx / Lv) * bell * 0.6, tip[1] + bell * 0.08)
+            lobe = (f"M{f(eb[0])},{f(eb[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(tip[0])},{f(tip[1])} "
+                    f"Q{f(mb[0] + (vx / Lv) * bell * 0.1)},{f(mb[1] + bell * 0.4)} {f(mb[0])},{f(mb[1])} L{f(mt[0])},{f(mt[1])} L{f(E[0])},{f(E[1])}Z")
+            out.append(shape(lobe, sleeve, sleeve_line, lw))
+            out.append(shade(lobe, "bottom", 0.32, "#1a1030", 0.7))
+            out.append(drape(f"M{f(_lerp(eb, mb, 0.35)[0])},{f(_lerp(eb, mb, 0.35)[1])} Q{f(_lerp(c1, c2, 0.5)[0])},{f(_lerp(c1, c2, 0.5)[1] - bell * 0.2)} {f(_lerp(c2, tip, 0.6)[0])},{f(_lerp(c2, tip, 0.6)[1] - bell * 0.1)}",
+                             "#2a1a3a", "#ffffff", max(0.8, w * 0.2), 0.45, 0.4))
+            # the shadowed inside showing at the mouth, below the wrist
+            mo = (f"M{f(end[0])},{f(end[1])} Q{f(tip[0] - (vx / Lv) * 1.5)},{f(_lerp(end, tip, 0.5)[1])} {f(tip[0])},{f(tip[1] - 0.6)} "
+                  f"Q{f(mb[0] + (vx / Lv) * 0.4)},{f(_lerp(mb, tip, 0.4)[1])} {f(mb[0])},{f(mb[1])}Z")
+            out.append(f'<path d="{mo}" fill="{bell_inside}" opacity="0.8"/>')
+        out.append(shape(sd, sleeve, sleeve_line, lw))
+        out.append(form_shade(sp, sw, sd, light, "#2a1a3a", "#ffffff", 0.3, 0.55))
+        if sleeve_light:
+            sg = lit_side(sp, light)
+            rl = _offset(sp, [sg * x * 0.42 for x in sw])
+            c = clip(f'<path d="{sd}"/>')
+            out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.16 for x in sw], True)}" fill="{sleeve_light}" opacity="0.8" filter="{blur(0.4)}"/></g>')
+        # folds gathering in the crook of the elbow
+        c = clip(f'<path d="{sd}"/>')
+        na = (nu[0] + nv[0], nu[1] + nv[1])
+        La = math.hypot(*na) or 1
+        na = (na[0] / La, na[1] / La)
+        da = (ux / Lu + vx / Lv, uy / Lu + vy / Lv)
+        La = math.hypot(*da) or 1
+        da = (da[0] / La, da[1] / La)
+        r = w * wk * 0.5
+        fl = []
+        for k in (-1.0, 0.0, 1.0):
+            p0 = (E[0] + na[0] * inner * r * 0.95 + da[0] * k * r * 0.35, E[1] + na[1] * inner * r * 0.95 + da[1] * k * r * 0.35)
+            p1 = (E[0] - na[0] * inner * r * 0.2 + da[0] * k * r * 1.3, E[1] - na[1] * inner * r * 0.2 + da[1] * k * r * 1.3)
+            cm = (E[0] + na[0] * inner * r * 0.3 + da[0] * k * r * 0.5, E[1] + na[1] * inner * r * 0.3 + da[1] * k * r * 0.5)
+            fl.append(f"M{f(p0[0])},{f(p0[1])} Q{f(cm[0])},{f(cm[1])} {f(p1[0])},{f(p1[1])}")
+        out.append(f'<g clip-path="{c}">{drape(" ".join(fl), "#3a2a4a", "#ffffff", max(0.7, w * 0.16), 0.45, 0.35)}</g>')
+        if cuff:
+            a = (end[0] + nv[0] * sw[-1] * 0.5, end[1] + nv[1] * sw[-1] * 0.5)
+            b = (end[0] - nv[0] * sw[-1] * 0.5, end[1] - nv[1] * sw[-1] * 0.5)
+            out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{GOLD_DEEP}" stroke-width="{f(w * 0.34)}" stroke-linecap="round"/>')
+            out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{cuff}" stroke-width="{f(w * 0.22)}" stroke-linecap="round"/>')
+    return "".join(out) + hand_markup
+
+
+def grip_point(wrist, rot, s):
+    """Where the rod held by hand_shaped(..., pose='grip') crosses the fist, and
+    the direction of that rod toward the thumb (local +x)."""
+    a = math.radians(rot)
+    gx = wrist[0] - math.sin(a) * 6.2 * s
+    gy = wrist[1] + math.cos(a) * 6.2 * s
+    return (gx, gy), (math.cos(a), math.sin(a))
+
+
+def ribbon(points, widths, front, back=None, line=GOLD_DARK, lw=0.45, end="fork", start="cut",
+           sheen="#ffffff", sheen_k=0.45, tail=None):
+    """A silk band running through `points`.  Wherever its width drops below
+    one unit the band turns over, and the stretch beyond shows its reverse
+    (`back`).  Ends: 'cut' straight across, 'point' tapering to a tip, 'fork'
+    a swallowtail.  `tail` is how far a pointed or forked end reaches past the
+    last point."""
+    back = back or front
+    n = len(points)
+    nm = _normals(points)
+    L = [(p[0] + nx * w / 2, p[1] + ny * w / 2) for p, (nx, ny), w in zip(points, nm, widths)]
+    R = [(p[0] - nx * w / 2, p[1] - ny * w / 2) for p, (nx, ny), w in zip(points, nm, widths)]
+    cuts = [0] + [i for i in range(1, n - 1) if widths[i] < 1.0] + [n - 1]
+    out = []
+    side = 0
+    for a, b in zip(cuts, cuts[1:]):
+        seg_l, seg_r = L[a:b + 1], R[a:b + 1]
+        d = f"M{f(seg_l[0][0])},{f(seg_l[0][1])} " + _catmull(seg_l)
+        d += f" L{f(seg_r[-1][0])},{f(seg_r[-1][1])} " + _catmull(seg_r[::-1]) + "Z"
+        fill = front if side == 0 else back
+        out.append(shape(d, fill, line, lw))
+        if sheen and side == 0 and b - a >= 2:
+            mid = _offset(points[a:b + 1], [w * 0.18 for w in widths[a:b + 1]])
+            out.append(f'<path d="M{f(mid[0][0])},{f(mid[0][1])} {_catmull(mid)}" fill="none" stroke="{sheen}" stroke-width="{f(max(0.4, min(widths[a:b + 1]) * 0.14))}" stroke-linecap="round" opacity="{f(sheen_k)}"/>')
+        side = 1 - side
+    last_fill = front if side == 1 else back
+    # the ends
+    def cap(i, j, kind, fill):
+        p, q = points[i], points[j]
+        dx, dy = p[0] - q[0], p[1] - q[1]
+        D = math.hypot(dx, dy) or 1
+        ux, uy = dx / D, dy / D
+        w = widths[i]
+        ext = tail if tail is not None else w * 1.6
+        l, r = L[i], R[i]
+        # start a little inside the band so the seam across the end is hidden
+        lb = (l[0] - ux * 0.8, l[1] - uy * 0.8)
+        rb = (r[0] - ux * 0.8, r[1] - uy * 0.8)
+        if kind == "point":
+            tip = (p[0] + ux * ext, p[1] + uy * ext)
+            edge = f"M{f(l[0])},{f(l[1])} Q{f(l[0] + ux * ext * 0.5)},{f(l[1] + uy * ext * 0.5)} {f(tip[0])},{f(tip[1])} Q{f(r[0] + ux * ext * 0.5)},{f(r[1] + uy * ext * 0.5)} {f(r[0])},{f(r[1])}"
+        elif kind == "fork":
+            tl = (l[0] + ux * ext, l[1] + uy * ext)
+            tr = (r[0] + ux * ext * 0.8, r[1] + uy * ext * 0.8)
+            notch = (p[0] + ux * ext * 0.3, p[1] + uy * ext * 0.3)
+            edge = f"M{f(l[0])},{f(l[1])} L{f(tl[0])},{f(tl[1])} L{f(notch[0])},{f(notch[1])} L{f(tr[0])},{f(tr[1])} L{f(r[0])},{f(r[1])}"
+        else:
+            return ""
+        body_ = f"M{f(lb[0])},{f(lb[1])} L" + edge[1:] + f" L{f(rb[0])},{f(rb[1])}Z"
+        return (f'<path d="{body_}" fill="{fill}"/>'
+                f'<path d="{edge}" fill="none" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round"/>')
+    out.append(cap(n - 1, n - 2, end, last_fill))
+    out.append(cap(0, 1, start, front))
     return "".join(out)

@@ -66,16 +66,20 @@ def empress():
     for i in range(9):
         a = math.radians(20 + i * 17.5)
         out.append(f'<circle cx="{f(hx + 9*math.cos(a))}" cy="{f(hy + 14 + 4.5*math.sin(a))}" r="0.9" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.2"/>')
-    # sceptre arm (her right, viewer's left)
-    out.append(limb("M120,122 L108,148 L104,168", 7.5, "#f6efe2", GOLD_DARK, 0.5))
-    out.append(glow(103, 90, 12, GOLD_LIGHT, 0.5))
-    out.append(f'<rect x="102" y="92" width="2.4" height="92" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(f'<circle cx="103.2" cy="90" r="4" fill="{radial([(0, GOLD_LIGHT), (1, GOLD_DARK)], 0.35, 0.35, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    out.append(f'<rect x="102.5" y="81" width="1.4" height="6" fill="{GOLD}"/><rect x="100.5" y="83" width="5.4" height="1.4" fill="{GOLD}"/>')
-    out.append(hand(104, 164, 175, 1.2))
-    # other arm resting on the lap
-    out.append(limb("M142,122 L152,148 L142,166", 7.5, "#f6efe2", GOLD_DARK, 0.5))
-    out.append(hand(141, 166, 75, 1.2))
+    # sceptre arm (her right, viewer's left): the elbow out, the fist round the
+    # sceptre upright beside her
+    sleeve = cloth("#fffdf6", "#efe6d4", "#b4a488", "d")
+    warm = (-0.8, -0.6)
+    out.append(glow(99, 90, 12, GOLD_LIGHT, 0.5))
+    rod = f'<rect x="98.3" y="92" width="2.4" height="92" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>'
+    out.append(rod)
+    out.append(f'<circle cx="99.5" cy="90" r="4" fill="{radial([(0, GOLD_LIGHT), (1, GOLD_DARK)], 0.35, 0.35, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<rect x="98.8" y="81" width="1.4" height="6" fill="{GOLD}"/><rect x="96.8" y="83" width="5.4" height="1.4" fill="{GOLD}"/>')
+    out.append(arm((120, 123), (109, 146), (108, 160), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
+                   cuff=GOLD, sleeve_light="#fff2d8", hand_pose="grip", hand_s=1.42, hand_bend=86, hand_mirror=True))
+    # the other hand resting open on her lap
+    out.append(arm((143, 123), (152, 146), (140, 162), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
+                   cuff=GOLD, hand_pose="open", hand_s=1.42, hand_bend=-35))
     # head
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "front", "open"))

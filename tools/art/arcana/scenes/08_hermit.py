@@ -22,58 +22,168 @@ def peaks():
 
 
 def lantern(lx, ly):
+    """The lantern hanging from its bail; (lx, ly) is the top of the bail,
+    where the fist holds it."""
     out = []
+    cy = ly + 17
     # the light it throws into the night
-    out.append(glow(lx, ly, 150, "#ffb050", 0.35))
-    out.append(glow(lx, ly, 60, "#ffd890", 0.6))
-    out.append(light_beams(lx, ly, 18, 120, "#ffe0a0", 0.14, seed=8, width=(2, 5)))
-    out.append(f'<path d="M{lx},{ly-17} L{lx},{ly-11}" stroke="{GOLD}" stroke-width="0.8"/>')
-    out.append(f'<path d="M{lx-2},{ly-19} C{lx+4},{ly-25} {lx+8},{ly-21} {lx+4},{ly-17}" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
-    out.append(shape(f"M{lx-7},{ly-10} L{lx+7},{ly-10} L{lx+5},{ly-15} L{lx-5},{ly-15}Z", gold_v(), GOLD_DEEP, 0.4))
-    glass = f"M{lx-7},{ly-10} L{lx+7},{ly-10} L{lx+6},{ly+8} L{lx-6},{ly+8}Z"
+    out.append(glow(lx, cy, 150, "#ffb050", 0.35))
+    out.append(glow(lx, cy, 60, "#ffd890", 0.6))
+    out.append(light_beams(lx, cy, 18, 120, "#ffe0a0", 0.14, seed=8, width=(2, 5)))
+    # the bail: a wire arc from the fist to the cap
+    out.append(f'<path d="M{f(lx-5)},{f(ly+6)} C{f(lx-5)},{f(ly-1)} {f(lx+5)},{f(ly-1)} {f(lx+5)},{f(ly+6)}" fill="none" stroke="{GOLD_DARK}" stroke-width="1"/>')
+    out.append(f'<path d="M{f(lx-5)},{f(ly+6)} C{f(lx-5)},{f(ly-1)} {f(lx+5)},{f(ly-1)} {f(lx+5)},{f(ly+6)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>')
+    top = ly + 6
+    out.append(shape(f"M{f(lx-6)},{f(top+4)} L{f(lx+6)},{f(top+4)} L{f(lx+3.6)},{f(top)} L{f(lx-3.6)},{f(top)}Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<circle cx="{f(lx)}" cy="{f(top-0.6)}" r="1.3" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    glass = f"M{f(lx-6.5)},{f(top+4)} L{f(lx+6.5)},{f(top+4)} L{f(lx+5.6)},{f(top+20)} L{f(lx-5.6)},{f(top+20)}Z"
     out.append(shape(glass, radial([(0, "#ffffff"), (0.45, "#fff0b8"), (1, "#ffa838")]), GOLD_DARK, 0.6))
-    for k in (-3.4, 3.4):
-        out.append(f'<rect x="{lx+k-0.45}" y="{ly-10}" width="0.9" height="18" fill="{GOLD_DARK}"/>')
-    out.append(shape(f"M{lx-7},{ly+8} L{lx+7},{ly+8} L{lx+4},{ly+12} L{lx-4},{ly+12}Z", gold_v(), GOLD_DEEP, 0.4))
-    star = star_path(lx, ly - 1, 6, 2.6, 6)
+    for k in (-3.2, 3.2):
+        out.append(f'<rect x="{f(lx+k-0.45)}" y="{f(top+4)}" width="0.9" height="16" fill="{GOLD_DARK}"/>')
+    out.append(shape(f"M{f(lx-6.5)},{f(top+20)} L{f(lx+6.5)},{f(top+20)} L{f(lx+3.6)},{f(top+24)} L{f(lx-3.6)},{f(top+24)}Z", gold_v(), GOLD_DEEP, 0.4))
+    star = star_path(lx, cy, 5.6, 2.4, 6)
     out.append(bloom(f'<path d="{star}" fill="#ffffff"/>', 1.8, 1.0, 5, 0.8))
-    out.append(glow(lx, ly - 1, 18, "#ffffff", 0.75, core=0.2))
+    out.append(glow(lx, cy, 18, "#ffffff", 0.75, core=0.2))
     for ang, L in ((0, 30), (90, 26), (45, 14), (135, 14)):
-        out.append(f'<g transform="rotate({ang} {lx} {ly-1})"><path d="M{lx-L},{ly-1} L{lx},{ly-1.8} L{lx+L},{ly-1} L{lx},{ly-0.2}Z" fill="{radial([(0, "#ffffff", 0.95), (1, "#fff0c0", 0)], lx, ly-1, L, user=True)}"/></g>')
+        out.append(f'<g transform="rotate({ang} {f(lx)} {f(cy)})"><path d="M{f(lx-L)},{f(cy)} L{f(lx)},{f(cy-0.8)} L{f(lx+L)},{f(cy)} L{f(lx)},{f(cy+0.8)}Z" fill="{radial([(0, "#ffffff", 0.95), (1, "#fff0c0", 0)], lx, cy, L, user=True)}"/></g>')
     return "".join(out)
 
 
+WARM = "#ffcf80"
+COLD = "#bcd0ff"
+
+
+def cloak_fill():
+    return linear([(0, "#c9c2d2"), (0.45, "#8a86a6"), (1, "#2c2a46")], 0, 0, 1, 0)
+
+
 def hermit():
+    """A bent old man, about seven heads tall, in a hooded grey cloak hanging
+    in folds; his near hand holds the lantern up before his face, the far one
+    grips the staff."""
     out = []
-    hx, hy, hh = 152, 112, 20
-    lx, ly = 96, 142
-    warm = "#ffcf80"
-    cloak = linear([(0, "#c8c2d4"), (0.5, "#7a7898"), (1, "#2e2c48")], 0, 0, 1, 0)
-    # long cloak
-    cd = "M140,100 C124,104 118,130 116,160 C114,200 110,240 106,274 L190,274 C186,240 182,200 180,160 C178,128 172,104 160,98Z"
-    out.append(shape(cd, cloak, GOLD_DARK, 0.6))
-    out.append(drape("M128,150 C124,190 120,230 118,270 M144,150 C142,200 140,240 138,272 M162,140 C166,190 170,230 172,272 M176,160 C180,200 182,240 184,270", "#1a1830", "#e8e6f4", 2.0, 0.55))
-    out.append(f'<path d="{cd}" fill="{radial([(0, warm, 0.55), (0.6, warm, 0.1), (1, warm, 0)], lx, ly, 110, user=True)}"/>')
-    out.append(rim_light(cd, "#ffd890", "left", 3.4, 0.95))
-    out.append(shade(cd, "right", 0.45, "#0a0a20", 0.4))
-    out.append(folds("M110,270 C130,266 150,276 190,270", GOLD, 0.6, 0.7))
-    # hood
-    hd = "M138,108 C136,92 146,84 156,86 C168,88 172,100 170,118 C168,130 162,134 158,134 L146,132 C140,128 138,120 138,108Z"
-    out.append(shape(hd, cloak, GOLD_DARK, 0.6))
-    out.append(rim_light(hd, "#ffd890", "left", 2.6, 0.9))
-    out.append(f'<path d="M142,104 C144,96 150,92 158,94 C166,98 168,110 166,124 C162,130 150,130 144,124Z" fill="#1e1c30" opacity="0.7"/>')
-    out.append(face(hx - 1, hy + 2, hh, "left", "down", blush=False))
-    out.append(f'<path d="M{hx-11},{hy-8} C{hx-8},{hy-2} {hx-8},{hy+10} {hx-10},{hy+14}" fill="none" stroke="{warm}" stroke-width="1.2" opacity="0.6" filter="{blur(0.8)}"/>')
-    out.append(beard(hx - 1, hy + 2, hh, HAIR_WHITE, 2.0, "left"))
-    out.append(f'<path d="M140,104 C142,96 150,92 160,96 C154,96 146,100 143,108Z" fill="{cloak}"/>')
-    # staff in his left hand
-    out.append(f'<rect x="176" y="96" width="3" height="180" rx="1.5" fill="{linear([(0, "#d8b080"), (1, "#5a3a20")], 0, 0, 1, 0)}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(limb("M168,132 L176,152 L178,160", 7, cloak, GOLD_DARK, 0.5))
-    out.append(hand(178, 156, 175, 1.2))
-    # lantern arm reaching forward
-    out.append(taper([(142, 126), (126, 132), (112, 128), (104, 124)], [9, 8, 7.4, 7], cloak, GOLD_DARK, 0.5, "#ffd890", "top", "bottom", 0.35))
-    out.append(hand(104, 124, 110, 1.2, fill="#f8d8b0"))
+    H = 23                       # crown to chin
+    hx, hy = 134, 135            # centre of the head, thrust forward by the stoop
+    lx, ly = 101, 139            # the fist round the lantern's bail
+    cl = cloak_fill()
+    # the staff, held by the far hand on the right
+    st0, st1 = (181, 104), (189, 277)
+
+    def staff_x(y):
+        return st0[0] + (st1[0] - st0[0]) * (y - st0[1]) / (st1[1] - st0[1])
+
+    # cloak: the hunched back under the hood, the front edge falling from under
+    # the beard, the hem spreading in folds on the snow
+    body = ("M128,150 C126,172 121,202 117,230 C115,248 112,262 108,275 "
+            "C114,279 121,276 128,278 C136,281 143,276 151,279 C159,282 166,276 174,279 C182,282 190,277 198,279 C202,280 206,278 209,276 "
+            "C204,252 199,226 193,200 C189,180 185,160 176,144 C170,134 164,127 157,122 L146,140Z")
+    out.append(cast_shadow(160, 278, 54, 3.5, 0.55))
+    out.append(shape(body, cl, GOLD_DARK, 0.6))
+    # the robe beneath, showing where the cloak parts at the front
+    robe = "M121,226 C125,214 131,206 137,204 C139,226 141,252 143,278 C135,281 128,278 122,276 C121,262 120,242 121,226Z"
+    out.append(shape(robe, linear([(0, "#6a6484"), (1, "#2a2640")], 0, 0, 1, 0), GOLD_DARK, 0.45))
+    out.append(drape("M128,222 C127,240 127,258 128,276 M135,214 C136,236 137,258 138,278", "#14122a", "#c8c0e0", 1.2, 0.5))
+    # a sandalled foot stepping out under the hem
+    out.append(shape("M114,279 C114,275 118,273 124,273 C128,273 131,275 131,279Z", "#8a6a52", GOLD_DEEP, 0.4))
+    out.append(f'<path d="M114,278.6 C112,278.6 110.8,277.8 111.2,276.6 C112.4,275.4 115,275.6 117,276.4Z" fill="{SKIN_SHADE}" stroke="{SKIN_LINE}" stroke-width="0.3"/>')
+    # the cloak's overlap at the front: the near panel wrapping over the robe
+    panel = ("M128,150 C127,172 124,196 120,222 C126,212 133,204 139,202 C141,226 143,252 146,279 "
+             "C136,281 128,277 121,277 C114,277 111,276 108,275 C112,262 115,248 117,230 C121,202 126,172 128,150Z")
+    out.append(shape(panel, linear([(0, "#d6d0de"), (0.6, "#9a96b4"), (1, "#5a5678")], 0, 0, 1, 0), GOLD_DARK, 0.5))
+    # folds: long valleys from the shoulders fanning down to the hem, each
+    # with a lit ridge beside it
+    folds_ = ("M150,162 C152,196 156,232 160,276 M162,152 C168,190 174,236 178,278 M174,160 C180,196 188,238 194,278 "
+              "M184,178 C190,212 196,244 202,276 M140,170 C142,204 144,240 146,276")
+    bc = clip(f'<path d="{body}"/>')
+    out.append(f'<g clip-path="{bc}">'
+               f'<path d="M156,160 C159,196 164,234 168,278 M168,156 C174,194 181,238 186,278 M180,170 C186,206 193,242 199,278" fill="none" stroke="#100e26" stroke-width="6" opacity="0.28" filter="{blur(2.2)}"/>'
+               f'<path d="M145,166 C147,200 150,238 153,278 M160,160 C163,196 168,236 172,278" fill="none" stroke="#f4f0ff" stroke-width="4" opacity="0.14" filter="{blur(1.8)}"/></g>')
+    out.append(drape(folds_, "#191733", "#e6e2f2", 2.2, 0.6))
+    out.append(drape("M131,170 C129,196 125,222 119,256 M136,206 C136,232 138,256 140,276", "#2a2644", "#ffffff", 1.4, 0.45))
+    # the hem rolls over at the bottom of each fold
+    for x0, x1 in ((108, 128), (128, 151), (151, 174), (174, 198), (198, 209)):
+        out.append(f'<path d="M{x0},{275 + (1 if x0 > 120 else 0)} Q{(x0+x1)/2},{272} {x1},{276}" fill="none" stroke="#f0ecfa" stroke-width="0.6" opacity="0.5"/>')
+    # light: the lantern warms the front, the night sky rims the back
+    out.append(f'<path d="{body}" fill="{radial([(0, WARM, 0.55), (0.55, WARM, 0.12), (1, WARM, 0)], lx, ly + 17, 120, user=True)}"/>')
+    out.append(f'<path d="{panel}" fill="{radial([(0, WARM, 0.5), (0.6, WARM, 0.1), (1, WARM, 0)], lx, ly + 17, 110, user=True)}"/>')
+    out.append(shade(body, "right", 0.5, "#0a0a20", 0.45))
+    out.append(rim_light(body, COLD, "right", 2.4, 0.75))
+    out.append(rim_light(panel, "#ffd890", "left", 3.0, 0.95))
+    out.append(texture(body, 88, 108, 120, 210, 280, 90, "#ffffff", "#000000", 0.12))
+    # the staff in front of the cloak's right side
+    sg = linear([(0, "#e0b888"), (0.5, "#9a6a3e"), (1, "#4a2e18")], 0, 0, 1, 0)
+    out.append(f'<path d="M{st0[0]-1.4},{st0[1]} L{st1[0]-1.6},{st1[1]} L{st1[0]+1.6},{st1[1]} L{st0[0]+1.4},{st0[1]}Z" fill="{sg}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    out.append(f'<path d="M{st0[0]-1.4},{st0[1]} C{st0[0]-2},{st0[1]-4} {st0[0]+2},{st0[1]-5} {st0[0]+1.4},{st0[1]}Z" fill="{sg}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    for y in (130, 166, 226, 252):
+        out.append(f'<path d="M{f(staff_x(y)-1.2)},{y} q1.2,1.4 2.4,0.4" fill="none" stroke="#3a2210" stroke-width="0.4" opacity="0.7"/>')
+    # far arm: only the end of the sleeve shows, reaching out of the cloak,
+    # the fist round the staff
+    rot_f = -88
+    gy = 184
+    wx = staff_x(gy) - 6.2 * 1.5
+    wr = (wx, gy)
+    fsl = ("M157,168 C165,166 174,169 180.5,175 C182,180 182,187 181,192 C176,197 168,200 160,197 "
+           "C157,189 156,178 157,168Z")
+    out.append(shape(fsl, cl, GOLD_DARK, 0.5))
+    out.append(shade(fsl, "bottom", 0.4, "#0a0a20", 0.6))
+    out.append(rim_light(fsl, COLD, "right", 2.0, 0.8))
+    out.append(drape("M164,176 C169,178 173,182 175,189", "#1a1830", "#e6e2f2", 1.2, 0.5))
+    out.append(f'<ellipse cx="180" cy="183.5" rx="2" ry="7.6" fill="#14122a" transform="rotate(-6 180 183.5)"/>')
+    out.append(taper([(176, 183.5), (wr[0] + 1.5, gy)], [6.4, 5.6], linear([(0, "#e8c8a8"), (1, "#a07a60")]), SKIN_LINE, 0.4, None, "left", "bottom", 0.3))
+    out.append(hand_shaped(wr[0], wr[1], rot_f, 1.5, "grip", fill=linear([(0, "#f0d4b8"), (1, "#a88266")])))
+    # hood, face and beard
+    hood = ("M121,141 C119,125 124,113 136,109 C145,106 153,108 158,114 C163,121 168,132 174,146 "
+            "C162,154 148,157 132,153 C126,151 122,147 121,141Z")
+    out.append(shape(hood, cl, GOLD_DARK, 0.6))
+    out.append(f'<path d="{hood}" fill="{radial([(0, WARM, 0.6), (0.6, WARM, 0.12), (1, WARM, 0)], lx, ly, 70, user=True)}"/>')
+    out.append(shade(hood, "right", 0.5, "#0a0a20", 0.5))
+    out.append(rim_light(hood, COLD, "top", 2.0, 0.6))
+    out.append(drape("M150,112 C156,122 160,132 164,146 M143,110 C148,118 151,126 152,134", "#1a1830", "#f0ecfa", 1.5, 0.5))
+    # the dark inside of the hood round the face
+    opening = "M124,140 C123,127 129,118 139,117 C147,117 151,126 151,138 C151,147 146,153 137,153 C129,153 125,148 124,140Z"
+    out.append(f'<path d="{opening}" fill="#14122a"/>')
+    out.append(f'<path d="M128,121 C134,117 142,117 146,121 C148,126 146,131 144,134 C138,128 132,124 128,121Z" fill="{HAIR_WHITE}" opacity="0.85"/>')
+    out.append(face(hx, hy + 1, H, "left", "down", skin_fill=radial([(0, "#fbe1c8"), (0.65, "#e9c2a2"), (1, "#b88a6e")], 0.35, 0.4, 0.7), blush=False))
+    # age: white brows heavy over the eyes, lines on the brow and cheek
+    s_ = H / 20.0
+    for ex in (-3.6 - 1.6 * 0.6, 1.8 - 1.6 * 0.3):
+        out.append(f'<path d="M{f(hx + (ex - 2.4) * s_)},{f(hy + 1 - 3.0 * s_)} Q{f(hx + ex * s_)},{f(hy + 1 - 4.6 * s_)} {f(hx + (ex + 2.4) * s_)},{f(hy + 1 - 3.2 * s_)}" fill="none" stroke="#f4f0ea" stroke-width="0.8" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(hx + (ex - 2.6) * s_)},{f(hy + 1 - 3.0 * s_)} l{f(-0.8 * s_)},{f(-0.9 * s_)}" stroke="#f4f0ea" stroke-width="0.6" stroke-linecap="round"/>')
+    out.append(f'<path d="M{f(hx - 4 * s_)},{f(hy - 5.4 * s_)} q3,-0.8 6,0 M{f(hx - 3.4 * s_)},{f(hy - 6.8 * s_)} q2.6,-0.7 5,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.35" opacity="0.55"/>')
+    out.append(f'<path d="M{f(hx + 2.6 * s_)},{f(hy + 1 + 0.2 * s_)} q1.2,0.6 1.8,1.6 M{f(hx - 6.4 * s_)},{f(hy + 1 + 1.4 * s_)} q0.6,1.6 0.2,3" fill="none" stroke="{SKIN_LINE}" stroke-width="0.35" opacity="0.5"/>')
+    out.append(beard(hx - 0.5, hy + 1, H, HAIR_WHITE, 2.3, "left"))
+    # the hood's lit front edge framing the face
+    out.append(f'<path d="M124,141 C122,127 128,117 139,115 C148,115 153,124 153,137" fill="none" stroke="{cl}" stroke-width="3.6" stroke-linecap="round"/>')
+    out.append(f'<path d="M124,141 C122,127 128,117 139,115 C148,115 153,124 153,137" fill="none" stroke="#ffe0a8" stroke-width="1" stroke-linecap="round" opacity="0.8"/>')
+    # near arm: the wide sleeve falls back from the raised forearm and hangs
+    # in a point below the elbow; the thin old forearm and the fist hold the
+    # lantern up before his face
     out.append(lantern(lx, ly))
+    S, E, W = (142, 157), (123, 176), (105, 151)
+    rot = 160
+    g, _ = grip_point(W, rot, 1.45)
+    W = (W[0] + lx - g[0], W[1] + ly - g[1])
+    M = (E[0] + (W[0] - E[0]) * 0.3, E[1] + (W[1] - E[1]) * 0.3)
+    sl = (f"M149,151 C140,155 132,160 126,164 L{f(M[0] + 5.6)},{f(M[1] - 4.4)} "
+          f"C{f(M[0] + 2)},{f(M[1] - 6)} {f(M[0] - 6)},{f(M[1] + 1)} {f(M[0] - 6.4)},{f(M[1] + 4.6)} "
+          f"C{f(M[0] - 6)},{f(M[1] + 12)} {f(M[0] - 4)},{f(M[1] + 22)} {f(M[0] + 0.5)},{f(M[1] + 30)} "
+          f"C{f(M[0] + 6)},{f(M[1] + 24)} 130,188 136,184 C144,180 150,174 153,164Z")
+    out.append(shape(sl, cl, GOLD_DARK, 0.55))
+    out.append(f'<path d="{sl}" fill="{radial([(0, WARM, 0.7), (0.6, WARM, 0.15), (1, WARM, 0)], lx, ly + 17, 60, user=True)}"/>')
+    out.append(shade(sl, "bottom", 0.45, "#0a0a20", 0.55))
+    out.append(rim_light(sl, "#ffd890", "top", 2.4, 0.9))
+    out.append(drape(f"M146,160 C140,166 134,172 128,176 M{f(M[0] + 2)},{f(M[1] + 6)} C{f(M[0] + 1)},{f(M[1] + 14)} {f(M[0] + 1)},{f(M[1] + 20)} {f(M[0] + 0.5)},{f(M[1] + 27)} M136,176 C132,180 128,184 124,192",
+                     "#1a1830", "#fff0d8", 1.5, 0.55))
+    # the dark mouth of the sleeve, the forearm coming out of it
+    out.append(f'<path d="M{f(M[0] + 5.6)},{f(M[1] - 4.4)} C{f(M[0] + 2)},{f(M[1] - 6)} {f(M[0] - 6)},{f(M[1] + 1)} {f(M[0] - 6.4)},{f(M[1] + 4.6)} C{f(M[0] - 2)},{f(M[1] + 5)} {f(M[0] + 4)},{f(M[1] + 1)} {f(M[0] + 5.6)},{f(M[1] - 4.4)}Z" fill="#14122a"/>')
+    sk = linear([(0, "#fbe0c4"), (0.6, "#e4bc9a"), (1, "#a87e62")], 0, 0, 1, 0)
+    fa = [M, (M[0] + (W[0] - M[0]) * 0.4, M[1] + (W[1] - M[1]) * 0.4), W]
+    fw = [5.4, 5.0, 3.8]
+    fd = taper_path(fa, fw, True)
+    out.append(shape(fd, sk, SKIN_LINE, 0.4))
+    out.append(form_shade(fa, fw, fd, (-0.9, -0.4), "#4a1e22", "#fff6ea", 0.4, 0.55))
+    out.append(f'<path d="M{f(fa[1][0] + 0.6)},{f(fa[1][1] + 1)} L{f(W[0] + 1.2)},{f(W[1] + 1.8)}" stroke="#8a5a44" stroke-width="0.3" opacity="0.5"/>')
+    out.append(hand_shaped(W[0], W[1], rot, 1.45, "grip", fill=linear([(0, "#fff0dc"), (1, "#d8a888")], 0, 0, 1, 0), mirror=True))
     return "".join(out)
 
 
@@ -82,14 +192,15 @@ def scene():
     out.append(starfield(81, 20, 20, 260, 230, 80, big=3))
     out.append(glow(214, 64, 40, "#cfe0ff", 0.2))
     out.append(peaks())
-    out.append(hermit())
+    # the figure, scaled about his feet on the summit
+    out.append(f'<g transform="translate(160,278) scale(1.12) translate(-160,-278)">{hermit()}</g>')
     # falling snow, some flakes caught in the lantern light
     import random
     rnd = random.Random(8)
     flakes = []
     for i in range(60):
         x, y = rnd.uniform(20, 260), rnd.uniform(30, 330)
-        near = (x - 96) ** 2 + (y - 142) ** 2 < 70 ** 2
+        near = (x - 94) ** 2 + (y - 141) ** 2 < 70 ** 2
         flakes.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(rnd.uniform(0.4, 1.1))}" fill="{"#ffe6b0" if near else "#ffffff"}" opacity="{f(rnd.uniform(0.4, 0.9))}"/>')
     out.append(f'<g filter="{blur(0.9)}">{"".join(flakes)}</g>{"".join(flakes)}')
     return "".join(out)

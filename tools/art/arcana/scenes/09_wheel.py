@@ -131,16 +131,135 @@ def anubis(x, y):
     return "".join(out)
 
 
+def _bezier_points(segs, n=24):
+    """Points along a chain of cubic segments [(p0, c1, c2, p3), ...]."""
+    out = []
+    for k, (p0, c1, c2, p3) in enumerate(segs):
+        for i in range(0 if k == 0 else 1, n + 1):
+            t = i / n
+            a, b, c, d = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3
+            out.append((a * p0[0] + b * c1[0] + c * c2[0] + d * p3[0], a * p0[1] + b * c1[1] + c * c2[1] + d * p3[1]))
+    return out
+
+
+def _resample(points, step):
+    """Points spaced `step` apart along the polyline."""
+    out = [points[0]]
+    acc = 0.0
+    for p, q in zip(points, points[1:]):
+        L = math.hypot(q[0] - p[0], q[1] - p[1])
+        while acc + L >= step:
+            t = (step - acc) / L
+            p = (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+            out.append(p)
+            L = math.hypot(q[0] - p[0], q[1] - p[1])
+            acc = 0.0
+        acc += L
+    return out
+
+
 def serpent():
-    d = "M84,112 C70,130 96,146 80,166 C66,184 92,200 78,220 C68,236 84,250 76,262"
-    body = (f'<path d="{d}" fill="none" stroke="{GOLD_DEEP}" stroke-width="6" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="{linear([(0, "#ffd070"), (1, "#c05a22")])}" stroke-width="4.6" stroke-linecap="round"/>'
-            f'<path d="{d}" fill="none" stroke="#7a2a10" stroke-width="4.6" stroke-dasharray="1.2 2.2" opacity="0.35"/>'
-            f'<path d="{d}" fill="none" stroke="#fff0c0" stroke-width="1" opacity="0.7" transform="translate(-1,-0.5)"/>')
-    head = (f'<path d="M76,262 C73,264 70,270 72,273 C75,275 80,272 81,266Z" fill="#c05a22" stroke="{GOLD_DEEP}" stroke-width="0.5"/>'
-            f'<circle cx="74.6" cy="268" r="0.7" fill="{INK}"/>'
-            f'<path d="M72,273 l-1.4,3 M72,273 l0.6,3.2" stroke="#c8303a" stroke-width="0.5"/>')
-    return body + head + f'<path d="M84,112 L90,108 L88,114Z" fill="{GOLD_DEEP}"/>'
+    """Typhon writhing down the left of the wheel, tail above, head below:
+    a tapering body clad in overlapping keeled scales, a pale belly of
+    broad plates, shaded round."""
+    segs = [((84, 112), (70, 130), (96, 146), (80, 166)),
+            ((80, 166), (66, 184), (92, 200), (78, 220)),
+            ((78, 220), (68, 236), (84, 250), (76, 261))]
+    pts_ = _resample(_bezier_points(segs), 1.0)
+    n = len(pts_)
+
+    def width(t):
+        return 0.9 + 7.0 * min(1.0, t / 0.4) ** 0.75 - (0.9 if t > 0.94 else 0.0) * (t - 0.94) / 0.06
+
+    ws = [width(i / (n - 1)) for i in range(n)]
+    # sparse centre line for the outline (catmull through every point is heavy)
+    idx = list(range(0, n, 4)) + ([n - 1] if (n - 1) % 4 else [])
+    cpts = [pts_[i] for i in idx]
+    cws = [ws[i] for i in idx]
+    d = taper_path(cpts, cws, True)
+    out = []
+    out.append(f'<path d="{d}" fill="#000" opacity="0.35" filter="{blur(2)}" transform="translate(1.5,2)"/>')
+    out.append(f'<path d="{d}" fill="{linear([(0, "#ffcf70"), (0.5, "#d8782c"), (1, "#8a3a14")], 0, 0, 1, 0)}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
+    c = clip(f'<path d="{d}"/>')
+    body = []
+    norms = []
+    for i in range(n):
+        a_ = pts_[max(0, i - 1)]
+        b_ = pts_[min(n - 1, i + 1)]
+        dx, dy = b_[0] - a_[0], b_[1] - a_[1]
+        L = math.hypot(dx, dy) or 1
+        norms.append((dx / L, dy / L))
+    # scales, laid from the tail toward the head so each overlaps the one
+    # behind it; alternate rows are staggered, a dark saddle every few rows
+    row = 0
+    i = 2
+    while i < n - 3:
+        ux, uy = norms[i]
+        vx, vy = -uy, ux
+        w = ws[i]
+        sl = max(1.0, w * 0.42)          # scale length along the body
+        sw_ = max(0.8, w * 0.3)          # scale width across
+        k = 3 if w > 4 else 2
+        ang = math.degrees(math.atan2(uy, ux))
+        for j in range(k + (row % 2)):
+            off = (j - (k - 1 + (row % 2)) / 2) * sw_ * 0.92
+            if abs(off) > w * 0.46:
+                continue
+            x = pts_[i][0] + vx * off
+            y = pts_[i][1] + vy * off
+            saddle = (row // 3) % 2 == 0 and abs(off) < w * 0.3
+            col = "#7a3412" if saddle else ("#f2a848" if off < 0 else "#c8682a")
+            body.append(f'<path d="M{f(sl*0.55)},0 C{f(sl*0.3)},{f(-sw_*0.55)} {f(-sl*0.45)},{f(-sw_*0.6)} {f(-sl*0.6)},0 '
+                        f'C{f(-sl*0.45)},{f(sw_*0.6)} {f(sl*0.3)},{f(sw_*0.55)} {f(sl*0.55)},0Z" '
+                        f'transform="translate({f(x)},{f(y)}) rotate({f(ang)})" fill="{col}" stroke="#5a200a" stroke-width="0.22"/>')
+            if sl > 1.4:
+                body.append(f'<path d="M{f(-sl*0.5)},{f(-sw_*0.12)} L{f(sl*0.3)},0" transform="translate({f(x)},{f(y)}) rotate({f(ang)})" stroke="#ffe2a0" stroke-width="0.2" opacity="0.8"/>')
+        row += 1
+        i += max(1, int(round(sl * 0.62)))
+    # the pale belly: broad plates along the side turned toward the light
+    belly = []
+    for i in range(3, n - 2, 2):
+        ux, uy = norms[i]
+        vx, vy = -uy, ux
+        w = ws[i]
+        p0 = (pts_[i][0] + vx * w * 0.5, pts_[i][1] + vy * w * 0.5)
+        p1 = (pts_[i][0] + vx * w * 0.28, pts_[i][1] + vy * w * 0.28)
+        belly.append(f"M{f(p0[0])},{f(p0[1])} L{f(p1[0])},{f(p1[1])}")
+    strip = _offset_line(pts_[::3], [w * 0.4 for w in ws[::3]])
+    out.append(f'<g clip-path="{c}">{"".join(body)}'
+               f'<path d="M{pts(strip)}" fill="none" stroke="#ffe6b0" stroke-width="2.2" opacity="0.55"/>'
+               f'<path d="{" ".join(belly)}" stroke="#a8641e" stroke-width="0.3" opacity="0.8"/>'
+               f'{form_shade(cpts, cws, d, (-1.0, -0.4), "#3a0e04", "#fff4d0", 0.45, 0.35)}</g>')
+    # head at the lower end, jaws shut, tongue flickering
+    ex, ey = pts_[-1]
+    ux, uy = norms[-1]
+    ang = math.degrees(math.atan2(uy, ux))
+    hd = "M-1,-3.4 C3,-4.4 8,-3.4 11,-1.2 C12.4,-0.2 12.2,1.4 10.8,2 C8,3.2 3,4 -1,3.4 C-2,1.6 -2,-1.6 -1,-3.4Z"
+    head = [f'<g transform="translate({f(ex - ux * 1.5)},{f(ey - uy * 1.5)}) rotate({f(ang)}) scale(1.3)">']
+    head.append(f'<path d="M11.6,0.4 L15.4,0.2 L17.2,-1 M15.4,0.2 L17.2,1.2" fill="none" stroke="#d83040" stroke-width="0.5" stroke-linecap="round"/>')
+    head.append(f'<path d="{hd}" fill="{linear([(0, "#ffd888"), (0.5, "#d8782c"), (1, "#8a3a14")])}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+    head.append(f'<path d="M1,-3.2 C4,-3.8 7,-3.2 9.4,-1.8 M2,-0.6 L7,-1.4" fill="none" stroke="#5a200a" stroke-width="0.3" opacity="0.7"/>')
+    head.append(f'<path d="M11.4,0.8 C8,1.8 4,2.2 1,2" fill="none" stroke="#4a1404" stroke-width="0.4"/>')
+    head.append(f'<ellipse cx="6.6" cy="-1.4" rx="1.4" ry="1.1" fill="#ffe27a" stroke="#4a1404" stroke-width="0.3"/>')
+    head.append(f'<ellipse cx="6.7" cy="-1.4" rx="0.35" ry="0.9" fill="#140604"/>')
+    head.append(f'<circle cx="10.4" cy="-0.6" r="0.35" fill="#2a0a04"/>')
+    head.append(f'<path d="M0,-2.6 C3,-3.6 7,-3 9.6,-1.6" fill="none" stroke="#fff0c0" stroke-width="0.5" opacity="0.8"/>')
+    head.append("</g>")
+    out.append("".join(head))
+    # the tail tip curling at the top
+    return "".join(out)
+
+
+def _offset_line(points, offs):
+    out = []
+    n = len(points)
+    for i in range(n):
+        a_ = points[max(0, i - 1)]
+        b_ = points[min(n - 1, i + 1)]
+        dx, dy = b_[0] - a_[0], b_[1] - a_[1]
+        L = math.hypot(dx, dy) or 1
+        out.append((points[i][0] - dy / L * offs[i], points[i][1] + dx / L * offs[i]))
+    return out
 
 
 def scene():

@@ -65,9 +65,6 @@ def woman():
     out.append(f'<path d="M100,176 C96,200 92,230 92,256" fill="none" stroke="{GREEN}" stroke-width="1"/>')
     for k in range(5):
         out.append(leaf(97 - k * 1.2, 190 + k * 14, 6, 2, -40 + (k % 2) * 80, LEAF))
-    # arms reaching down to the lion's head
-    out.append(limb("M126,124 L144,160 L154,192", 7, "#fbf6ee", GOLD_DARK, 0.5))
-    out.append(limb("M106,126 L118,170 L144,204", 7, "#fbf6ee", GOLD_DARK, 0.5))
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "right", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
@@ -80,6 +77,26 @@ def woman():
     return "".join(out)
 
 
+# the lion stands a little higher up the slope, its head within her reach
+LDX, LDY = -6, -8
+
+
+def arms():
+    """Her arms reaching over the mane: one hand laid on the muzzle, the other
+    cupped under the jaw, closing it."""
+    out = []
+    sleeve = cloth("#ffffff", "#efe9de", "#b4aa96", "d")
+    light = (0.7, -0.7)
+    hx, hy = 164 + LDX, 206 + LDY
+    # the far arm crosses in front of her to the lower jaw
+    out.append(arm((105, 122), (114, 162), (hx - 24, hy - 1), 6.4, light=light, sleeve=sleeve, sleeve_to=0.72, sleeve_k=1.3,
+                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-62))
+    # the near arm over the mane, the palm on the bridge of the nose
+    out.append(arm((127, 121), (140, 153), (hx - 13, hy - 15), 6.4, light=light, sleeve=sleeve, sleeve_to=0.72, sleeve_k=1.3,
+                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.5, hand_bend=-10))
+    return "".join(out)
+
+
 def scene():
     out = [sky("#101034", "#6a3a7a", "#f0b080", 18, 260, 0.5)]
     out.append(horizon_glow(248, "#ffc890", 0.55, 90))
@@ -89,12 +106,11 @@ def scene():
     out.append(mountains(250, [(210, 84), (252, 62)], linear([(0, "#9a9ad8"), (1, "#2a3468")]), GOLD, "#fff4ee", seed=11, spread=0.9, light="#ffe0c0", mist="#e0a0a8"))
     gd = "M18,246 C80,236 200,240 262,250 L262,342 L18,342Z"
     out.append(ground(gd, "#5a8a52", "#0e2016", 112, (18, 236, 262, 342), n=200, opacity=0.2, rim="#ffe0b0", rim_d="M18,246 C80,236 200,240 262,250"))
-    out.append(cast_shadow(170, 300, 80, 5, 0.5))
+    out.append(cast_shadow(122, 300, 56, 5, 0.5))
+    out.append(cast_shadow(200, 292, 50, 4, 0.45))
     out.append(grass_tufts(3, 20, 260, 320, 30, GREEN, 6))
     out.append(woman())
-    out.append(lion(164, 206))
-    # her hands over the muzzle and under the jaw, in front of the lion
-    out.append(hand(154, 192, -30, 1.3, open_=True))
-    out.append(hand(144, 204, -70, 1.3, open_=True))
+    out.append(f'<g transform="translate({LDX},{LDY})">{lion(164, 206)}</g>')
+    out.append(arms())
     out.append(grass_tufts(4, 20, 260, 336, 24, LEAF, 7))
     return "".join(out)

@@ -47,7 +47,7 @@ def rider():
     # arm holding the reins
     out.append(limb("M146,172 L138,188 L128,192", 6, "#2a2838", GOLD, 0.4))
     out.append(f'<circle cx="127" cy="192" r="2.6" fill="#e8e2d2" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    out.append(f'<path d="M127,192 C110,196 96,196 84,192" fill="none" stroke="{RED}" stroke-width="0.9"/>')
+    out.append(f'<path d="M127,192 C108,198 90,204 77,205" fill="none" stroke="{RED}" stroke-width="0.9"/>')
     # skull in an open helmet with a red plume
     hx, hy = 153, 150
     out.append(f'<path d="M{hx+6},{hy-10} C{hx+16},{hy-22} {hx+26},{hy-18} {hx+30},{hy-8} C{hx+24},{hy-14} {hx+16},{hy-12} {hx+9},{hy-5}Z" fill="{RED}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')

@@ -1,6 +1,8 @@
 """XIV. Temperance: the winged angel with the sun sign on its brow pours water
 from cup to cup, one foot in the pool and one on the land; irises at the
 water's edge, a path climbing to a crown of light between the peaks."""
+import math
+
 from lib import *
 
 
@@ -35,6 +37,21 @@ def landscape():
     return "".join(out)
 
 
+def cup(g, up):
+    """A golden cup whose stem passes through g, its mouth toward `up`."""
+    rot = math.degrees(math.atan2(up[0], -up[1]))
+    gv = gold_v()
+    body = (f'<path d="M-6.5,-13 C-6.5,-6 -3.5,-3 0,-3 C3.5,-3 6.5,-6 6.5,-13Z" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>'
+            f'<path d="M-6.5,-13 C-6.5,-6 -3.5,-3 0,-3 C3.5,-3 6.5,-6 6.5,-13Z" fill="{linear([(0, "#000", 0), (0.6, "#000", 0), (1, "#3a2008", 0.45)], 0, 0, 1, 0)}"/>'
+            f'<ellipse cx="0" cy="-13" rx="6.5" ry="1.5" fill="{GOLD_DEEP}" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>'
+            f'<ellipse cx="0" cy="-12.8" rx="5.2" ry="0.9" fill="#9ad4ff" opacity="0.8"/>'
+            f'<path d="M-4.6,-11.5 C-4.4,-8 -2.8,-5.6 -1.2,-4.8" fill="none" stroke="#fffbe8" stroke-width="0.7" opacity="0.8"/>'
+            f'<rect x="-0.9" y="-3.4" width="1.8" height="7" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>'
+            f'<circle cx="0" cy="-0.2" r="1.3" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>'
+            f'<path d="M-4,5 C-3,3.8 3,3.8 4,5 L4,5.8 L-4,5.8Z" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    return f'<g transform="translate({f(g[0])},{f(g[1])}) rotate({f(rot)})">{body}</g>'
+
+
 def angel():
     out = []
     hx, hy, hh = 140, 98, 20
@@ -60,21 +77,33 @@ def angel():
     out.append(bare_foot(122, 302, 1.3, -1))
     out.append(bare_foot(158, 304, 1.3, 1))
     out.append(f'<ellipse cx="118" cy="304" rx="10" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
-    # arms with the cups
-    out.append(limb("M126,120 L112,140 L110,150", 7, "#f6f2fa", GOLD_DARK, 0.5))
-    out.append(limb("M154,120 L166,150 L168,180", 7, "#f6f2fa", GOLD_DARK, 0.5))
-    g = gold_v()
+    # arms with the cups: the upper cup raised on the left and tipped, the
+    # lower one held out on the right to catch the flow
+    sleeve = cloth("#ffffff", "#ebe6f2", "#a8a2c4", "d")
+    light = (0.8, -0.6)
+    hs = 1.36
+    # left arm: forearm raised, the cup's stem in the fist, thumb toward the bowl
+    Wl, rl = (106, 122), 160
+    gl, ul = grip_point(Wl, rl, hs)
+    upl = (-ul[0], -ul[1])
+    # right arm: forearm down, wrist bent in, the cup tilted toward the stream
+    Wr, rr = (171, 164), 58
+    gr, ur = grip_point(Wr, rr, hs)
+    upr = (-ur[0], -ur[1])
+    lipl = (gl[0] + upl[0] * 13, gl[1] + upl[1] * 13)
+    lipr = (gr[0] + upr[0] * 12, gr[1] + upr[1] * 12)
+    out.append(cup(gl, upl))
+    out.append(cup(gr, upr))
     # the flow, lit
-    stream = "M116,144 C130,150 150,160 166,184"
+    stream = f"M{f(lipl[0] + 1)},{f(lipl[1] + 1)} C{f(lipl[0] + 22)},{f(lipl[1] + 2)} {f(lipr[0] - 10)},{f(lipr[1] - 24)} {f(lipr[0])},{f(lipr[1])}"
+    out.append(arm((127, 117), (112, 146), Wl, 6.0, light=light, sleeve=sleeve, sleeve_to=0.5, sleeve_k=1.32,
+                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
+    out.append(arm((153, 117), (170, 141), Wr, 6.0, light=light, sleeve=sleeve, sleeve_to=0.7, sleeve_k=1.32,
+                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=True))
     out.append(f'<path d="{stream}" fill="none" stroke="#cfefff" stroke-width="6" opacity="0.5" filter="{blur(2)}"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="{linear([(0, "#ffffff"), (1, "#7ac0f0")], 0, 0, 1, 1)}" stroke-width="2.2" stroke-linecap="round"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="#ffffff" stroke-width="0.6" stroke-dasharray="2 3"/>')
-    out.append(f'<g transform="rotate(60 110 144)">' + shape("M103,138 C103,146 106,150 110,150 C114,150 117,146 117,138Z", g, GOLD_DEEP, 0.5) + f'<rect x="109" y="150" width="2" height="4" fill="{g}"/><ellipse cx="110" cy="154.5" rx="3.4" ry="1" fill="{g}"/></g>')
-    out.append(hand(110, 148, 160, 1.2))
-    out.append(shape("M160,184 C160,192 163,196 168,196 C173,196 176,192 176,184Z", g, GOLD_DEEP, 0.5))
-    out.append(f'<ellipse cx="168" cy="184" rx="8" ry="1.8" fill="{GOLD_DEEP}"/><rect x="167" y="196" width="2" height="4" fill="{g}"/><ellipse cx="168" cy="200.5" rx="3.6" ry="1" fill="{g}"/>')
-    out.append(hand(172, 190, 20, 1.2))
-    out.append(glow(166, 186, 12, "#dff4ff", 0.55))
+    out.append(glow(lipr[0], lipr[1], 12, "#dff4ff", 0.55))
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "front", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))

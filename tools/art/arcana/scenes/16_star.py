@@ -79,52 +79,129 @@ def land():
     return "".join(out)
 
 
+def jug(g, up, side):
+    """A clay ewer hanging from the fist by its handle: g is where the fist
+    grips the handle, `up` the way its mouth points, `side` the way from the
+    ewer's axis out to its handle."""
+    # local drawing: axis vertical, mouth at the top, handle on the +x side;
+    # the handle's grip at (8.2, 0.5)
+    ux, uy = up
+    px, py = side
+    ex = g[0] - 8.2 * px + 0.5 * ux
+    ey = g[1] - 8.2 * py + 0.5 * uy
+    body = radial([(0, "#ffb080"), (0.6, "#c8583a"), (1, "#6a2020")], 0.35, 0.35, 0.75)
+    out = [f'<g transform="matrix({f(px)},{f(py)},{f(-ux)},{f(-uy)},{f(ex)},{f(ey)})">']
+    out.append('<path d="M1.6,-5.4 C5,-6.6 8.8,-5.4 8.6,-1 C8.4,2.6 7.6,5 5.4,6.6" fill="none" stroke="#5a1a10" stroke-width="2"/>')
+    out.append('<path d="M1.6,-5.4 C5,-6.6 8.8,-5.4 8.6,-1 C8.4,2.6 7.6,5 5.4,6.6" fill="none" stroke="#c8643e" stroke-width="1"/>')
+    out.append(f'<path d="M-1.8,-8.2 L1.8,-8.2 L2,-3 C5.8,-2 7,1.4 6.6,5 C6.2,9 3.6,11.6 0,11.6 C-3.6,11.6 -6.2,9 -6.6,5 C-7,1.4 -5.8,-2 -2,-3Z" fill="{body}" stroke="{GOLD_DARK}" stroke-width="0.45"/>')
+    out.append(f'<path d="M-3.4,-9.6 C-1.4,-8.8 1.4,-8.8 3.4,-9.6 L2.2,-7.6 L-2.2,-7.6Z" fill="#d86a48" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+    out.append('<path d="M-6.2,5 C-5.6,8.4 -3,10.6 0,10.8" fill="none" stroke="#3a0a0a" stroke-width="1.2" opacity="0.35"/>')
+    out.append('<path d="M-4.2,0.4 C-4.8,2.4 -4.8,4.6 -4.2,6.4" fill="none" stroke="#ffe0c8" stroke-width="0.9" opacity="0.7"/>')
+    out.append(f'<path d="M-6.4,3 C-2,4 2,4 6.4,3" fill="none" stroke="{GOLD}" stroke-width="0.8" opacity="0.75"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def pour(w, rot, s, outward):
+    """From the wrist and the hand's turn: the grip on the handle, the way the
+    ewer's mouth points, the way to its handle, and whether the hand is mirrored
+    so the thumb lies along the handle toward the mouth."""
+    a = math.radians(rot)
+    h = (-math.sin(a), math.cos(a))
+    t = (math.cos(a), math.sin(a))
+    g = (w[0] + h[0] * 6.2 * s, w[1] + h[1] * 6.2 * s)
+    mirror = (t[0] * outward) < 0
+    up = (-t[0], -t[1]) if mirror else t
+    return g, up, (-h[0], -h[1]), mirror
+
+
 def woman():
+    """Kneeling on her right knee at the pool's edge, the left foot in the
+    water, a thin dress clinging to her; she pours from a ewer in each hand."""
     out = []
-    hx, hy, hh = 146, 178, 17
-    skin_g = linear([(0, "#fbe3cb"), (1, SKIN_SHADE)], 0, 0, 1, 0)
-    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 1.5))
-    # legs: the left foot in the pool, the right knee on the ground
-    sk = linear([(0, "#fff0e0"), (0.6, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
-    # kneeling on the right knee, shin folded back along the grass
-    out.append(taper([(154, 238), (160, 258), (164, 279), (180, 282), (194, 283)], [11, 9.5, 7.5, 5.4, 4.4], sk, SKIN_LINE, 0.5, "#eef4ff", "left", "right"))
-    out.append(f'<path d="M193,281 C197,279 200,280 201,282 C200,284 196,285 193,285Z" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.4"/>')
-    # the left leg raised, its foot stepping into the pool
-    out.append(taper([(142, 236), (128, 244), (118, 250), (115, 262), (113, 273)], [11, 9.5, 7.4, 5.6, 4.6], sk, SKIN_LINE, 0.5, "#eef4ff", "left", "right"))
-    out.append(bare_foot(112, 276, 1.2, -1))
-    out.append(f'<ellipse cx="113" cy="277" rx="8" ry="1.8" fill="none" stroke="#cfe8ff" stroke-width="0.6"/>')
-    # torso
-    torso = "M136,190 C132,200 134,212 138,222 C136,230 134,236 136,244 L158,244 C160,236 158,230 156,222 C160,212 160,200 156,190Z"
-    out.append(shape(torso, skin_g, SKIN_LINE, 0.5))
+    hx, hy, hh = 146, 180, 18
+    moon = "#eef4ff"
+    light = (-0.8, -0.6)
+    sk = linear([(0, "#fff0e0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    out.append(hair_back(hx + 1, hy, hh, "long", HAIR_BLOND, 1.9))
+    # the kneeling leg: thigh down to the knee on the grass, shin folded back,
+    # toes bent under
+    kl = [(152, 238), (156, 256), (160, 272), (167, 274.6), (178, 276.6), (190, 277.6)]
+    kw = [14, 11.5, 7.2, 8.2, 6.2, 4.4]
+    kd = taper_path(kl, kw, True)
+    out.append(cast_shadow(168, 280, 30, 2.6, 0.6))
+    out.append(shape(kd, sk, SKIN_LINE, 0.45))
+    out.append(form_shade(kl, kw, kd, light, "#3a2a5a", moon, 0.5, 0.45))
+    out.append(f'<path d="{kd}" fill="{linear([(0, "#1a1a40", 0), (0.5, "#1a1a40", 0.12), (1, "#1a1a40", 0.3)], 0, 0, 1, 0)}"/>')
+    out.append(f'<path d="M189,274.6 C193,274 197,275 199,277.6 C197,279 192,279.2 189,279Z" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.4"/>')
+    out.append(f'<path d="M158.4,270 q2,1.6 4,1.2" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
+    # the forward leg: knee raised toward the pool, the shin slanting down,
+    # the foot dipped in the water
+    fl = [(141, 236), (127, 233), (113, 230), (110, 248), (106, 265)]
+    fw = [14.5, 12, 8, 7.4, 4.8]
+    fd = taper_path(fl, fw, True)
+    out.append(shape(fd, sk, SKIN_LINE, 0.45))
+    out.append(form_shade(fl, fw, fd, light, "#3a2a5a", moon, 0.35, 0.5))
+    out.append(f'<path d="M109,233 q-2.4,1 -3,3" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
+    foot = "M103.4,263 C101.5,267 99,270 95,272 C93.4,273 93.6,275 95.6,275 C99.6,275 104.4,273.6 107.8,272 C108.6,269 108.6,266 108.4,263Z"
+    out.append(shape(foot, SKIN, SKIN_LINE, 0.4))
+    # the water closes over the toes: tint below the surface, and rings
+    wc = clip('<rect x="80" y="270.6" width="40" height="12"/>')
+    out.append(f'<g clip-path="{wc}"><path d="{foot}" fill="#3a6ab0" opacity="0.55"/></g>')
+    out.append(f'<ellipse cx="101" cy="271" rx="9" ry="1.8" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append(f'<ellipse cx="101" cy="271.4" rx="14" ry="3" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    # torso: shoulders, waist, the hips settling back over the kneeling leg
+    torso = ("M141,192 C137,194 132,195 130.5,198 C129.4,201 130.4,206 132,210 C133,213 135,216 137,218 C135,224 132,230 133,238 C138,244 156,245 161,238 "
+             "C162,230 158,224 156,218 C158,216 160,213 161,210 C162.6,206 163.6,201 162.5,198 C161,195 156,194 152,192Z")
+    out.append(shape(torso, sk, SKIN_LINE, 0.5))
     out.append(shade(torso, "right", 0.3, "#3a2a5a", 0.5))
-    out.append(rim_light(torso, "#f0f4ff", "left", 2.2, 0.9))
-    dr = cloth("#ffffff", "#dfe6fa", "#8a96c8", "d")
-    out.append(shape("M135,200 C142,198 150,198 157,200 L157,210 C150,212 142,212 135,210Z", dr, GOLD_DARK, 0.4))
-    # drape over hips and thighs
-    out.append(shape("M134,232 C142,228 154,230 160,236 C168,250 172,262 176,278 C166,276 160,270 154,262 C146,262 134,258 124,262 C120,256 126,240 134,232Z", dr, GOLD_DARK, 0.45))
-    out.append(drape("M140,236 C138,246 134,254 128,260 M152,238 C158,250 164,262 172,274 M146,240 C148,250 150,258 150,264", "#4a5088", "#ffffff", 1.6, 0.55))
-    out.append(rim_light("M134,232 C142,228 154,230 160,236 C168,250 172,262 176,278 C166,276 160,270 154,262 C146,262 134,258 124,262 C120,256 126,240 134,232Z", "#e8f0ff", "top", 2.2, 0.9))
-    # arms and jugs
-    out.append(limb("M138,194 L120,210 L106,214", 5, SKIN, SKIN_LINE, 0.45))
-    out.append(limb("M154,194 L170,214 L184,222", 5, SKIN, SKIN_LINE, 0.45))
-    jug = radial([(0, "#ff9a6a"), (0.7, "#c8503a"), (1, "#6a2020")], 0.35, 0.35, 0.75)
-    for jx, jy, rot in ((100, 216, 120), (190, 226, -120)):
-        out.append(f'<g transform="rotate({rot} {jx} {jy})"><ellipse cx="{jx}" cy="{jy}" rx="6" ry="7" fill="{jug}" stroke="{GOLD_DARK}" stroke-width="0.5"/>'
-                   f'<rect x="{jx-2.4}" y="{jy-11}" width="4.8" height="5" fill="{jug}" stroke="{GOLD_DARK}" stroke-width="0.4"/>'
-                   f'<path d="M{jx+5},{jy-4} C{jx+9},{jy-4} {jx+9},{jy+3} {jx+5},{jy+3}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.9"/></g>')
-    out.append(hand(106, 214, 70, 1.1))
-    out.append(hand(184, 222, -70, 1.1))
+    out.append(rim_light(torso, moon, "left", 2.2, 0.9))
+    # the dress: a thin chiton on narrow straps, girt under the breast, its
+    # skirt lying over the thighs and falling between them
+    dr = linear([(0, "#ffffff"), (0.5, "#e4eafc"), (1, "#9aa6d4")], 0, 0, 1, 1)
+    bod = ("M134,203 C140,200 152,200 158,203 C159,209 158,214 156,218 C151,220 141,220 137,218 C134,214 133,209 134,203Z")
+    out.append(shape(bod, dr, GOLD_DARK, 0.4))
+    out.append(drape("M139,204 C140,209 141,214 142,218 M147,203 L147,219 M154,204 C153,209 153,214 152,218", "#5a6298", "#ffffff", 1.0, 0.45))
+    out.append(f'<path d="M135,203 L137,196 M157,203 L155,196" stroke="{GOLD}" stroke-width="0.7"/>')
+    skirt = ("M137,217 C151,219 157,218 157,218 C160,224 163,230 164,238 C165,244 166,250 166,256 "
+             "C162,258 157,257 152,260 C149,256 146,252 143,249 C138,250 130,252 122,249 C116,246 110,242 106,238 "
+             "C104,232 106,226 110,224 C118,226 126,226 131,228 C133,224 135,220 137,217Z")
+    out.append(shape(skirt, dr, GOLD_DARK, 0.45))
+    # folds: pulled from the raised knee, hanging between the thighs, lying
+    # along the kneeling thigh
+    out.append(drape("M136,222 C128,228 118,232 108,234 M140,228 C132,236 122,242 112,242 M145,236 C147,242 149,248 151,256 "
+                     "M152,222 C155,232 158,242 160,254 M158,228 C161,236 163,244 164,252", "#4a5290", "#ffffff", 1.3, 0.55))
+    out.append(shade(skirt, "bottom", 0.35, "#2a2a5a", 0.5))
+    out.append(rim_light(skirt, moon, "top", 2.2, 0.9))
+    # the hem fluttering at the back
+    out.append(shape("M152,260 C157,257 162,258 166,256 C169,259 172,261 177,261 C170,264 160,264 152,260Z", dr, GOLD_DARK, 0.4))
+    out.append(f'<rect x="136.5" y="216.4" width="20" height="2.2" fill="{gold_v()}"/>')
+    # arms with the ewers, held low by their handles: into the pool on the
+    # left, onto the land on the right
+    hs = 1.25
+    wl, rl = (101, 227), 14
+    gl, upl, sdl, mil = pour(wl, rl, hs, -1)
+    wr, rr = (191, 227), -14
+    gr, upr, sdr, mir = pour(wr, rr, hs, 1)
+    out.append(jug(gl, upl, sdl))
+    out.append(jug(gr, upr, sdr))
+    out.append(arm((134, 199), (121, 220), wl, 5.6, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=mil))
+    out.append(arm((158, 199), (172, 220), wr, 5.6, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=mir))
+    cl_ = (gl[0] - 8.2 * sdl[0] + 0.5 * upl[0], gl[1] - 8.2 * sdl[1] + 0.5 * upl[1])
+    cr_ = (gr[0] - 8.2 * sdr[0] + 0.5 * upr[0], gr[1] - 8.2 * sdr[1] + 0.5 * upr[1])
+    ml = (cl_[0] + upl[0] * 9.6, cl_[1] + upl[1] * 9.6)
+    mr = (cr_[0] + upr[0] * 9.6, cr_[1] + upr[1] * 9.6)
     # the two pourings
-    s1 = "M92,212 C84,222 80,246 78,282"
+    s1 = f"M{f(ml[0])},{f(ml[1])} C{f(ml[0] - 5)},{f(ml[1] + 2)} {f(ml[0] - 8)},{f(ml[1] + 14)} {f(ml[0] - 9)},283"
     out.append(f'<path d="{s1}" fill="none" stroke="#9ad0ff" stroke-width="7" opacity="0.5" filter="{blur(3)}"/>')
     out.append(f'<path d="{s1}" fill="none" stroke="#dff4ff" stroke-width="3.4" opacity="0.6" filter="{blur(1.2)}"/>')
     out.append(f'<path d="{s1}" fill="none" stroke="#e8f8ff" stroke-width="1.8" stroke-linecap="round"/>')
     for dx in (-6, -2, 2, 6, 10):
-        s2 = f"M198,230 C204,238 {206+dx},250 {208+dx*1.6},{286 - abs(dx)}"
+        s2 = f"M{f(mr[0])},{f(mr[1])} C{f(mr[0] + 6)},{f(mr[1] + 4)} {f(mr[0] + 8 + dx * 0.6)},{f(mr[1] + 20)} {f(mr[0] + 10 + dx*1.6)},{f(286 - abs(dx))}"
         out.append(f'<path d="{s2}" fill="none" stroke="#e8f8ff" stroke-width="0.8" opacity="0.85"/>')
-    out.append(glow(80, 282, 14, "#dff4ff", 0.7))
-    out.append(embers(164, 196, 236, 226, 286, 14, "#dff4ff", 0.8))
-    out.append(embers(165, 70, 262, 92, 290, 10, "#dff4ff", 0.8))
+    out.append(glow(ml[0] - 9, 283, 14, "#dff4ff", 0.7))
+    out.append(embers(164, mr[0] - 2, 236, mr[0] + 28, 286, 14, "#dff4ff", 0.8))
+    out.append(embers(165, ml[0] - 20, 266, ml[0] + 2, 292, 10, "#dff4ff", 0.8))
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "left", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))

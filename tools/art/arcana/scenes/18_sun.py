@@ -2,6 +2,7 @@
 wall, a child crowned with flowers riding the white horse bareback, a red
 banner streaming."""
 import math
+import random
 
 from lib import *
 
@@ -75,6 +76,71 @@ def wall():
     return "".join(out)
 
 
+def daisy(x, y, r, petal="#ffffff", heart="#ffc830", rot=0):
+    out = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale(1,0.72)">']
+    for k in range(8):
+        out.append(f'<ellipse cx="0" cy="{f(-r*0.58)}" rx="{f(r*0.24)}" ry="{f(r*0.5)}" fill="{petal}" transform="rotate({k*45})"/>')
+    out.append(f'<circle r="{f(r*0.32)}" fill="{heart}" stroke="#b87a10" stroke-width="{f(r*0.06)}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def lawn():
+    """The garden lawn in full sun: mown bands running back to the wall, the
+    wall's cool shadow along its foot, warm light pooled in the middle, blades
+    of grass catching the light, and flowers in the turf."""
+    out = []
+    gd = "M18,258 L262,258 L262,342 L18,342Z"
+    out.append(f'<path d="{gd}" fill="{linear([(0, "#86bc5e"), (0.45, "#5e9a46"), (1, "#1e3e1c")], 0, 258, 0, 342, user=True)}"/>')
+    # mown bands converging toward the wall
+    c = clip(f'<path d="{gd}"/>')
+    bands = []
+    for k in range(-6, 7):
+        x0 = 140 + k * 20
+        x1 = 140 + k * 46
+        bands.append(f'<path d="M{f(x0)},258 L{f(x0 + 10)},258 L{f(x1 + 23)},342 L{f(x1)},342Z" fill="{"#d8f0a0" if k % 2 else "#0a2a10"}" opacity="{0.1 if k % 2 else 0.1}"/>')
+    out.append(f'<g clip-path="{c}">{"".join(bands)}</g>')
+    # sunlight pooled on the turf, the shadow under the wall, dusk at the front
+    out.append(f'<ellipse cx="140" cy="288" rx="120" ry="30" fill="#fff0a0" opacity="0.28" filter="{blur(8)}"/>')
+    out.append(f'<rect x="18" y="258" width="244" height="12" fill="{linear([(0, "#1a2430", 0.5), (1, "#1a2430", 0)])}"/>')
+    out.append(f'<rect x="18" y="318" width="244" height="24" fill="{linear([(0, "#0a1a0c", 0), (1, "#0a1a0c", 0.45)])}"/>')
+    # texture: blades of grass, small and dense at the back, longer in front
+    rnd = random.Random(1819)
+    dark, lit = [], []
+    for i in range(520):
+        y = 260 + (rnd.random() ** 0.8) * 82
+        x = rnd.uniform(18, 262)
+        depth = (y - 258) / 84
+        h = 1.2 + depth * 4.2 * rnd.uniform(0.6, 1.2)
+        lean = rnd.uniform(-0.5, 0.5) * h
+        d = f"M{f(x)},{f(y)} q{f(lean * 0.3)},{f(-h * 0.6)} {f(lean)},{f(-h)}"
+        (lit if rnd.random() < 0.45 else dark).append(d)
+    out.append(f'<path d="{" ".join(dark)}" fill="none" stroke="#1e4a22" stroke-width="0.55" stroke-linecap="round" opacity="0.7"/>')
+    out.append(f'<path d="{" ".join(lit)}" fill="none" stroke="#c8ec8a" stroke-width="0.5" stroke-linecap="round" opacity="0.75"/>')
+    out.append(grass_tufts(18, 20, 260, 334, 30, "#4a8a3e", 6))
+    out.append(grass_tufts(19, 20, 260, 300, 20, "#9ad070", 4))
+    # flowers in the turf: daisies, buttercups and a few red poppies
+    rnd = random.Random(1820)
+    fl = []
+    for i in range(34):
+        y = 264 + (rnd.random() ** 0.9) * 72
+        x = rnd.uniform(24, 256)
+        if 96 < x < 196 and 300 < y < 330:
+            continue   # leave the ground under the horse clear
+        k = 0.5 + (y - 258) / 84
+        kind = rnd.random()
+        if kind < 0.55:
+            fl.append(daisy(x, y, 2.6 * k, rot=rnd.uniform(0, 45)))
+        elif kind < 0.85:
+            fl.append(daisy(x, y, 2.2 * k, "#ffd23a", "#e8901a", rnd.uniform(0, 45)))
+        else:
+            fl.append(f'<path d="M{f(x)},{f(y + 4 * k)} L{f(x)},{f(y)}" stroke="#3e7b3c" stroke-width="0.5"/>')
+            fl.append(daisy(x, y, 2.8 * k, "#e8403a", "#2a0a0a", rnd.uniform(0, 45)))
+    out.append(f'<g opacity="0.6" filter="{blur(1.4)}">{"".join(fl)}</g>')
+    out.append("".join(fl))
+    return "".join(out)
+
+
 def child():
     out = []
     hx, hy, hh = 132, 206, 16
@@ -121,15 +187,9 @@ def scene():
     out.append(cloud(24, 150, 56, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 81, light="#fff8e0", lx=0.6))
     out.append(cloud(206, 140, 58, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 82, light="#fff8e0", lx=-0.6))
     out.append(wall())
-    gd = "M18,258 L262,258 L262,342 L18,342Z"
-    out.append(ground(gd, "#7ab05a", "#1a3418", 183, (18, 258, 262, 342), n=220, opacity=0.22))
-    out.append(f'<rect x="18" y="258" width="244" height="10" fill="{linear([(0, "#1a1a10", 0.45), (1, "#1a1a10", 0)])}"/>')
-    out.append(grass_tufts(18, 20, 260, 330, 40, LEAF, 6))
-    out.append(grass_tufts(19, 20, 260, 300, 26, "#8ac86a", 4))
-    out.append(cast_shadow(150, 320, 60, 4, 0.45))
+    out.append(lawn())
+    # horse and rider, walking along the lawn below the wall
     behind, front = horse(142, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
-    out.append(behind)
-    out.append(front)
-    out.append(child())
+    out.append(f'<g transform="translate(0,-7)">{cast_shadow(146, 330, 62, 3.6, 0.5)}{behind}{front}{child()}</g>')
     out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
     return "".join(out)

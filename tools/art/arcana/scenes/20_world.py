@@ -27,7 +27,11 @@ def wreath(cx, cy, rx, ry):
         rib = linear([(0, "#ff6a6a"), (1, "#8a1424")])
         out.append(f'<path d="M{cx},{y} C{cx-10},{y-10} {cx-20},{y-2} {cx-13},{y+5} C{cx-8},{y+9} {cx-4},{y+3} {cx},{y} '
                    f'C{cx+4},{y-3} {cx+8},{y-9} {cx+13},{y-5} C{cx+20},{y+2} {cx+10},{y+10} {cx},{y}Z" fill="{rib}" stroke="{RED_DARK}" stroke-width="0.5"/>')
-        out.append(f'<path d="M{cx-2},{y+2} C{cx-6},{y+10} {cx-9},{y+14} {cx-14},{y+18} M{cx+2},{y+2} C{cx+6},{y+10} {cx+9},{y+14} {cx+14},{y+18}" fill="none" stroke="{RED}" stroke-width="1.8" stroke-linecap="round"/>')
+        # the bow's two tails, tapering and fluttering, their ends cut in a swallowtail
+        rib_b = linear([(0, "#c82838"), (1, "#5a0a1a")])
+        for sg in (-1, 1):
+            tl = [(cx + sg * 2, y + 2), (cx + sg * 5, y + 7), (cx + sg * 6.4, y + 11), (cx + sg * 9, y + 14), (cx + sg * 12.6, y + 16.4), (cx + sg * 15, y + 20)]
+            out.append(ribbon(tl, [3.4, 3.2, 1.6, 0.6, 2.6, 2.4], rib, rib_b, RED_DARK, 0.4, end="fork", tail=3.6, sheen="#ffd0d0", sheen_k=0.5))
         out.append(f'<circle cx="{cx}" cy="{y}" r="2.2" fill="{RED_DARK}" stroke="{GOLD}" stroke-width="0.4"/>')
     return "".join(out)
 
@@ -66,13 +70,21 @@ def dancer():
     out.append(wand(164, 160, 182, 186))
     out.append(hand(110, 106, 200, 1.0))
     out.append(hand(171, 172, -20, 1.0))
-    # violet sash: over the shoulder, across the breast, round the back and over the loins, its end flying
+    # violet sash: its flying end above the shoulder, over the shoulder and
+    # across the breast, round the back, over the loins, and out on the wind
+    # in a long fluttering tail
     sash = linear([(0, "#e0c8ff"), (0.45, "#8a58c8"), (1, "#3a1e6a")], 0, 0, 1, 1)
-    fly = "M150,134 C160,128 170,120 180,108 C178,122 168,134 156,140Z"
-    out.append(shape(fly, sash, GOLD_DARK, 0.45))
-    out.append(taper([(151, 134), (147, 146), (140, 156), (132, 166)], [7, 8, 8, 7], sash, GOLD_DARK, 0.45, "#f4e8ff", "top", "bottom", 0.3))
-    out.append(taper([(156, 182), (148, 192), (136, 199), (124, 206), (113, 217), (104, 229), (92, 236)], [6, 11, 12, 10, 8, 6, 3], sash, GOLD_DARK, 0.45, "#f4e8ff", "top", "bottom", 0.3))
-    out.append(drape("M150,190 C144,196 136,198 128,202 M118,212 C112,220 106,228 98,234", "#1e0a3a", "#f0e0ff", 1.3, 0.55))
+    rev = linear([(0, "#6a48a8"), (1, "#2a1450")], 0, 0, 1, 1)
+    out.append(ribbon([(151, 135), (155, 128), (160, 124.6), (165, 123), (169, 118), (172, 112), (177, 110), (183, 110), (188, 105)],
+                      [7, 6.8, 5.4, 0.6, 4.6, 5.2, 3.6, 4.6, 4.2], sash, rev, GOLD_DARK, 0.45, end="fork", tail=7, sheen="#f4e8ff"))
+    out.append(ribbon([(151, 134), (148, 141), (144, 148), (139, 155), (134, 161), (130, 167)],
+                      [7, 7.6, 8, 8, 7.6, 7], sash, rev, GOLD_DARK, 0.45, end="cut", sheen="#f4e8ff"))
+    out.append(drape("M149,138 C145,146 140,153 133,161", "#1e0a3a", "#f0e0ff", 1.0, 0.45))
+    loins = [(157, 181), (150, 190), (141, 197), (131, 203), (121, 210), (113, 218), (107, 226), (100, 230), (93, 230),
+             (87, 233), (82, 239), (76, 243), (69, 244), (63, 247)]
+    lw_ = [6, 11, 12.5, 12, 10, 8, 5.4, 0.7, 5.2, 6, 5.6, 0.7, 4.6, 4]
+    out.append(ribbon(loins, lw_, sash, rev, GOLD_DARK, 0.45, end="fork", tail=8, sheen="#f4e8ff"))
+    out.append(drape("M152,188 C146,194 138,198 128,203 M140,203 C132,208 124,214 116,219 M118,212 C113,218 109,222 104,227", "#1e0a3a", "#f0e0ff", 1.2, 0.5))
     out.append(neck(hx, hy, hh))
     out.append(face(hx, hy, hh, "left", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK, "left"))
