@@ -1368,14 +1368,7 @@ def taper_path(points, widths, convex=False):
     """Outline of a limb that runs through `points` with the given widths:
     smooth sides and notched ends that tuck under what they join, or, with
     `convex`, rounded ends."""
-    n = len(points)
-    normals = []
-    for i in range(n):
-        a = points[max(0, i - 1)]
-        b = points[min(n - 1, i + 1)]
-        dx, dy = b[0] - a[0], b[1] - a[1]
-        L = math.hypot(dx, dy) or 1
-        normals.append((-dy / L, dx / L))
+    normals = _normals(points)
     left = [(p[0] + nx * w / 2, p[1] + ny * w / 2) for p, (nx, ny), w in zip(points, normals, widths)]
     right = [(p[0] - nx * w / 2, p[1] - ny * w / 2) for p, (nx, ny), w in zip(points, normals, widths)]
     r_end = widths[-1] / 2
@@ -1401,7 +1394,8 @@ def taper(points, widths, fill, line=GOLD_DARK, lw=0.5, light=None, light_side="
 
 # --- shaped limbs and hands -----------------------------------------------------
 
-def _normals(points):
+def tangents(points):
+    """Unit direction of a path at each of its points (central differences)."""
     n = len(points)
     out = []
     for i in range(n):
@@ -1409,8 +1403,12 @@ def _normals(points):
         b = points[min(n - 1, i + 1)]
         dx, dy = b[0] - a[0], b[1] - a[1]
         L = math.hypot(dx, dy) or 1
-        out.append((-dy / L, dx / L))
+        out.append((dx / L, dy / L))
     return out
+
+
+def _normals(points):
+    return [(-ty, tx) for tx, ty in tangents(points)]
 
 
 def _lerp(a, b, t):

@@ -182,13 +182,7 @@ def serpent():
     out.append(f'<path d="{d}" fill="{linear([(0, "#ffcf70"), (0.5, "#d8782c"), (1, "#8a3a14")], 0, 0, 1, 0)}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
     c = clip(f'<path d="{d}"/>')
     body = []
-    norms = []
-    for i in range(n):
-        a_ = pts_[max(0, i - 1)]
-        b_ = pts_[min(n - 1, i + 1)]
-        dx, dy = b_[0] - a_[0], b_[1] - a_[1]
-        L = math.hypot(dx, dy) or 1
-        norms.append((dx / L, dy / L))
+    norms = tangents(pts_)
     # scales, laid from the tail toward the head so each overlaps the one
     # behind it; alternate rows are staggered, a dark saddle every few rows
     row = 0
