@@ -1,8 +1,8 @@
 #include "app/mainform.h"
 #include "ui_mainform.h"
 
-#include "app/messages.h"
 #include "app/look.h"
+#include "app/messages.h"
 #include "app/windows.h"
 #include "numerology/arcalc.h"
 #include "numerology/fpifagor.h"
@@ -75,9 +75,7 @@ void TMainForm::showAtStart()
     showMaximized();
 }
 
-void TMainForm::MenuItem1Click()
-{
-}
+void TMainForm::MenuItem1Click() {}
 
 void TMainForm::MenuItem2Click()
 {

@@ -26,9 +26,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * ratio).toSize();
     if (m_scaled.size() != target) {
-        m_scaled = m_picture.size() == target
-            ? QPixmap::fromImage(m_picture)
-            : QPixmap::fromImage(m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled = m_picture.size() == target ? QPixmap::fromImage(m_picture)
+                                              : QPixmap::fromImage(m_picture.scaled(
+                                                    target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

@@ -91,7 +91,8 @@ int childBare(int argc, char **argv)
     return app.exec();
 }
 
-struct Launch {
+struct Launch
+{
     double ms = 0;
     long peakKiB = 0;
 };
@@ -117,8 +118,7 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-template<typename F>
-double timeMs(F &&work, int rounds)
+template <typename F> double timeMs(F &&work, int rounds)
 {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
@@ -147,11 +147,11 @@ int parent(int argc, char **argv)
     VelimoraApplication app(argc, argv);
     windows::create();
     const interpretation::Ticks all{true, true, true, true, true, true, true, true};
-    const catalogue::CardLocation star = catalogue::locate(17);
+    const catalogue::CardLocation star = *catalogue::locate(17);
     auto reading = [&] {
-        ftolk->setReading(interpretation::extractBlock(ftolk->store(star.store), star.openingMarker,
-                                                       star.closingMarker),
-                          all);
+        ftolk->setReading(
+            interpretation::extractBlock(ftolk->store(star.store), star.openingMarker, star.closingMarker),
+            all);
     };
     reading();
     const QString text = ftolk->rinfo()->toPlainText();
@@ -171,13 +171,15 @@ int parent(int argc, char **argv)
     windows::destroy();
 
     const double a = median(appMs), b = median(bareMs);
-    std::printf("start-up to first paint: velimora %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 3)\n", a, b, a / b);
+    std::printf("start-up to first paint: velimora %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 3)\n", a,
+                b, a / b);
     std::printf("peak memory: velimora %.1f MB, bare window %.1f MB, difference %.1f MB (goal <= 50)\n",
                 appPeak / 1024.0, barePeak / 1024.0, (appPeak - barePeak) / 1024.0);
-    std::printf("largest reading (card 17, all boxes, %lld characters): median %.3f ms, bare text box %.3f ms, "
-                "ratio %.2f; best %.3f ms against %.3f ms, ratio %.2f (goal <= 1.2)\n",
-                static_cast<long long>(text.size()), readingMs, bareTextMs, readingMs / bareTextMs, readingBestMs,
-                bareTextBestMs, readingBestMs / bareTextBestMs);
+    std::printf(
+        "largest reading (card 17, all boxes, %lld characters): median %.3f ms, bare text box %.3f ms, "
+        "ratio %.2f; best %.3f ms against %.3f ms, ratio %.2f (goal <= 1.2)\n",
+        static_cast<long long>(text.size()), readingMs, bareTextMs, readingMs / bareTextMs, readingBestMs,
+        bareTextBestMs, readingBestMs / bareTextBestMs);
     return 0;
 }
 

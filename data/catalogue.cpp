@@ -29,8 +29,10 @@ QString cardMarker(int localIndex)
     return QLatin1Char('[') + QString::number(localIndex) + QLatin1Char(']');
 }
 
-CardLocation locate(int cardNumber)
+std::optional<CardLocation> locate(int cardNumber)
 {
+    if (cardNumber < 0 || cardNumber >= kCardCount)
+        return std::nullopt;
     CardLocation where;
     if (cardNumber < kMajorCount) {
         where.store = Store::Hight;
@@ -48,11 +50,16 @@ CardLocation locate(int cardNumber)
 QString storeName(Store store)
 {
     switch (store) {
-    case Store::Hight: return QStringLiteral("hight");
-    case Store::Wands: return QStringLiteral("wands");
-    case Store::Swords: return QStringLiteral("swords");
-    case Store::Pentacles: return QStringLiteral("pentacles");
-    case Store::Cups: return QStringLiteral("cups");
+    case Store::Hight:
+        return QStringLiteral("hight");
+    case Store::Wands:
+        return QStringLiteral("wands");
+    case Store::Swords:
+        return QStringLiteral("swords");
+    case Store::Pentacles:
+        return QStringLiteral("pentacles");
+    case Store::Cups:
+        return QStringLiteral("cups");
     }
     return {};
 }

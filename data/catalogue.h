@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The card catalogue defines the card number: 0..21 the major arcana,
 // then Wands, Swords, Pentacles and Cups with fourteen cards each
 // (Ace, 2..10, King, Queen, Knight, Princess).
@@ -14,7 +16,8 @@ constexpr int kSuitSize = 14;
 
 enum class Store { Hight, Wands, Swords, Pentacles, Cups };
 
-struct CardLocation {
+struct CardLocation
+{
     Store store = Store::Hight;
     int localIndex = 0;
     QString openingMarker; // "[k]"
@@ -28,8 +31,9 @@ QStringList cardNames(const QStringList &catalogue);
 // Card marker of a local index: "[" + decimal + "]".
 QString cardMarker(int localIndex);
 
-// Store and local index of a card number 0..77.
-CardLocation locate(int cardNumber);
+// Store and local index of a card number 0..77; nothing for any other
+// number.
+std::optional<CardLocation> locate(int cardNumber);
 
 // The store's own name ("hight", "wands", …) for messages.
 QString storeName(Store store);

@@ -1,8 +1,10 @@
 #include "data/storeformat.h"
 
-#include "spread/interpretation.h"
+#include "data/aspects.h"
 
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace storeformat {
 
@@ -27,11 +29,43 @@ bool isCardMarker(const QString &line)
 
 bool isAspectMarker(const QString &line)
 {
-    for (const auto &aspect : interpretation::kAspects) {
-        if (line == QLatin1StringView(aspect.marker))
+    for (const char *marker : aspects::kMarkers) {
+        if (line == QLatin1StringView(marker))
             return true;
     }
     return false;
+}
+
+// Characters that would break a line of the view or stand for nothing:
+// tabs and other controls (C0, DEL, C1, NEL among them), the line and
+// paragraph separators, the byte-order mark and the non-characters.
+bool isForbidden(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || c == 0xfeff ||
+           QChar::isNonCharacter(c) || QChar::isSurrogate(c);
+}
+
+const char *characterKind(char32_t c)
+{
+    if (c == 0x09)
+        return "tab";
+    if (c == 0x2028 || c == 0x2029 || c == 0x85)
+        return "line or paragraph separator";
+    if (c == 0xfeff)
+        return "byte-order mark";
+    if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+        return "control character";
+    return "non-character";
+}
+
+// The first forbidden character of a line, if any.
+std::optional<char32_t> forbiddenCharacter(const QString &line)
+{
+    for (const char32_t c : line.toUcs4()) {
+        if (isForbidden(c))
+            return c;
+    }
+    return std::nullopt;
 }
 
 bool isBlank(const QString &line)
@@ -48,12 +82,18 @@ public:
     {
         checkLines();
         checkStructure();
+        if (m_unlisted > 0)
+            m_errors.append(QStringLiteral("… and %1 more").arg(m_unlisted));
         return m_errors;
     }
 
 private:
     void fail(qsizetype line, const QString &what)
     {
+        if (m_errors.size() >= kMaxErrors) {
+            ++m_unlisted;
+            return;
+        }
         QString where = QStringLiteral("store %1").arg(m_rules.name);
         if (!m_card.isEmpty())
             where += QStringLiteral(", card %1").arg(m_card);
@@ -77,11 +117,10 @@ private:
                 m_aspect = line;
                 continue;
             }
-            for (QChar c : line) {
-                if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-                    fail(i, QStringLiteral("tab or control character"));
-                    break;
-                }
+            if (const auto c = forbiddenCharacter(line)) {
+                fail(i, QStringLiteral("forbidden character U+%1 (%2)")
+                            .arg(QString::number(uint(*c), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                 QLatin1StringView(characterKind(*c))));
             }
             if (line.contains(QLatin1Char('[')))
                 fail(i, QStringLiteral("\"[\" in a text line"));
@@ -108,16 +147,18 @@ private:
             m_card = marker;
             m_aspect.clear();
             if (i >= n || m_store.at(i) != marker) {
-                fail(i, QStringLiteral("expected the card marker %1, found \"%2\"").arg(marker, lineAt(i).left(40)));
+                fail(i, QStringLiteral("expected the card marker %1, found \"%2\"")
+                            .arg(marker, lineAt(i).left(40)));
                 return;
             }
             if (card > 0 && !m_store.at(i - 1).isEmpty())
                 fail(i, QStringLiteral("a card marker must follow an empty line"));
             ++i;
-            for (const auto &aspect : interpretation::kAspects) {
-                m_aspect = QString::fromLatin1(aspect.marker);
+            for (const char *marker : aspects::kMarkers) {
+                m_aspect = QString::fromLatin1(marker);
                 if (i >= n || m_store.at(i) != m_aspect) {
-                    fail(i, QStringLiteral("expected the aspect marker %1, found \"%2\"").arg(m_aspect, lineAt(i).left(40)));
+                    fail(i, QStringLiteral("expected the aspect marker %1, found \"%2\"")
+                                .arg(m_aspect, lineAt(i).left(40)));
                     return;
                 }
                 const qsizetype first = ++i;
@@ -135,7 +176,9 @@ private:
                 return;
             }
             if (i + 2 != n || !m_store.at(i + 1).isEmpty())
-                fail(i + 1, QStringLiteral("the closing marker must be followed by exactly one empty line, the store's last"));
+                fail(i + 1,
+                     QStringLiteral(
+                         "the closing marker must be followed by exactly one empty line, the store's last"));
         } else if (i != n) {
             fail(i, QStringLiteral("unexpected line after the last card: \"%1\"").arg(lineAt(i).left(40)));
         }
@@ -160,6 +203,7 @@ private:
     QStringList m_errors;
     QString m_card;
     QString m_aspect;
+    qsizetype m_unlisted = 0;
 };
 
 } // namespace

@@ -15,11 +15,13 @@
 //                          empty line
 //   [22] + empty line      hight only: closes the last card
 //
-// Text lines hold no "[", no tabs or control characters, and a line of
-// spaces is at most eight long.
+// Text lines hold no "[", no tabs or other controls, no line or paragraph
+// separators, byte-order marks or non-characters, and a line of spaces is at
+// most eight long.
 namespace storeformat {
 
-struct Rules {
+struct Rules
+{
     QString name;
     int cards = 0;
     bool leadingEmptyLine = false;
@@ -27,6 +29,10 @@ struct Rules {
 };
 
 Rules rulesFor(catalogue::Store store);
+
+// At most this many breaches are listed; a last line "… and N more" counts
+// the rest.
+inline constexpr int kMaxErrors = 200;
 
 // Every breach, each as "store S, card [k], aspect [a], line N: what";
 // empty when the store keeps the rules. Line numbers count from 1.

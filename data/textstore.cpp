@@ -21,4 +21,17 @@ QStringList load(const QString &path)
     return splitLines(QString::fromUtf8(file.readAll()));
 }
 
+MissingText::MissingText(const QString &path)
+    : std::runtime_error(QStringLiteral("Встроенный текст %1 отсутствует или пуст.").arg(path).toStdString())
+{
+}
+
+QStringList require(const QString &path)
+{
+    QStringList lines = load(path);
+    if (lines.isEmpty())
+        throw MissingText(path);
+    return lines;
+}
+
 } // namespace textstore

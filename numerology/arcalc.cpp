@@ -11,22 +11,27 @@
 namespace {
 
 // The picture list is built into the program uncompressed, so its pixels
-// are used where they lie, without copying or decoding.
+// are read where they lie; a picture is copied out only when it is shown.
 arcanum::PictureBlock builtInPictures()
 {
-    const QResource block(QStringLiteral(":/images/arcana.li"));
-    if (!block.isValid() || block.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    return arcanum::readPictureBlock(
-        QByteArrayView(reinterpret_cast<const char *>(block.data()), block.size()));
+    const QString path = QStringLiteral(":/images/arcana.li");
+    const QResource resource(path);
+    arcanum::PictureBlock block;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        block = arcanum::readPictureBlock(
+            QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    if (block.count != arcanum::kArcanaCount)
+        throw std::runtime_error(QStringLiteral("Встроенный список картинок %1 отсутствует или повреждён.")
+                                     .arg(path)
+                                     .toStdString());
+    return block;
 }
 
 } // namespace
 
 TArCalc::TArCalc(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      SAINFO(textstore::load(QStringLiteral(":/texts/arcana.txt"))),
-      ImageList1(builtInPictures()),
+      SAINFO(textstore::require(QStringLiteral(":/texts/arcana.txt"))), ImageList1(builtInPictures()),
       ui(std::make_unique<Ui::TArCalc>())
 {
     ui->setupUi(this);
@@ -47,40 +52,31 @@ TArCalc::~TArCalc() = default;
 
 QImage TArCalc::picture(int index) const
 {
-    if (!ImageList1.isValid() || index < 0 || index >= ImageList1.count)
+    if (index < 0 || index >= ImageList1.count)
         return {};
-    // Blue, green, red, alpha in memory is ARGB32 on a little-endian machine.
-    QImage image(ImageList1.pixels + index * ImageList1.pictureBytes(), ImageList1.width, ImageList1.height,
-                 ImageList1.width * 4, QImage::Format_ARGB32);
-#if Q_BYTE_ORDER == Q_BIG_ENDIAN
-    image = image.rgbSwapped().convertToFormat(QImage::Format_ARGB32);
-#endif
+    // Rows of a 32-bit image are whole numbers, so the pixels lie end to end.
+    QImage image(ImageList1.width, ImageList1.height, QImage::Format_ARGB32);
+    if (image.isNull() || image.bytesPerLine() != qsizetype(ImageList1.width) * 4 ||
+        !arcanum::copyPicture(ImageList1, index, reinterpret_cast<quint32 *>(image.bits())))
+        return {};
     return image;
-}
-
-void TArCalc::readDate(int &day, int &month, int &year) const
-{
-    day = ui->SDay->value();
-    month = ui->SMonth->value();
-    year = ui->SYear->value();
 }
 
 void TArCalc::BitBtn1Click()
 {
-    int number = 0;
-    try {
-        int day = 0, month = 0, year = 0;
-        readDate(day, month, year);
-        number = arcanum::arcanumNumber(day, month, year);
-    } catch (const std::exception &) {
-        number = 0; // a date that cannot be read has no arcanum
-    }
+    // A date that cannot be read has no arcanum: both stay empty.
+    const std::optional<datedigits::Digits> date =
+        datedigits::split(ui->SDay->value(), ui->SMonth->value(), ui->SYear->value());
+    const int number = date ? arcanum::arcanumNumber(*date) : 0;
 
     ui->Memo1->clear();
     ui->Image1->clear();
     if (number < 1 || number > arcanum::kArcanaCount)
         return;
     ui->Memo1->setPlainText(SAINFO.value(number - 1));
+    // Picture 7 shows Justice and picture 10 Strength, the arcana that texts
+    // 8 and 11 describe: the date counts in the older order, Justice VIII and
+    // Strength XI, while the card list puts Strength at 8.
     ui->Image1->setPicture(picture(number - 1));
 }
 

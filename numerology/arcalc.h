@@ -27,15 +27,12 @@ public:
     // Picture i shows arcanum i + 1; the last one, the Fool.
     const arcanum::PictureBlock ImageList1;
 
-    // Picture i of the list, or a null image outside it.
+    // A copy of picture i of the list, or a null image outside it.
     QImage picture(int index) const;
 
     void BitBtn1Click();
     void BitBtn2Click();
 
 private:
-    // Day, month and year as entered; throws when they cannot be read.
-    void readDate(int &day, int &month, int &year) const;
-
     std::unique_ptr<Ui::TArCalc> ui;
 };

@@ -2,34 +2,7 @@
 
 #include <QtEndian>
 
-#include <stdexcept>
-
 namespace arcanum {
-
-int DateDigits::total() const
-{
-    int sum = 0;
-    for (int d : digits)
-        sum += d;
-    return sum;
-}
-
-DateDigits splitDate(int day, int month, int year)
-{
-    if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1900 || year > 3000)
-        throw std::out_of_range("date outside the entry ranges");
-    DateDigits date;
-    int *a = date.digits;
-    a[0] = day / 10;
-    a[1] = day - 10 * a[0];
-    a[2] = month / 10;
-    a[3] = month - 10 * a[2];
-    a[4] = year / 1000;
-    a[5] = year / 100 - 10 * a[4];
-    a[6] = year / 10 - 100 * a[4] - 10 * a[5];
-    a[7] = year - 1000 * a[4] - 100 * a[5] - 10 * a[6];
-    return date;
-}
 
 int reduce(int total)
 {
@@ -38,9 +11,9 @@ int reduce(int total)
     return total;
 }
 
-int arcanumNumber(int day, int month, int year)
+int arcanumNumber(const datedigits::Digits &date)
 {
-    return reduce(splitDate(day, month, year).total());
+    return reduce(date.total());
 }
 
 PictureBlock readPictureBlock(QByteArrayView data)
@@ -63,6 +36,19 @@ PictureBlock readPictureBlock(QByteArrayView data)
     block.height = height;
     block.pixels = bytes + kHeader;
     return block;
+}
+
+bool copyPicture(const PictureBlock &block, int index, quint32 *argb)
+{
+    if (!block.isValid() || index < 0 || index >= block.count)
+        return false;
+    const uchar *from = block.pixels + index * block.pictureBytes();
+    const qsizetype pixels = qsizetype(block.width) * block.height;
+    // Blue, green, red, alpha read as one little-endian number is
+    // 0xAARRGGBB on any machine and from any address.
+    for (qsizetype i = 0; i < pixels; ++i)
+        argb[i] = qFromLittleEndian<quint32>(from + 4 * i);
+    return true;
 }
 
 } // namespace arcanum

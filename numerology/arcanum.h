@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerology/datedigits.h"
+
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -11,27 +13,18 @@ namespace arcanum {
 
 constexpr int kArcanaCount = 22;
 
-// The eight digits of a date: day tens and units, month tens and units,
-// year thousands, hundreds, tens and units (truncating division).
-struct DateDigits {
-    int digits[8] = {};
-    int total() const;
-};
-
-// Throws std::out_of_range unless 1 <= day <= 31, 1 <= month <= 12 and
-// 1900 <= year <= 3000 (the ranges of the date entry).
-DateDigits splitDate(int day, int month, int year);
-
 // 1..22 for a total of 1 or more; 0 stays 0 (no arcanum).
 int reduce(int total);
 
-// Arcanum number 1..22 of a date within the entry ranges.
-int arcanumNumber(int day, int month, int year);
+// Arcanum number 1..22 of a date's digits.
+int arcanumNumber(const datedigits::Digits &date);
 
 // The built-in picture list: "Li", then count, width and height as
 // little-endian 32-bit integers, then every picture's pixels top row first,
-// four bytes each in the order blue, green, red, alpha.
-struct PictureBlock {
+// four bytes each in the order blue, green, red, alpha. The pixels may lie
+// at any address: they are read byte by byte.
+struct PictureBlock
+{
     int count = 0;
     int width = 0;
     int height = 0;
@@ -42,5 +35,10 @@ struct PictureBlock {
 
 // Reads the header of a picture block; invalid when the data is not one.
 PictureBlock readPictureBlock(QByteArrayView data);
+
+// Copies picture `index` out of the block as 0xAARRGGBB values, row after
+// row, into `argb` (width * height values, suitably aligned). False when the
+// block is invalid or the index outside it.
+bool copyPicture(const PictureBlock &block, int index, quint32 *argb);
 
 } // namespace arcanum

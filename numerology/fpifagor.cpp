@@ -11,7 +11,7 @@ Tfpifagor::Tfpifagor(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("fpifagor"));
     setFixedSize(size());
-    ui->Memo1->setPlainText(textstore::load(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
+    ui->Memo1->setPlainText(textstore::require(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
     ui->Image1->setPicture(QImage(QStringLiteral(":/images/square.jpg")));
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tfpifagor::BitBtn1Click);
@@ -27,8 +27,11 @@ void Tfpifagor::BitBtn1Click()
 
 void Tfpifagor::BitBtn2Click()
 {
-    const pythagoras::Square square =
-        pythagoras::compute(ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value());
+    const std::optional<datedigits::Digits> date =
+        datedigits::split(ui->SpinEdit1->value(), ui->SpinEdit2->value(), ui->SpinEdit3->value());
+    if (!date)
+        return; // the spin edits hold nothing else
+    const pythagoras::Square square = pythagoras::compute(*date);
     QLineEdit *const cells[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5,
                                 ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
     for (int digit = 1; digit <= 9; ++digit)

@@ -1,12 +1,9 @@
 #include "numerology/pythagoras.h"
 
-#include "numerology/arcanum.h"
-
 namespace pythagoras {
 
-Square compute(int day, int month, int year)
+Square compute(const datedigits::Digits &date)
 {
-    const arcanum::DateDigits date = arcanum::splitDate(day, month, year);
     const int dayTens = date.digits[0];
 
     Square square;

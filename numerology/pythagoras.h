@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerology/datedigits.h"
+
 #include <array>
 
 // The Pythagorean square of a birth date: four working numbers are derived
@@ -7,13 +9,12 @@
 // occurs among the date's digits and the digits of the working numbers.
 namespace pythagoras {
 
-struct Square {
-    std::array<int, 4> working{};  // the four working numbers
-    std::array<int, 10> counts{};  // counts[1..9]; counts[0] stays 0
+struct Square
+{
+    std::array<int, 4> working{}; // the four working numbers
+    std::array<int, 10> counts{}; // counts[1..9]; counts[0] stays 0
 };
 
-// Day 1..31, month 1..12, year 1900..3000; the date itself is not checked
-// against the calendar.
-Square compute(int day, int month, int year);
+Square compute(const datedigits::Digits &date);
 
 } // namespace pythagoras

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Configures and builds one variant: release (default) or sanitize
-# (AddressSanitizer and UndefinedBehaviorSanitizer); everything, or only the
-# targets named after the variant.
+# Configures and builds one variant: release (default; Ninja) or sanitize
+# (AddressSanitizer and UndefinedBehaviorSanitizer; CMake's default Makefile
+# generator, so that both generators keep building the project); everything,
+# or only the targets named after the variant.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 variant=${1:-release}
 shift || true
 case "$variant" in
-    release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-    sanitize) flags=(-DCMAKE_BUILD_TYPE=Debug -DVELIMORA_SANITIZE=ON -DVELIMORA_BENCH=OFF) ;;
+    release) generator=Ninja; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    sanitize) generator="Unix Makefiles"; flags=(-DCMAKE_BUILD_TYPE=Debug -DVELIMORA_SANITIZE=ON) ;;
     *) echo "usage: $0 [release|sanitize] [target ...]" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "build/$variant" -G Ninja "${flags[@]}" > /dev/null
+dir="build/$variant"
+# A folder configured with another generator cannot be reused.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+fi
+cmake -S . -B "$dir" -G "$generator" "${flags[@]}" > /dev/null
 targets=()
 for target in "$@"; do
     targets+=(--target "$target")
 done
-cmake --build "build/$variant" -j2 "${targets[@]}"
+cmake --build "$dir" -j2 "${targets[@]}"

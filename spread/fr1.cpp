@@ -107,10 +107,12 @@ void TFR1::BitBtn1Click()
         messages::inform(this, QStringLiteral("Нужно выбрать карту!"));
         return;
     }
-    const catalogue::CardLocation where = catalogue::locate(card);
-    ftolk->setReading(interpretation::extractBlock(ftolk->store(where.store), where.openingMarker,
-                                                   where.closingMarker),
-                      ticks());
+    const std::optional<catalogue::CardLocation> where = catalogue::locate(card);
+    if (!where)
+        return; // the list holds the 78 cards and nothing else
+    ftolk->setReading(
+        interpretation::extractBlock(ftolk->store(where->store), where->openingMarker, where->closingMarker),
+        ticks());
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen)

@@ -12,19 +12,15 @@ namespace {
 
 QStringList builtInText(const char *name)
 {
-    return textstore::load(QStringLiteral(":/texts/%1.txt").arg(QLatin1StringView(name)));
+    return textstore::require(QStringLiteral(":/texts/%1.txt").arg(QLatin1StringView(name)));
 }
 
 } // namespace
 
 Tftolk::Tftolk(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      memoInfo(builtInText("catalogue")),
-      hight(builtInText("hight")),
-      wands(builtInText("wands")),
-      swords(builtInText("swords")),
-      pentacles(builtInText("pentacles")),
-      cups(builtInText("cups")),
+      memoInfo(builtInText("catalogue")), hight(builtInText("hight")), wands(builtInText("wands")),
+      swords(builtInText("swords")), pentacles(builtInText("pentacles")), cups(builtInText("cups")),
       ui(std::make_unique<Ui::Tftolk>())
 {
     ui->setupUi(this);
@@ -46,12 +42,18 @@ const QStringList &Tftolk::store(catalogue::Store which) const
 {
     using catalogue::Store;
     switch (which) {
-    case Store::Wands: return wands;
-    case Store::Swords: return swords;
-    case Store::Pentacles: return pentacles;
-    case Store::Cups: return cups;
-    case Store::Hight: break;
+    case Store::Wands:
+        return wands;
+    case Store::Swords:
+        return swords;
+    case Store::Pentacles:
+        return pentacles;
+    case Store::Cups:
+        return cups;
+    case Store::Hight:
+        return hight;
     }
+    Q_UNREACHABLE();
     return hight;
 }
 
@@ -88,6 +90,4 @@ void Tftolk::BitBtn1Click()
     reject();
 }
 
-void Tftolk::memoInfoChange()
-{
-}
+void Tftolk::memoInfoChange() {}

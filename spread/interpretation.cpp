@@ -2,8 +2,7 @@
 
 namespace interpretation {
 
-QStringList extractBlock(const QStringList &store, const QString &openingMarker,
-                         const QString &closingMarker)
+QStringList extractBlock(const QStringList &store, const QString &openingMarker, const QString &closingMarker)
 {
     QStringList block;
     const qsizetype opening = store.indexOf(openingMarker);
@@ -20,11 +19,11 @@ QStringList extractBlock(const QStringList &store, const QString &openingMarker,
 
 namespace {
 
-// Index into kAspects of a selected marker line, or -1.
+// Index of a selected aspect's marker line, or -1.
 int selectedAspect(const QString &line, const Ticks &ticks)
 {
-    for (int a = 0; a < int(kAspects.size()); ++a) {
-        if (line != QLatin1StringView(kAspects[a].marker))
+    for (int a = 0; a < aspects::kCount; ++a) {
+        if (line != QLatin1StringView(aspects::kMarkers[a]))
             continue;
         const bool alwaysShown = a >= kTickableAspects;
         return (alwaysShown || ticks[a]) ? a : -1;
@@ -45,7 +44,7 @@ QStringList assemble(const QStringList &block, const Ticks &ticks, QList<qsizety
             continue;
         if (headings)
             headings->append(view.size());
-        view.append(QString::fromUtf8(kAspects[aspect].heading));
+        view.append(QString::fromUtf8(kHeadings[aspect]));
         view.append(QString());
         // The shown text: up to and including the first empty line, never
         // past the block's last line.

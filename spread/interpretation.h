@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/aspects.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -12,25 +14,19 @@
 // selected aspect sections of the block are written under their headings.
 namespace interpretation {
 
-struct Aspect {
-    const char *marker;  // opens the section in a card block
-    const char *heading; // written into the view
+// The heading written over each aspect's section, in block order.
+inline constexpr std::array<const char *, aspects::kCount> kHeadings{
+    "Общее значение",
+    "Личностное состояние",
+    "Более глубокий уровень",
+    "Профессиональная ситуация",
+    "Финансовое положение",
+    "Личные отношения",
+    "Перевернутая карта",
+    "В сочетаниях",
+    "Архитип",
 };
-
-// In block order. The first eight are chosen by check boxes; the archetype
-// has none and is always shown.
-inline constexpr std::array<Aspect, 9> kAspects{{
-    {"[main]", "Общее значение"},
-    {"[pers]", "Личностное состояние"},
-    {"[deep]", "Более глубокий уровень"},
-    {"[prof]", "Профессиональная ситуация"},
-    {"[fin]", "Финансовое положение"},
-    {"[me]", "Личные отношения"},
-    {"[back]", "Перевернутая карта"},
-    {"[other]", "В сочетаниях"},
-    {"[arh]", "Архитип"},
-}};
-inline constexpr int kTickableAspects = 8;
+inline constexpr int kTickableAspects = aspects::kTickable;
 
 using Ticks = std::array<bool, kTickableAspects>;
 

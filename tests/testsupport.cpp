@@ -11,8 +11,7 @@
 
 namespace testsupport {
 
-bool runModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inside,
-              QWidget *below)
+bool runModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inside, QWidget *below)
 {
     bool seen = false;
     auto *poll = new QTimer;
@@ -59,18 +58,19 @@ QStringList memoLines(const QWidget *memo)
 MessageSeen runMessageBox(const std::function<void()> &open, QWidget *below)
 {
     MessageSeen seen;
-    runModal(open,
-             [&seen](QWidget *modal) {
-                 const auto *box = qobject_cast<QMessageBox *>(modal);
-                 if (!box)
-                     return;
-                 seen.shown = true;
-                 seen.title = box->windowTitle();
-                 seen.text = box->text();
-                 seen.icon = box->icon();
-                 seen.buttons = int(box->buttons().size());
-             },
-             below);
+    runModal(
+        open,
+        [&seen](QWidget *modal) {
+            const auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = int(box->buttons().size());
+        },
+        below);
     return seen;
 }
 

@@ -27,7 +27,8 @@ void createWindows();
 QStringList memoLines(const QWidget *memo);
 
 // What a message box showed.
-struct MessageSeen {
+struct MessageSeen
+{
     bool shown = false;
     QString title;
     QString text;
@@ -43,13 +44,13 @@ MessageSeen runMessageBox(const std::function<void()> &open, QWidget *below = nu
 
 // main() of a window test: the program's own application object, the
 // windows destroyed once at the end as the program does.
-#define VELIMORA_WINDOW_TEST_MAIN(TestClass)                                                           \
-    int main(int argc, char *argv[])                                                                   \
-    {                                                                                                  \
-        VelimoraApplication app(argc, argv);                                                           \
-        TestClass test;                                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                     \
-        const int result = QTest::qExec(&test, argc, argv);                                            \
-        windows::destroy();                                                                            \
-        return result;                                                                                 \
+#define VELIMORA_WINDOW_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        VelimoraApplication app(argc, argv);                                                                 \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        const int result = QTest::qExec(&test, argc, argv);                                                  \
+        windows::destroy();                                                                                  \
+        return result;                                                                                       \
     }

@@ -5,18 +5,27 @@
 #include "app/windows.h"
 #include "numerology/arcalc.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QtTest>
 
 namespace {
 
-QSpinBox *spin(const char *name) { return ArCalc->findChild<QSpinBox *>(QLatin1StringView(name)); }
-QPlainTextEdit *memo() { return ArCalc->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
-PictureBox *pictureBox() { return ArCalc->findChild<PictureBox *>(QStringLiteral("Image1")); }
+QSpinBox *spin(const char *name)
+{
+    return ArCalc->findChild<QSpinBox *>(QLatin1StringView(name));
+}
+QPlainTextEdit *memo()
+{
+    return ArCalc->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+}
+PictureBox *pictureBox()
+{
+    return ArCalc->findChild<PictureBox *>(QStringLiteral("Image1"));
+}
 
 void calculate(int day, int month, int year)
 {
@@ -26,25 +35,36 @@ void calculate(int day, int month, int year)
     ArCalc->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
 }
 
-// What the picture generator draws on picture i: numeral and title.
-QList<QPair<QString, QString>> deckTitles()
+// What the generator wrote beside the block it packed: for picture i its
+// numeral, its title and the SHA-1 of its pixel bytes.
+struct ManifestEntry
 {
-    QFile deck(QStringLiteral(SOURCE_DIR "/tools/art/arcana/deck.py"));
-    if (!deck.open(QIODevice::ReadOnly))
+    QString numeral;
+    QString title;
+    QByteArray sha1;
+};
+
+QList<ManifestEntry> manifest()
+{
+    QFile file(QStringLiteral(SOURCE_DIR "/resources/images/arcana.manifest.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    static const QRegularExpression card(QStringLiteral("\\(\"([IVX0]+)\", \"([A-Z ]+)\", \"\\d\\d_"));
-    QList<QPair<QString, QString>> titles;
-    for (auto it = card.globalMatch(QString::fromUtf8(deck.readAll())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        titles.append({m.captured(1), m.captured(2)});
+    QList<ManifestEntry> entries;
+    for (const QString &line :
+         QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 4 || fields.at(0).toInt() != entries.size())
+            return {};
+        entries.append({fields.at(1), fields.at(2), fields.at(3).toLatin1()});
     }
-    return titles;
+    return entries;
 }
 
 QString roman(int n)
 {
-    static const char *const numerals[] = {"0", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI",
-                                           "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI"};
+    static const char *const numerals[] = {"0",    "I",    "II",    "III", "IV",  "V",    "VI",  "VII",
+                                           "VIII", "IX",   "X",     "XI",  "XII", "XIII", "XIV", "XV",
+                                           "XVI",  "XVII", "XVIII", "XIX", "XX",  "XXI"};
     return QString::fromLatin1(numerals[n % 22]);
 }
 
@@ -57,6 +77,7 @@ class TestArCalc : public QObject
 private Q_SLOTS:
     void initTestCase();
     void layout();
+    void builtBlockMatchesItsManifest();
     void pictureList();
     void picturesFollowTheTexts_data();
     void picturesFollowTheTexts();
@@ -87,11 +108,29 @@ void TestArCalc::layout()
     QStringList order;
     QWidget *w = ArCalc->findChild<QWidget *>(QStringLiteral("BitBtn1"));
     for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
-        while (!QStringList{"BitBtn1", "BitBtn2", "SDay", "SMonth", "SYear", "Memo1"}.contains(w->objectName()))
+        while (
+            !QStringList{"BitBtn1", "BitBtn2", "SDay", "SMonth", "SYear", "Memo1"}.contains(w->objectName()))
             w = w->nextInFocusChain();
         order << w->objectName();
     }
     QCOMPARE(order, (QStringList{"BitBtn1", "SDay", "SMonth", "SYear", "Memo1", "BitBtn2"}));
+}
+
+// The block built into the program is the one the generator packed last:
+// every picture in its place, byte for byte.
+void TestArCalc::builtBlockMatchesItsManifest()
+{
+    const QList<ManifestEntry> entries = manifest();
+    QCOMPARE(entries.size(), 22);
+    QFile file(QStringLiteral(":/images/arcana.li"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray block = file.readAll();
+    const qsizetype size = 280 * 360 * 4;
+    QCOMPARE(block.size(), 14 + 22 * size);
+    for (int i = 0; i < 22; ++i) {
+        const QByteArray pixels = block.mid(14 + i * size, size);
+        QCOMPARE(QCryptographicHash::hash(pixels, QCryptographicHash::Sha1).toHex(), entries.at(i).sha1);
+    }
 }
 
 void TestArCalc::pictureList()
@@ -120,14 +159,22 @@ void TestArCalc::picturesFollowTheTexts_data()
     QTest::addColumn<int>("arcanum");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textSays");
-    QTest::newRow("1 Magician") << 1 << "THE MAGICIAN" << "Маг";
-    QTest::newRow("8 Justice") << 8 << "JUSTICE" << "Правосуди";
-    QTest::newRow("9 Hermit") << 9 << "THE HERMIT" << "Отшельник";
-    QTest::newRow("11 Strength") << 11 << "STRENGTH" << "Сила";
-    QTest::newRow("12 Hanged Man") << 12 << "THE HANGED MAN" << "Повешенн";
-    QTest::newRow("15 Devil") << 15 << "THE DEVIL" << "Дьявол";
-    QTest::newRow("17 Star") << 17 << "THE STAR" << "Звезд";
-    QTest::newRow("22 Fool") << 22 << "THE FOOL" << "Шут";
+    QTest::newRow("1 Magician") << 1 << "THE MAGICIAN"
+                                << "Маг";
+    QTest::newRow("8 Justice") << 8 << "JUSTICE"
+                               << "Правосуди";
+    QTest::newRow("9 Hermit") << 9 << "THE HERMIT"
+                              << "Отшельник";
+    QTest::newRow("11 Strength") << 11 << "STRENGTH"
+                                 << "Сила";
+    QTest::newRow("12 Hanged Man") << 12 << "THE HANGED MAN"
+                                   << "Повешенн";
+    QTest::newRow("15 Devil") << 15 << "THE DEVIL"
+                              << "Дьявол";
+    QTest::newRow("17 Star") << 17 << "THE STAR"
+                             << "Звезд";
+    QTest::newRow("22 Fool") << 22 << "THE FOOL"
+                             << "Шут";
 }
 
 void TestArCalc::picturesFollowTheTexts()
@@ -135,11 +182,11 @@ void TestArCalc::picturesFollowTheTexts()
     QFETCH(int, arcanum);
     QFETCH(QString, title);
     QFETCH(QString, textSays);
-    const auto titles = deckTitles();
-    QCOMPARE(titles.size(), 22);
+    const QList<ManifestEntry> entries = manifest();
+    QCOMPARE(entries.size(), 22);
     for (int n = 1; n <= 22; ++n)
-        QCOMPARE(titles.at(n - 1).first, roman(n));
-    QCOMPARE(titles.at(arcanum - 1).second, title);
+        QCOMPARE(entries.at(n - 1).numeral, roman(n));
+    QCOMPARE(entries.at(arcanum - 1).title, title);
     QVERIFY2(ArCalc->SAINFO.at(arcanum - 1).contains(textSays), qPrintable(textSays));
 }
 
@@ -178,13 +225,15 @@ void TestArCalc::keepsItsValuesWhenReopened()
 {
     calculate(29, 9, 1959);
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(testsupport::runModal([] { ArCalc->exec(); }, [](QWidget *modal) {
-            QCOMPARE(modal, static_cast<QWidget *>(ArCalc));
-            QCOMPARE(spin("SDay")->value(), 29);
-            QCOMPARE(spin("SYear")->value(), 1959);
-            QCOMPARE(testsupport::memoLines(memo()), QStringList{ArCalc->SAINFO.at(21)});
-            QCOMPARE(pictureBox()->picture(), ArCalc->picture(21));
-        }));
+        QVERIFY(testsupport::runModal([] { ArCalc->exec(); },
+                                      [](QWidget *modal) {
+                                          QCOMPARE(modal, static_cast<QWidget *>(ArCalc));
+                                          QCOMPARE(spin("SDay")->value(), 29);
+                                          QCOMPARE(spin("SYear")->value(), 1959);
+                                          QCOMPARE(testsupport::memoLines(memo()),
+                                                   QStringList{ArCalc->SAINFO.at(21)});
+                                          QCOMPARE(pictureBox()->picture(), ArCalc->picture(21));
+                                      }));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include <stdexcept>
+#include <QtEndian>
 
 class TestArcanum : public QObject
 {
@@ -18,6 +18,8 @@ private Q_SLOTS:
     void outsideTheEntryRanges();
     void pictureBlock_data();
     void pictureBlock();
+    void copyPictureFromAnyAddress_data();
+    void copyPictureFromAnyAddress();
     void builtInTexts();
 };
 
@@ -50,8 +52,10 @@ void TestArcanum::number()
     QFETCH(int, year);
     QFETCH(int, total);
     QFETCH(int, arcanum);
-    QCOMPARE(arcanum::splitDate(day, month, year).total(), total);
-    QCOMPARE(arcanum::arcanumNumber(day, month, year), arcanum);
+    const std::optional<datedigits::Digits> date = datedigits::split(day, month, year);
+    QVERIFY(date);
+    QCOMPARE(date->total(), total);
+    QCOMPARE(arcanum::arcanumNumber(*date), arcanum);
 }
 
 void TestArcanum::reduce_data()
@@ -90,7 +94,7 @@ void TestArcanum::outsideTheEntryRanges()
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(int, year);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, arcanum::arcanumNumber(day, month, year));
+    QVERIFY(!datedigits::split(day, month, year));
 }
 
 void TestArcanum::pictureBlock_data()
@@ -99,11 +103,15 @@ void TestArcanum::pictureBlock_data()
     QTest::addColumn<bool>("valid");
     auto header = [](const char *magic, qint32 count, qint32 width, qint32 height) {
         QByteArray bytes(magic, 2);
-        for (qint32 v : {count, width, height})
-            bytes.append(reinterpret_cast<const char *>(&v), 4); // little-endian machines only
+        for (qint32 v : {count, width, height}) {
+            char le[4];
+            qToLittleEndian(v, le);
+            bytes.append(le, 4);
+        }
         return bytes;
     };
-    QTest::newRow("two pictures of 2 x 3") << header("Li", 2, 2, 3) + QByteArray(2 * 2 * 3 * 4, '\x7f') << true;
+    QTest::newRow("two pictures of 2 x 3")
+        << header("Li", 2, 2, 3) + QByteArray(2 * 2 * 3 * 4, '\x7f') << true;
     QTest::newRow("pixels missing") << header("Li", 2, 2, 3) + QByteArray(2 * 3 * 4, '\x7f') << false;
     QTest::newRow("pixels left over") << header("Li", 1, 2, 3) + QByteArray(2 * 3 * 4 + 1, '\x7f') << false;
     QTest::newRow("wrong magic") << header("LI", 1, 1, 1) + QByteArray(4, '\0') << false;
@@ -114,8 +122,6 @@ void TestArcanum::pictureBlock_data()
 
 void TestArcanum::pictureBlock()
 {
-    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian)
-        QSKIP("the fixture headers are written in this machine's byte order");
     QFETCH(QByteArray, data);
     QFETCH(bool, valid);
     const arcanum::PictureBlock block = arcanum::readPictureBlock(data);
@@ -125,6 +131,48 @@ void TestArcanum::pictureBlock()
         QCOMPARE(block.pictureBytes(), 24);
         QCOMPARE(static_cast<const void *>(block.pixels), static_cast<const void *>(data.constData() + 14));
     }
+}
+
+// Wherever the block lands in memory, a picture comes out whole and in the
+// right colours: blue, green, red, alpha bytes become 0xAARRGGBB.
+void TestArcanum::copyPictureFromAnyAddress_data()
+{
+    QTest::addColumn<int>("offset");
+    for (int offset = 0; offset < 4; ++offset)
+        QTest::addRow("offset %d", offset) << offset;
+}
+
+void TestArcanum::copyPictureFromAnyAddress()
+{
+    QFETCH(int, offset);
+    QByteArray block("Li", 2);
+    for (qint32 v : {2, 3, 1}) {
+        char le[4];
+        qToLittleEndian(v, le);
+        block.append(le, 4);
+    }
+    // Picture 0: three pixels; picture 1: three more, each pixel's bytes
+    // blue, green, red, alpha.
+    const uchar pixels[] = {0x10, 0x20, 0x30, 0xff, 0x00, 0x00, 0xff, 0x80, 0x01, 0x02, 0x03, 0x04,
+                            0xaa, 0xbb, 0xcc, 0xdd, 0x00, 0xff, 0x00, 0xff, 0xff, 0xff, 0xff, 0x00};
+    block.append(reinterpret_cast<const char *>(pixels), sizeof pixels);
+
+    QByteArray buffer(offset, 'x');
+    buffer.append(block);
+    const arcanum::PictureBlock read = arcanum::readPictureBlock(QByteArrayView(buffer).sliced(offset));
+    QVERIFY(read.isValid());
+    quint32 argb[3] = {};
+    QVERIFY(arcanum::copyPicture(read, 0, argb));
+    QCOMPARE(argb[0], 0xff302010u);
+    QCOMPARE(argb[1], 0x80ff0000u);
+    QCOMPARE(argb[2], 0x04030201u);
+    QVERIFY(arcanum::copyPicture(read, 1, argb));
+    QCOMPARE(argb[0], 0xddccbbaau);
+    QCOMPARE(argb[1], 0xff00ff00u);
+    QCOMPARE(argb[2], 0x00ffffffu);
+    QVERIFY(!arcanum::copyPicture(read, 2, argb));
+    QVERIFY(!arcanum::copyPicture(read, -1, argb));
+    QVERIFY(!arcanum::copyPicture(arcanum::PictureBlock(), 0, argb));
 }
 
 // One paragraph per arcanum: its nature, then "(+)" its strengths and "(-)"
@@ -140,7 +188,8 @@ void TestArcanum::builtInTexts()
     for (int n = 1; n <= texts.size(); ++n) {
         const QString &text = texts.at(n - 1);
         const QString where = QStringLiteral("text %1").arg(n);
-        QVERIFY2(text.size() >= 2000 && text.size() <= 3600, qPrintable(where + QStringLiteral(": length %1").arg(text.size())));
+        QVERIFY2(text.size() >= 2000 && text.size() <= 3600,
+                 qPrintable(where + QStringLiteral(": length %1").arg(text.size())));
         QVERIFY2(!text.at(0).isSpace(), qPrintable(where));
         QCOMPARE(text.count(QStringLiteral("(+)")), 1);
         QCOMPARE(text.count(QStringLiteral("(-)")), 1);

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using catalogue::Store;
 
 class TestCatalogue : public QObject
@@ -12,12 +14,16 @@ class TestCatalogue : public QObject
 private Q_SLOTS:
     void splitLines_data();
     void splitLines();
+    void requiredText_data();
+    void requiredText();
     void builtInCatalogue();
     void cardNamesFromBuiltIn();
     void cardNamesScan_data();
     void cardNamesScan();
     void locate_data();
     void locate();
+    void locateOutsideTheDeck_data();
+    void locateOutsideTheDeck();
 };
 
 void TestCatalogue::splitLines_data()
@@ -37,6 +43,42 @@ void TestCatalogue::splitLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(textstore::splitLines(text), lines);
+}
+
+// A text the program is built with either has lines or stops it, naming
+// what is missing.
+void TestCatalogue::requiredText_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<none>": no file at all
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("missing") << QByteArray("<none>") << QStringList();
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("one empty line is a line") << QByteArray("\n") << QStringList{QString()};
+    QTest::newRow("two lines") << QByteArray("[0]\nтекст\n") << QStringList{"[0]", "текст"};
+}
+
+void TestCatalogue::requiredText()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.txt"));
+    if (content != "<none>") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    if (!lines.isEmpty()) {
+        QCOMPARE(textstore::require(path), lines);
+        return;
+    }
+    try {
+        textstore::require(path);
+        QFAIL("a missing or empty text was accepted");
+    } catch (const textstore::MissingText &error) {
+        QVERIFY2(QString::fromStdString(error.what()).contains(path), error.what());
+    }
 }
 
 void TestCatalogue::builtInCatalogue()
@@ -80,8 +122,7 @@ void TestCatalogue::cardNamesScan_data()
     QTest::newRow("other sections passed over")
         << QStringList{"[M]", "suit", "", "[HA]", "a", "b", "", "[I]", "rank", "", "[LA]", "c", "", ""}
         << QStringList{"a", "b", "c"};
-    QTest::newRow("run ends at the last line")
-        << QStringList{"[HA]", "a", "b"} << QStringList{"a", "b"};
+    QTest::newRow("run ends at the last line") << QStringList{"[HA]", "a", "b"} << QStringList{"a", "b"};
     QTest::newRow("header on the last line") << QStringList{"x", "[LA]"} << QStringList();
     QTest::newRow("headers matched exactly")
         << QStringList{"[ha]", "a", "", " [HA]", "b", "", "[HA] ", "c", ""} << QStringList();
@@ -123,11 +164,29 @@ void TestCatalogue::locate()
     QFETCH(Store, store);
     QFETCH(int, localIndex);
     QFETCH(QString, closing);
-    const catalogue::CardLocation where = catalogue::locate(card);
-    QCOMPARE(where.store, store);
-    QCOMPARE(where.localIndex, localIndex);
-    QCOMPARE(where.openingMarker, QStringLiteral("[%1]").arg(localIndex));
-    QCOMPARE(where.closingMarker, closing);
+    const std::optional<catalogue::CardLocation> where = catalogue::locate(card);
+    QVERIFY(where);
+    QCOMPARE(where->store, store);
+    QCOMPARE(where->localIndex, localIndex);
+    QCOMPARE(where->openingMarker, QStringLiteral("[%1]").arg(localIndex));
+    QCOMPARE(where->closingMarker, closing);
+}
+
+// No card number outside the deck finds a store.
+void TestCatalogue::locateOutsideTheDeck_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::newRow("-1, nothing chosen") << -1;
+    QTest::newRow("78, one past the Princess of Cups") << 78;
+    QTest::newRow("100") << 100;
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min();
+    QTest::newRow("INT_MAX") << std::numeric_limits<int>::max();
+}
+
+void TestCatalogue::locateOutsideTheDeck()
+{
+    QFETCH(int, card);
+    QVERIFY(!catalogue::locate(card));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

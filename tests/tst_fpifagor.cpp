@@ -64,7 +64,8 @@ void TestFpifagor::beforeTheFirstCalculation()
     QCOMPARE(year->value(), 1900);
     QCOMPARE(year->minimum(), 1900);
     QCOMPARE(year->maximum(), 3000);
-    QCOMPARE(fpifagor->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Расчитать"));
+    QCOMPARE(fpifagor->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->text(),
+             QStringLiteral("Расчитать"));
 }
 
 // The digits run down the columns; each cell has its label to the right.
@@ -86,7 +87,8 @@ void TestFpifagor::grid()
 
 void TestFpifagor::explanationAndPicture()
 {
-    const QStringList lines = testsupport::memoLines(fpifagor->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+    const QStringList lines =
+        testsupport::memoLines(fpifagor->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
     QCOMPARE(lines.size(), 19);
     QVERIFY(lines.at(18).startsWith(QStringLiteral("Ячейка 9 — ")));
     auto *picture = fpifagor->findChild<PictureBox *>(QStringLiteral("Image1"));
@@ -129,11 +131,13 @@ void TestFpifagor::countsDoNotAccumulate()
 void TestFpifagor::keepsItsValuesWhenReopened()
 {
     calculate(30, 1, 2000);
-    QVERIFY(testsupport::runModal([] { fpifagor->exec(); }, [](QWidget *modal) {
-        QCOMPARE(modal, static_cast<QWidget *>(fpifagor));
-        QCOMPARE(fpifagor->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->value(), 30);
-        QCOMPARE(cells().join(QLatin1Char(' ')), QStringLiteral("1 1 1 0 0 2 0 0 0"));
-    }));
+    QVERIFY(testsupport::runModal(
+        [] { fpifagor->exec(); },
+        [](QWidget *modal) {
+            QCOMPARE(modal, static_cast<QWidget *>(fpifagor));
+            QCOMPARE(fpifagor->findChild<QSpinBox *>(QStringLiteral("SpinEdit1"))->value(), 30);
+            QCOMPARE(cells().join(QLatin1Char(' ')), QStringLiteral("1 1 1 0 0 2 0 0 0"));
+        }));
     QVERIFY(!fpifagor->isVisible());
 }
 

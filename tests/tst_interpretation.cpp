@@ -20,10 +20,12 @@ QStringList exampleBlock()
 {
     QStringList block;
     block << "[main]" << texts("main", 5) << "" << texts("main more", 3) << "";
-    const std::pair<const char *, int> sections[] = {
-        {"[pers]", 8}, {"[deep]", 11}, {"[prof]", 7}, {"[fin]", 6}, {"[me]", 8}, {"[back]", 4}, {"[other]", 16}};
+    const std::pair<const char *, int> sections[] = {{"[pers]", 8},  {"[deep]", 11}, {"[prof]", 7},
+                                                     {"[fin]", 6},   {"[me]", 8},    {"[back]", 4},
+                                                     {"[other]", 16}};
     for (const auto &[marker, count] : sections)
-        block << QLatin1StringView(marker) << texts(QLatin1StringView(marker).mid(1).chopped(1).toString(), count) << "";
+        block << QLatin1StringView(marker)
+              << texts(QLatin1StringView(marker).mid(1).chopped(1).toString(), count) << "";
     block << "[arh]" << texts("arh", 7) << " " << texts("arh more", 10) << "";
     return block;
 }
@@ -64,19 +66,23 @@ void TestInterpretation::extraction_data()
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QStringList>("block");
 
-    const QStringList major{"[0]", "[main]", "fool", "", "[1]", "[main]", "magician", "",
-                            "[2]", "[main]", "last", "", "[3]", ""};
-    QTest::newRow("first card") << major << "[0]" << "[1]" << QStringList{"[main]", "fool", ""};
-    QTest::newRow("closed by the closing marker") << major << "[2]" << "[3]" << QStringList{"[main]", "last", ""};
+    const QStringList major{"[0]", "[main]", "fool",   "",     "[1]", "[main]", "magician",
+                            "",    "[2]",    "[main]", "last", "",    "[3]",    ""};
+    QTest::newRow("first card") << major << "[0]"
+                                << "[1]" << QStringList{"[main]", "fool", ""};
+    QTest::newRow("closed by the closing marker") << major << "[2]"
+                                                  << "[3]" << QStringList{"[main]", "last", ""};
     const QStringList suit{"", "[0]", "[main]", "ace", "", "[13]", "[main]", "princess", "x", ""};
-    QTest::newRow("runs to the end of the store") << suit << "[13]" << "[14]"
-                                                  << QStringList{"[main]", "princess", "x", ""};
-    QTest::newRow("opening marker absent") << suit << "[5]" << "[6]" << QStringList();
-    QTest::newRow("markers compared whole") << QStringList{"[1] ", "[10]", "[1]", "a", "[2]"} << "[1]" << "[2]"
-                                            << QStringList{"a"};
-    QTest::newRow("first opening marker only")
-        << QStringList{"[4]", "a", "[5]", "[4]", "b"} << "[4]" << "[5]" << QStringList{"a"};
-    QTest::newRow("empty store") << QStringList() << "[0]" << "[1]" << QStringList();
+    QTest::newRow("runs to the end of the store") << suit << "[13]"
+                                                  << "[14]" << QStringList{"[main]", "princess", "x", ""};
+    QTest::newRow("opening marker absent") << suit << "[5]"
+                                           << "[6]" << QStringList();
+    QTest::newRow("markers compared whole") << QStringList{"[1] ", "[10]", "[1]", "a", "[2]"} << "[1]"
+                                            << "[2]" << QStringList{"a"};
+    QTest::newRow("first opening marker only") << QStringList{"[4]", "a", "[5]", "[4]", "b"} << "[4]"
+                                               << "[5]" << QStringList{"a"};
+    QTest::newRow("empty store") << QStringList() << "[0]"
+                                 << "[1]" << QStringList();
 }
 
 void TestInterpretation::extraction()
@@ -137,7 +143,8 @@ void TestInterpretation::onlyTheShownTextIsCopied()
     const QStringList view = interpretation::assemble(exampleBlock(), tick({1}));
     QVERIFY(!view.join(QLatin1Char('\n')).contains(QStringLiteral("main more")));
     // The next heading follows the section's first empty line directly.
-    QCOMPARE(view.mid(0, 9), (QStringList{"Общее значение", ""} << texts("main", 5) << "" << "Архитип"));
+    QCOMPARE(view.mid(0, 9), (QStringList{"Общее значение", ""} << texts("main", 5) << ""
+                                                                << "Архитип"));
 }
 
 void TestInterpretation::lineOfSpacesDoesNotEndTheCopy()

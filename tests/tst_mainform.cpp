@@ -30,6 +30,8 @@ private Q_SLOTS:
     void restoredLayout();
     void opensWorkingWindow_data();
     void opensWorkingWindow();
+    void escapeClosesWorkingWindow_data();
+    void escapeClosesWorkingWindow();
     void helpMenuOnlyOpens();
     void aboutBox();
     void escapedErrorIsReported();
@@ -64,14 +66,16 @@ void TestMainForm::windows_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("MainForm") << static_cast<QWidget *>(MainForm) << "TMainForm" << "Велимора" << QSize(611, 405);
-    QTest::newRow("ArCalc") << static_cast<QWidget *>(ArCalc) << "TArCalc" << "Расчет аркана по дате рождения"
-                            << QSize(845, 475);
-    QTest::newRow("FR1") << static_cast<QWidget *>(FR1) << "TFR1" << "Классический расклад (одна карта)"
-                         << QSize(953, 571);
-    QTest::newRow("ftolk") << static_cast<QWidget *>(ftolk) << "Tftolk" << "Толкование" << QSize(584, 569);
-    QTest::newRow("fpifagor") << static_cast<QWidget *>(fpifagor) << "Tfpifagor" << "Квадрат Пифагора"
-                              << QSize(567, 417);
+    QTest::newRow("MainForm") << static_cast<QWidget *>(MainForm) << "TMainForm"
+                              << "Велимора" << QSize(611, 405);
+    QTest::newRow("ArCalc") << static_cast<QWidget *>(ArCalc) << "TArCalc"
+                            << "Расчет аркана по дате рождения" << QSize(845, 475);
+    QTest::newRow("FR1") << static_cast<QWidget *>(FR1) << "TFR1"
+                         << "Классический расклад (одна карта)" << QSize(953, 571);
+    QTest::newRow("ftolk") << static_cast<QWidget *>(ftolk) << "Tftolk"
+                           << "Толкование" << QSize(584, 569);
+    QTest::newRow("fpifagor") << static_cast<QWidget *>(fpifagor) << "Tfpifagor"
+                              << "Квадрат Пифагора" << QSize(567, 417);
 }
 
 void TestMainForm::windows()
@@ -100,16 +104,17 @@ void TestMainForm::menuBar()
     for (QAction *top : bar->actions()) {
         QString entry = top->menu()->objectName() + QLatin1Char(':') + top->text();
         for (QAction *item : top->menu()->actions()) {
-            entry += QLatin1Char('|') + item->objectName() + QLatin1Char(':') + (item->isSeparator() ? QStringLiteral("-") : item->text());
+            entry += QLatin1Char('|') + item->objectName() + QLatin1Char(':') +
+                     (item->isSeparator() ? QStringLiteral("-") : item->text());
             QVERIFY(item->shortcut().isEmpty());
         }
         layout << entry;
     }
     QCOMPARE(layout, (QStringList{
-        "MenuItem4:Расчеты|MenuItem5:Ваш аркан по дате рождения|MenuItem8:Квадрат Пифагора",
-        "MenuItem6:Расклады|MenuItem7:Классический расклад (одна карта)",
-        "MenuItem1:Справка|MenuItem2:О программе|N1:-|MenuItem3:Закрыть",
-    }));
+                         "MenuItem4:Расчеты|MenuItem5:Ваш аркан по дате рождения|MenuItem8:Квадрат Пифагора",
+                         "MenuItem6:Расклады|MenuItem7:Классический расклад (одна карта)",
+                         "MenuItem1:Справка|MenuItem2:О программе|N1:-|MenuItem3:Закрыть",
+                     }));
 }
 
 void TestMainForm::toolbar()
@@ -188,6 +193,34 @@ void TestMainForm::opensWorkingWindow()
         QCOMPARE(shown, window);
         QVERIFY(!window->isVisible());
     }
+}
+
+// Escape closes a working window as its title bar's close button does: the
+// modal showing ends with the cancel result and the window is hidden.
+void TestMainForm::escapeClosesWorkingWindow_data()
+{
+    QTest::addColumn<QDialog *>("window");
+    QTest::newRow("arcanum") << static_cast<QDialog *>(ArCalc);
+    QTest::newRow("spread") << static_cast<QDialog *>(FR1);
+    QTest::newRow("interpretation") << static_cast<QDialog *>(ftolk);
+    QTest::newRow("square") << static_cast<QDialog *>(fpifagor);
+}
+
+void TestMainForm::escapeClosesWorkingWindow()
+{
+    QFETCH(QDialog *, window);
+    int result = -1;
+    bool stillOpen = false;
+    const bool opened = testsupport::runModal([&] { result = window->exec(); },
+                                              [&](QWidget *modal) {
+                                                  QCOMPARE(modal, static_cast<QWidget *>(window));
+                                                  QTest::keyClick(modal, Qt::Key_Escape);
+                                                  stillOpen = modal->isVisible();
+                                              });
+    QVERIFY(opened);
+    QVERIFY(!stillOpen);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!window->isVisible());
 }
 
 void TestMainForm::helpMenuOnlyOpens()

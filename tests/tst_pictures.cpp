@@ -14,7 +14,8 @@ QByteArray resource(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct JpegFrame {
+struct JpegFrame
+{
     int marker = 0; // 0xC0 baseline, 0xC2 progressive
     int precision = 0;
     int components = 0;
@@ -147,7 +148,8 @@ void TestPictures::frameBand()
     int inBandNotOpaque = 0, insideNotClear = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
-            const bool inBand = x < band || y < band || x >= frame.width() - band || y >= frame.height() - band;
+            const bool inBand =
+                x < band || y < band || x >= frame.width() - band || y >= frame.height() - band;
             const int alpha = qAlpha(frame.pixel(x, y));
             if (inBand && alpha != 255)
                 ++inBandNotOpaque;

@@ -24,16 +24,17 @@ void TestPlacement::nearBottomRightCorner()
     testsupport::createWindows();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080));
     QPoint placed;
-    const bool opened = testsupport::runModal([] { FR1->exec(); }, [&](QWidget *) {
-        FR1->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(17);
-        testsupport::runModal(
-            [] { FR1->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click(); },
-            [&](QWidget *modal) {
-                if (modal == ftolk)
-                    placed = ftolk->pos();
-            },
-            FR1);
-    });
+    const bool opened = testsupport::runModal(
+        [] { FR1->exec(); },
+        [&](QWidget *) {
+            FR1->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(17);
+            testsupport::runModal([] { FR1->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click(); },
+                                  [&](QWidget *modal) {
+                                      if (modal == ftolk)
+                                          placed = ftolk->pos();
+                                  },
+                                  FR1);
+        });
     QVERIFY(opened);
     QCOMPARE(placed, QPoint(1326, 421));
 }

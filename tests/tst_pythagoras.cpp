@@ -26,17 +26,20 @@ void TestPythagoras::square_data()
     QTest::addColumn<int>("year");
     QTest::addColumn<Working>("working");
     QTest::addColumn<Counts>("counts");
-    QTest::newRow("01.01.1900, the initial date") << 1 << 1 << 1900 << Working{12, 3, 12, 3}
-                                                  << Counts{5, 2, 2, 0, 0, 0, 0, 0, 1};
-    QTest::newRow("15.03.1985") << 15 << 3 << 1985 << Working{32, 5, 30, 3} << Counts{2, 1, 4, 0, 3, 0, 0, 1, 1};
-    QTest::newRow("05.05.2005, third equals first") << 5 << 5 << 2005 << Working{17, 8, 17, 8}
-                                                    << Counts{2, 1, 0, 0, 3, 0, 2, 2, 0};
-    QTest::newRow("30.01.2000, third is 0") << 30 << 1 << 2000 << Working{6, 6, 0, 0} << Counts{1, 1, 1, 0, 0, 2, 0, 0, 0};
-    QTest::newRow("30.10.2000, third is 0") << 30 << 10 << 2000 << Working{6, 6, 0, 0} << Counts{1, 1, 1, 0, 0, 2, 0, 0, 0};
-    QTest::newRow("29.09.2999, largest first, two-digit second") << 29 << 9 << 2999 << Working{49, 13, 45, 9}
-                                                                  << Counts{1, 2, 1, 2, 1, 0, 0, 0, 7};
-    QTest::newRow("05.11.1911, nine ones") << 5 << 11 << 1911 << Working{19, 10, 19, 10}
-                                           << Counts{9, 0, 0, 0, 1, 0, 0, 0, 3};
+    QTest::newRow("01.01.1900, the initial date")
+        << 1 << 1 << 1900 << Working{12, 3, 12, 3} << Counts{5, 2, 2, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("15.03.1985") << 15 << 3 << 1985 << Working{32, 5, 30, 3}
+                                << Counts{2, 1, 4, 0, 3, 0, 0, 1, 1};
+    QTest::newRow("05.05.2005, third equals first")
+        << 5 << 5 << 2005 << Working{17, 8, 17, 8} << Counts{2, 1, 0, 0, 3, 0, 2, 2, 0};
+    QTest::newRow("30.01.2000, third is 0")
+        << 30 << 1 << 2000 << Working{6, 6, 0, 0} << Counts{1, 1, 1, 0, 0, 2, 0, 0, 0};
+    QTest::newRow("30.10.2000, third is 0")
+        << 30 << 10 << 2000 << Working{6, 6, 0, 0} << Counts{1, 1, 1, 0, 0, 2, 0, 0, 0};
+    QTest::newRow("29.09.2999, largest first, two-digit second")
+        << 29 << 9 << 2999 << Working{49, 13, 45, 9} << Counts{1, 2, 1, 2, 1, 0, 0, 0, 7};
+    QTest::newRow("05.11.1911, nine ones")
+        << 5 << 11 << 1911 << Working{19, 10, 19, 10} << Counts{9, 0, 0, 0, 1, 0, 0, 0, 3};
 }
 
 void TestPythagoras::square()
@@ -46,7 +49,9 @@ void TestPythagoras::square()
     QFETCH(int, year);
     QFETCH(Working, working);
     QFETCH(Counts, counts);
-    const pythagoras::Square square = pythagoras::compute(day, month, year);
+    const std::optional<datedigits::Digits> date = datedigits::split(day, month, year);
+    QVERIFY(date);
+    const pythagoras::Square square = pythagoras::compute(*date);
     QCOMPARE(square.working, working);
     QCOMPARE(square.counts[0], 0);
     for (int digit = 1; digit <= 9; ++digit)
@@ -66,7 +71,8 @@ void TestPythagoras::explanation()
     for (int cell = 1; cell <= 9; ++cell) {
         QCOMPARE(lines.at(2 * cell - 1), QString());
         const QString &paragraph = lines.at(2 * cell);
-        QVERIFY2(paragraph.startsWith(QStringLiteral("Ячейка %1 — ").arg(cell)), qPrintable(paragraph.left(20)));
+        QVERIFY2(paragraph.startsWith(QStringLiteral("Ячейка %1 — ").arg(cell)),
+                 qPrintable(paragraph.left(20)));
         QVERIFY2(paragraph.size() >= 150 && paragraph.size() <= 400, qPrintable(QString::number(cell)));
     }
 }

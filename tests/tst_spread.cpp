@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,8 +21,7 @@
 
 namespace {
 
-template<typename T>
-T *control(QWidget *window, const char *name)
+template <typename T> T *control(QWidget *window, const char *name)
 {
     T *found = window->findChild<T *>(QLatin1StringView(name));
     if (!found)
@@ -29,7 +29,10 @@ T *control(QWidget *window, const char *name)
     return found;
 }
 
-QComboBox *cardBox() { return control<QComboBox>(FR1, "ComboBox1"); }
+QComboBox *cardBox()
+{
+    return control<QComboBox>(FR1, "ComboBox1");
+}
 // Types text as key presses, Cyrillic included.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -37,7 +40,10 @@ void typeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_A, QString(c), Qt::NoModifier);
 }
 
-QCheckBox *aspectBox(int i) { return control<QCheckBox>(FR1, QByteArray("CheckBox" + QByteArray::number(i)).constData()); }
+QCheckBox *aspectBox(int i)
+{
+    return control<QCheckBox>(FR1, QByteArray("CheckBox" + QByteArray::number(i)).constData());
+}
 
 void setTicks(std::initializer_list<int> boxes)
 {
@@ -52,13 +58,12 @@ void setTicks(std::initializer_list<int> boxes)
 QStringList requestReading()
 {
     QStringList view;
-    testsupport::runModal(
-        [] { control<QPushButton>(FR1, "BitBtn1")->click(); },
-        [&view](QWidget *modal) {
-            if (modal == ftolk)
-                view = testsupport::memoLines(ftolk->rinfo());
-        },
-        FR1);
+    testsupport::runModal([] { control<QPushButton>(FR1, "BitBtn1")->click(); },
+                          [&view](QWidget *modal) {
+                              if (modal == ftolk)
+                                  view = testsupport::memoLines(ftolk->rinfo());
+                          },
+                          FR1);
     return view;
 }
 
@@ -66,6 +71,17 @@ QStringList requestReading()
 void withSpreadWindow(const std::function<void()> &inside)
 {
     QVERIFY(testsupport::runModal([] { FR1->exec(); }, [&](QWidget *) { inside(); }));
+}
+
+// A built-in store read straight from its file, apart from the program.
+QStringList storeFile(const QString &name)
+{
+    QFile file(QStringLiteral(TEXTS_DIR "/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    lines.removeLast(); // the piece after the last line feed
+    return lines;
 }
 
 // The block of a card cut out of a store by hand, for comparison.
@@ -123,7 +139,8 @@ void TestSpread::layout()
     QStringList order;
     QWidget *w = control<QLineEdit>(FR1, "Edit1");
     for (int i = 0; i < 17; ++i, w = w->nextInFocusChain()) {
-        while (w->focusPolicy() == Qt::NoFocus || !w->objectName().contains(QRegularExpression(QStringLiteral("^(Edit|ComboBox|CheckBox|BitBtn)\\d$"))))
+        while (w->focusPolicy() == Qt::NoFocus || !w->objectName().contains(QRegularExpression(QStringLiteral(
+                                                      "^(Edit|ComboBox|CheckBox|BitBtn)\\d$"))))
             w = w->nextInFocusChain();
         order << w->objectName();
     }
@@ -143,7 +160,8 @@ void TestSpread::cardListOnEveryShowing()
             QCOMPARE(box->itemText(0), QStringLiteral("0 - Fool (Дурак)"));
             QCOMPARE(box->itemText(21), QStringLiteral("21 - World (Мир)"));
             QCOMPARE(box->itemText(22), QStringLiteral("Ace of Wands (Туз Жезлов)"));
-            QCOMPARE(box->itemText(77), QStringLiteral("Princess of Cups (Принцесса Чаш (Page, Knave - Паж)"));
+            QCOMPARE(box->itemText(77),
+                     QStringLiteral("Princess of Cups (Принцесса Чаш (Page, Knave - Паж)"));
             box->setCurrentIndex(17);
         });
     }
@@ -175,8 +193,8 @@ void TestSpread::noCardChosen()
         const QStringList blockBefore = ftolk->pinfo;
 
         cardBox()->setCurrentIndex(-1);
-        const testsupport::MessageSeen message = testsupport::runMessageBox(
-            [] { control<QPushButton>(FR1, "BitBtn1")->click(); }, FR1);
+        const testsupport::MessageSeen message =
+            testsupport::runMessageBox([] { control<QPushButton>(FR1, "BitBtn1")->click(); }, FR1);
         QVERIFY(message.shown);
         QCOMPARE(message.text, QStringLiteral("Нужно выбрать карту!"));
         QCOMPARE(message.title, QStringLiteral("ВЕЛИМОРА"));
@@ -234,8 +252,10 @@ void TestSpread::cardSelectsItsStore_data()
     QTest::newRow("21 World, closed by [22]") << 21 << "hight" << 21;
     QTest::newRow("22 Ace of Wands") << 22 << "wands" << 0;
     QTest::newRow("35 Princess of Wands") << 35 << "wands" << 13;
+    QTest::newRow("36 Ace of Swords") << 36 << "swords" << 0;
     QTest::newRow("49 Princess of Swords") << 49 << "swords" << 13;
     QTest::newRow("50 Ace of Pentacles") << 50 << "pentacles" << 0;
+    QTest::newRow("64 Ace of Cups") << 64 << "cups" << 0;
     QTest::newRow("77 Princess of Cups") << 77 << "cups" << 13;
 }
 
@@ -244,8 +264,7 @@ void TestSpread::cardSelectsItsStore()
     QFETCH(int, card);
     QFETCH(QString, store);
     QFETCH(int, localIndex);
-    const QStringList &lines = ftolk->store(catalogue::locate(card).store);
-    QCOMPARE(catalogue::storeName(catalogue::locate(card).store), store);
+    const QStringList lines = storeFile(store);
     withSpreadWindow([&] {
         cardBox()->setCurrentIndex(card);
         requestReading();
@@ -304,8 +323,10 @@ void TestSpread::interpretationWindow()
                 // Headings stand out; the text under them does not.
                 const QTextDocument *document = view->document();
                 QCOMPARE(document->findBlockByNumber(0).text(), QStringLiteral("Архитип"));
-                QCOMPARE(document->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
-                QVERIFY(document->findBlockByNumber(2).begin().fragment().charFormat().fontWeight() != int(QFont::Bold));
+                QCOMPARE(document->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(),
+                         int(QFont::Bold));
+                QVERIFY(document->findBlockByNumber(2).begin().fragment().charFormat().fontWeight() !=
+                        int(QFont::Bold));
                 auto *close = control<QPushButton>(ftolk, "BitBtn1");
                 QCOMPARE(close->geometry(), QRect(256, 504, 75, 30));
                 close->click();

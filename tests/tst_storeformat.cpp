@@ -7,8 +7,8 @@ using catalogue::Store;
 
 namespace {
 
-const char *const kAspectMarkers[] = {"[main]", "[pers]", "[deep]", "[prof]", "[fin]",
-                                      "[me]", "[back]", "[other]", "[arh]"};
+const char *const kAspectMarkers[] = {"[main]", "[pers]", "[deep]",  "[prof]", "[fin]",
+                                      "[me]",   "[back]", "[other]", "[arh]"};
 
 // A store of two cards that keeps every rule; each section holds one text
 // line and its empty line.
@@ -43,6 +43,7 @@ private Q_SLOTS:
     void fixtureKeepsTheRules();
     void breaches_data();
     void breaches();
+    void errorsAreBounded();
     void builtInStores_data();
     void builtInStores();
     void majorArcanaAreReadInFull();
@@ -61,7 +62,8 @@ void TestStoreFormat::fixtureKeepsTheRules()
 {
     QFETCH(bool, leading);
     QFETCH(bool, closing);
-    QCOMPARE(storeformat::check(fixtureStore(leading, closing), fixtureRules(leading, closing)), QStringList());
+    QCOMPARE(storeformat::check(fixtureStore(leading, closing), fixtureRules(leading, closing)),
+             QStringList());
 }
 
 // Each row changes one line of the hight-like fixture (line numbers from 0;
@@ -75,28 +77,53 @@ void TestStoreFormat::breaches_data()
     // Card [0] is lines 0..27: [0], then [main] at 1, its text at 2, its
     // empty line at 3, [pers] at 4 … [arh] at 25; card [1] starts at 28.
     QTest::newRow("gap in card markers") << 28 << "[2]"
-        << "store fixture, card [1], line 29: expected the card marker [1]";
-    QTest::newRow("aspect out of order") << 4 << "[deep]"
+                                         << "store fixture, card [1], line 29: expected the card marker [1]";
+    QTest::newRow("aspect out of order")
+        << 4 << "[deep]"
         << "store fixture, card [0], aspect [pers], line 5: expected the aspect marker [pers]";
     QTest::newRow("section missing") << 4 << "<remove>"
-        << "card [0], aspect [pers], line 7: expected the aspect marker [pers]";
-    QTest::newRow("no [main] after the card marker") << 1 << "Текст"
+                                     << "card [0], aspect [pers], line 7: expected the aspect marker [pers]";
+    QTest::newRow("no [main] after the card marker")
+        << 1 << "Текст"
         << "card [0], aspect [main], line 2: expected the aspect marker [main]";
-    QTest::newRow("empty section") << 2 << "<remove>"
+    QTest::newRow("empty section")
+        << 2 << "<remove>"
         << "card [0], aspect [main], line 3: the section must open with visible text";
-    QTest::newRow("section opens with spaces") << 2 << "   "
+    QTest::newRow("section opens with spaces")
+        << 2 << "   "
         << "card [0], aspect [main], line 3: the section must open with visible text";
-    QTest::newRow("no empty line at the end") << 3 << "ещё строка"
+    QTest::newRow("no empty line at the end")
+        << 3 << "ещё строка"
         << "card [0], aspect [main], line 4: the section must end with an empty line";
-    QTest::newRow("two empty lines at the end") << 3 << "<insert>"
+    QTest::newRow("two empty lines at the end")
+        << 3 << "<insert>"
         << "card [0], aspect [main], line 5: the section ends with more than one empty line";
     QTest::newRow("bracket in a text line") << 5 << "см. [1]"
-        << "aspect [pers], line 6: \"[\" in a text line";
-    QTest::newRow("tab") << 5 << "a\tb" << "line 6: tab or control character";
-    QTest::newRow("long line of spaces") << 5 << "         " << "line 6: a line of 9 spaces (at most 8)";
+                                            << "aspect [pers], line 6: \"[\" in a text line";
+    QTest::newRow("tab") << 5 << "a\tb"
+                         << "line 6: forbidden character U+0009 (tab)";
+    QTest::newRow("line separator")
+        << 5 << QString::fromUtf8("раз\u2028два")
+        << "aspect [pers], line 6: forbidden character U+2028 (line or paragraph separator)";
+    QTest::newRow("paragraph separator")
+        << 5 << QString::fromUtf8("раз\u2029два")
+        << "line 6: forbidden character U+2029 (line or paragraph separator)";
+    QTest::newRow("next line (NEL)") << 5 << QString::fromUtf8("раз\u0085два")
+                                     << "line 6: forbidden character U+0085 (line or paragraph separator)";
+    QTest::newRow("other C1 control")
+        << 5 << QString::fromUtf8("раз\u009bдва") << "line 6: forbidden character U+009B (control character)";
+    QTest::newRow("byte-order mark") << 2 << QChar(0xfeff) + QStringLiteral("Текст")
+                                     << "aspect [main], line 3: forbidden character U+FEFF (byte-order mark)";
+    QTest::newRow("non-character") << 5 << QString::fromUtf8("раз\ufdd0два")
+                                   << "line 6: forbidden character U+FDD0 (non-character)";
+    QTest::newRow("NUL") << 5 << QString(QChar(0))
+                         << "line 6: forbidden character U+0000 (control character)";
+    QTest::newRow("long line of spaces") << 5 << "         "
+                                         << "line 6: a line of 9 spaces (at most 8)";
     QTest::newRow("closing marker missing") << 56 << "<remove>"
-        << "card [2], line 58: expected the closing marker [2]";
-    QTest::newRow("line after the closing marker") << 57 << "<insert>хвост"
+                                            << "card [2], line 58: expected the closing marker [2]";
+    QTest::newRow("line after the closing marker")
+        << 57 << "<insert>хвост"
         << "card [2], line 58: the closing marker must be followed by exactly one empty line";
 }
 
@@ -117,6 +144,16 @@ void TestStoreFormat::breaches()
     const bool found = std::any_of(errors.cbegin(), errors.cend(),
                                    [&](const QString &error) { return error.contains(expected); });
     QVERIFY2(found, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+// A store full of faults says how many there are without listing them all.
+void TestStoreFormat::errorsAreBounded()
+{
+    QStringList store(100000, QStringLiteral("[x"));
+    const QStringList errors = storeformat::check(store, fixtureRules(false, true));
+    QCOMPARE(errors.size(), storeformat::kMaxErrors + 1);
+    QVERIFY2(errors.constLast().startsWith(QStringLiteral("… and ")), qPrintable(errors.constLast()));
+    QVERIFY2(errors.constLast().endsWith(QStringLiteral(" more")), qPrintable(errors.constLast()));
 }
 
 void TestStoreFormat::builtInStores_data()
@@ -151,13 +188,15 @@ void TestStoreFormat::majorArcanaAreReadInFull()
 {
     const QStringList store = textstore::load(QStringLiteral(TEXTS_DIR "/hight.txt"));
     const QHash<QString, int> minimumCharacters{{"[main]", 1200}, {"[pers]", 900}, {"[deep]", 900},
-                                                {"[prof]", 700}, {"[fin]", 700}, {"[me]", 700}, {"[back]", 600}};
+                                                {"[prof]", 700},  {"[fin]", 700},  {"[me]", 700},
+                                                {"[back]", 600}};
     const QHash<QString, int> minimumLines{{"[other]", 10}, {"[arh]", 10}};
     QStringList shortfalls;
     QString card;
     for (qsizetype i = 0; i < store.size(); ++i) {
         const QString &line = store.at(i);
-        if (line.startsWith(QLatin1Char('[')) && !minimumCharacters.contains(line) && !minimumLines.contains(line)) {
+        if (line.startsWith(QLatin1Char('[')) && !minimumCharacters.contains(line) &&
+            !minimumLines.contains(line)) {
             card = line;
             continue;
         }
@@ -171,7 +210,10 @@ void TestStoreFormat::majorArcanaAreReadInFull()
             }
         }
         if (characters < minimumCharacters.value(line, 0) || lines < minimumLines.value(line, 0))
-            shortfalls << QStringLiteral("card %1, %2: %3 characters in %4 lines").arg(card, line).arg(characters).arg(lines);
+            shortfalls << QStringLiteral("card %1, %2: %3 characters in %4 lines")
+                              .arg(card, line)
+                              .arg(characters)
+                              .arg(lines);
     }
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
 }

@@ -49,16 +49,18 @@ int main(int argc, char *argv[])
     save(MainForm, folder, "main.png");
 
     FR1->show();
-    FR1->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("Что ждёт меня в новом году?"));
+    FR1->findChild<QLineEdit *>(QStringLiteral("Edit1"))
+        ->setText(QStringLiteral("Что ждёт меня в новом году?"));
     FR1->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(17);
     for (const char *box : {"CheckBox1", "CheckBox3", "CheckBox5", "CheckBox8"})
         FR1->findChild<QCheckBox *>(QLatin1StringView(box))->setChecked(true);
     QCoreApplication::processEvents();
     save(FR1, folder, "spread.png");
 
-    const catalogue::CardLocation star = catalogue::locate(17);
-    ftolk->setReading(interpretation::extractBlock(ftolk->store(star.store), star.openingMarker, star.closingMarker),
-                      {true, false, true, false, true, false, false, true});
+    const catalogue::CardLocation star = *catalogue::locate(17);
+    ftolk->setReading(
+        interpretation::extractBlock(ftolk->store(star.store), star.openingMarker, star.closingMarker),
+        {true, false, true, false, true, false, false, true});
     ftolk->show();
     QCoreApplication::processEvents();
     save(ftolk, folder, "interpretation.png");

@@ -4,9 +4,14 @@
 arcana.li: b"Li", then little-endian int32 count, width, height, then every
 picture top row first, each pixel as blue, green, red, alpha.
 
+Beside it, arcana.manifest.tsv names what each picture shows, one line per
+picture: index, numeral, title and the SHA-1 of its pixel bytes as packed.
+The program's tests hold the built block against it.
+
 usage: pack.py PNG_DIR OUT_FILE [CONTACT_SHEET]
 """
 
+import hashlib
 import os
 import struct
 import sys
@@ -55,6 +60,23 @@ def pack(cards):
     return b"".join(parts)
 
 
+def manifest(data, cards):
+    """Text of the manifest of a packed block; `cards` as deck.CARDS."""
+    count, width, height = struct.unpack("<iii", data[2:14])
+    if count != len(cards):
+        raise PackError(f"{count} pictures packed, {len(cards)} in the deck")
+    size = width * height * 4
+    lines = []
+    for i, (numeral, title, _scene) in enumerate(cards):
+        pixels = data[14 + i * size:14 + (i + 1) * size]
+        lines.append(f"{i}\t{numeral}\t{title}\t{hashlib.sha1(pixels).hexdigest()}\n")
+    return "".join(lines)
+
+
+def manifest_path(out):
+    return os.path.join(os.path.dirname(out), "arcana.manifest.tsv")
+
+
 def contact_sheet(cards, cols=6, gap=8):
     rows = (len(cards) + cols - 1) // cols
     sheet = Image.new("RGB", (cols * WIDTH + (cols + 1) * gap, rows * HEIGHT + (rows + 1) * gap), (20, 20, 28))
@@ -73,10 +95,13 @@ def main(argv):
         data = pack(cards)
     except PackError as e:
         raise SystemExit(f"pack.py: {e}")
-    tmp = out + ".tmp"
-    with open(tmp, "wb") as fh:
-        fh.write(data)
-    os.replace(tmp, out)
+    import deck  # the titles; imported here so the tests need no scenes
+
+    for path, content in ((out, data), (manifest_path(out), manifest(data, deck.CARDS).encode("utf-8"))):
+        tmp = path + ".tmp"
+        with open(tmp, "wb") as fh:
+            fh.write(content)
+        os.replace(tmp, path)
     if len(argv) == 4:
         contact_sheet(cards).save(argv[3])
     print(f"{out}: {len(data)} bytes")

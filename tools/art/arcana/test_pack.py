@@ -106,5 +106,26 @@ class PackTest(unittest.TestCase):
                     pack.pack(cards)
 
 
+class ManifestTest(unittest.TestCase):
+    def test_one_line_per_picture_with_its_checksum(self):
+        import hashlib
+        cards = [card((i, 0, 0)) for i in range(pack.COUNT)]
+        data = pack.pack(cards)
+        deck = [(str(i), f"TITLE {i}", f"{i:02d}_scene") for i in range(pack.COUNT)]
+        lines = pack.manifest(data, deck).splitlines()
+        self.assertEqual(len(lines), pack.COUNT)
+        size = W * H * 4
+        for i, line in enumerate(lines):
+            index, numeral, title, sha1 = line.split("\t")
+            self.assertEqual((index, numeral, title), (str(i), str(i), f"TITLE {i}"))
+            self.assertEqual(sha1, hashlib.sha1(data[14 + i * size:14 + (i + 1) * size]).hexdigest())
+        self.assertNotEqual(lines[0].split("\t")[3], lines[1].split("\t")[3])
+
+    def test_refuses_a_deck_of_another_size(self):
+        data = pack.pack([card() for _ in range(pack.COUNT)])
+        with self.assertRaises(pack.PackError):
+            pack.manifest(data, [("0", "X", "x")])
+
+
 if __name__ == "__main__":
     unittest.main()
