@@ -1,6 +1,8 @@
+#include "data/aspects.h"
 #include "data/storeformat.h"
 #include "data/textstore.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using catalogue::Store;
@@ -46,7 +48,10 @@ private Q_SLOTS:
     void errorsAreBounded();
     void builtInStores_data();
     void builtInStores();
-    void majorArcanaAreReadInFull();
+    void everyCardIsReadInFull_data();
+    void everyCardIsReadInFull();
+    void suitCardsRepeatLittle_data();
+    void suitCardsRepeatLittle();
 };
 
 void TestStoreFormat::fixtureKeepsTheRules_data()
@@ -181,41 +186,159 @@ void TestStoreFormat::builtInStores()
     QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 30).join(QLatin1Char('\n'))));
 }
 
-// Every section of the major arcana says enough to be worth reading: a
-// length in characters of its shown text, or for combinations and
-// archetypes a number of lines, one each.
-void TestStoreFormat::majorArcanaAreReadInFull()
+namespace {
+
+// Per card of a built-in store: for each aspect the lines of its shown text
+// that hold visible characters.
+using Card = QHash<QString, QStringList>;
+
+QList<QPair<QString, Card>> shownCards(const QStringList &store)
 {
-    const QStringList store = textstore::load(QStringLiteral(TEXTS_DIR "/hight.txt"));
-    const QHash<QString, int> minimumCharacters{{"[main]", 1200}, {"[pers]", 900}, {"[deep]", 900},
-                                                {"[prof]", 700},  {"[fin]", 700},  {"[me]", 700},
-                                                {"[back]", 600}};
-    const QHash<QString, int> minimumLines{{"[other]", 10}, {"[arh]", 10}};
-    QStringList shortfalls;
-    QString card;
-    for (qsizetype i = 0; i < store.size(); ++i) {
-        const QString &line = store.at(i);
-        if (line.startsWith(QLatin1Char('[')) && !minimumCharacters.contains(line) &&
-            !minimumLines.contains(line)) {
-            card = line;
-            continue;
+    static const QRegularExpression cardMarker(QStringLiteral("^\\[\\d+\\]$"));
+    QList<QPair<QString, Card>> cards;
+    QString aspect;
+    bool inShown = false;
+    for (const QString &line : store) {
+        if (cardMarker.match(line).hasMatch()) {
+            cards.append({line, Card()});
+            aspect.clear();
+        } else if (line.startsWith(QLatin1Char('['))) {
+            aspect = line;
+            inShown = true;
+        } else if (line.isEmpty()) {
+            inShown = false;
+        } else if (inShown && !aspect.isEmpty() && !line.trimmed().isEmpty() && !cards.isEmpty()) {
+            cards.last().second[aspect].append(line);
         }
-        if (!minimumCharacters.contains(line) && !minimumLines.contains(line))
-            continue;
-        int characters = 0, lines = 0;
-        for (qsizetype j = i + 1; j < store.size() && !store.at(j).isEmpty(); ++j) {
-            if (!store.at(j).trimmed().isEmpty()) {
-                characters += int(store.at(j).size());
-                ++lines;
+    }
+    if (!cards.isEmpty() && cards.constLast().second.isEmpty())
+        cards.removeLast(); // the closing marker of the major arcana
+    return cards;
+}
+
+QStringList builtInStore(const QString &name)
+{
+    return textstore::load(QStringLiteral(TEXTS_DIR "/%1.txt").arg(name));
+}
+
+const char *const kProse[] = {"[main]", "[pers]", "[deep]", "[prof]", "[fin]", "[me]", "[back]"};
+
+QStringList words(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\w]+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    QString folded = text.toLower();
+    folded.replace(QChar(0x451), QChar(0x435)); // ё reads as е
+    for (auto it = word.globalMatch(folded); it.hasNext();)
+        found.append(it.next().captured());
+    return found;
+}
+
+} // namespace
+
+// Every section of a card says enough to be worth reading: a length in
+// characters of its shown text, or for combinations and archetypes a number
+// of lines, one each; each combination names its partner («С …»). The
+// minor suits, written to a later standard, also hold each card to a whole
+// length.
+void TestStoreFormat::everyCardIsReadInFull_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QList<int>>("minimum"); // the seven prose aspects, then lines of [other] and [arh]
+    QTest::addColumn<int>("cardMinimum");
+    QTest::addColumn<int>("cardMaximum");
+    QTest::newRow("hight") << "hight" << QList<int>{1200, 900, 900, 700, 700, 700, 600, 10, 10} << 0 << 0;
+    const QList<int> suit{1500, 1000, 1000, 900, 900, 900, 800, 12, 10};
+    QTest::newRow("wands") << "wands" << suit << 10000 << 16000;
+}
+
+void TestStoreFormat::everyCardIsReadInFull()
+{
+    QFETCH(QString, store);
+    QFETCH(QList<int>, minimum);
+    QFETCH(int, cardMinimum);
+    QFETCH(int, cardMaximum);
+    const auto cards = shownCards(builtInStore(store));
+    QCOMPARE(cards.size(), store == QLatin1StringView("hight") ? 22 : 14);
+    QStringList shortfalls;
+    for (const auto &[card, sections] : cards) {
+        qsizetype whole = 0;
+        for (int a = 0; a < 9; ++a) {
+            const QString aspect = QString::fromLatin1(aspects::kMarkers[a]);
+            const QStringList &lines = sections.value(aspect);
+            qsizetype characters = 0;
+            for (const QString &line : lines)
+                characters += line.size();
+            whole += characters;
+            const qsizetype size = a < 7 ? characters : lines.size();
+            if (size < minimum.at(a))
+                shortfalls << QStringLiteral("%1 %2 %3: %4 of %5")
+                                  .arg(store, card, aspect)
+                                  .arg(size)
+                                  .arg(minimum.at(a));
+            if (aspect == QLatin1StringView("[other]")) {
+                for (const QString &line : lines) {
+                    if (!line.startsWith(QStringLiteral("С ")) && !line.startsWith(QStringLiteral("Со ")))
+                        shortfalls << QStringLiteral("%1 %2 [other] names no partner: %3")
+                                          .arg(store, card, line.left(40));
+                }
             }
         }
-        if (characters < minimumCharacters.value(line, 0) || lines < minimumLines.value(line, 0))
-            shortfalls << QStringLiteral("card %1, %2: %3 characters in %4 lines")
-                              .arg(card, line)
-                              .arg(characters)
-                              .arg(lines);
+        if (cardMaximum > 0 && (whole < cardMinimum || whole > cardMaximum))
+            shortfalls << QStringLiteral("%1 %2: %3 characters in all, not %4 to %5")
+                              .arg(store, card)
+                              .arg(whole)
+                              .arg(cardMinimum)
+                              .arg(cardMaximum);
     }
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
+}
+
+// Cards of a suit do not repeat each other: no two open a section with the
+// same three words, and few runs of seven words stand in two cards.
+void TestStoreFormat::suitCardsRepeatLittle_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("wands") << "wands";
+}
+
+void TestStoreFormat::suitCardsRepeatLittle()
+{
+    QFETCH(QString, store);
+    const auto cards = shownCards(builtInStore(store));
+    QHash<QString, QString> openings; // aspect + first words -> card
+    QHash<QStringList, QSet<QString>> runs;
+    qsizetype allRuns = 0;
+    QStringList repeats;
+    for (const auto &[card, sections] : cards) {
+        QStringList prose;
+        for (const char *marker : kProse) {
+            const QStringList &lines = sections.value(QLatin1StringView(marker));
+            if (lines.isEmpty())
+                continue;
+            const QString key =
+                QLatin1StringView(marker) + words(lines.first()).mid(0, 3).join(QLatin1Char(' '));
+            if (openings.contains(key))
+                repeats << QStringLiteral("%1 and %2 open %3 alike").arg(openings.value(key), card, key);
+            openings.insert(key, card);
+            prose += words(lines.join(QLatin1Char(' ')));
+        }
+        QSet<QStringList> own;
+        for (qsizetype i = 0; i + 7 <= prose.size(); ++i)
+            own.insert(prose.mid(i, 7));
+        allRuns += own.size();
+        for (const QStringList &run : own)
+            runs[run].insert(card);
+    }
+    qsizetype shared = 0;
+    for (const QSet<QString> &where : std::as_const(runs)) {
+        if (where.size() > 1)
+            shared += where.size();
+    }
+    QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join(QLatin1Char('\n'))));
+    QVERIFY2(shared * 100 < allRuns * 3,
+             qPrintable(QStringLiteral("%1 of %2 seven-word runs shared").arg(shared).arg(allRuns)));
 }
 
 QTEST_GUILESS_MAIN(TestStoreFormat)

@@ -6,6 +6,8 @@ usage: section_lengths.py resources/texts/hight.txt
 A section shows up to its first empty line; lines of spaces part its
 paragraphs. Lengths count the characters of the shown lines; "[other]" and
 "[arh]" are counted in lines, one combination or archetype per line.
+"prose" adds up the seven prose sections, "whole" every shown character of
+the card, combinations and archetypes included.
 """
 import re
 import sys
@@ -41,17 +43,18 @@ def shown(body):
 
 def main(path):
     lines = open(path, encoding="utf-8").read().split("\n")[:-1]
-    table, shortest = {}, {}
+    table, shortest, whole = {}, {}, {}
     for card, aspect, body in sections(lines):
         text = shown(body)
         size = len(text) if aspect in BY_LINES else sum(len(t) for t in text)
         table.setdefault(card, {})[aspect] = size
+        whole[card] = whole.get(card, 0) + sum(len(t) for t in text)
         if aspect not in shortest or size < shortest[aspect][0]:
             shortest[aspect] = (size, card)
-    print("card   " + " ".join(f"{a:>8}" for a in ASPECTS) + "    total")
+    print("card   " + " ".join(f"{a:>8}" for a in ASPECTS) + "    prose    whole")
     for card, row in table.items():
         total = sum(v for a, v in row.items() if a not in BY_LINES)
-        print(f"{card:6} " + " ".join(f"{row.get(a, 0):8}" for a in ASPECTS) + f" {total:8}")
+        print(f"{card:6} " + " ".join(f"{row.get(a, 0):8}" for a in ASPECTS) + f" {total:8} {whole[card]:8}")
     print("shortest " + ", ".join(f"{a} {n} ({c})" for a, (n, c) in shortest.items()))
 
 
