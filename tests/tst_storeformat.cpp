@@ -251,6 +251,7 @@ void TestStoreFormat::everyCardIsReadInFull_data()
     QTest::newRow("hight") << "hight" << QList<int>{1200, 900, 900, 700, 700, 700, 600, 10, 10} << 0 << 0;
     const QList<int> suit{1500, 1000, 1000, 900, 900, 900, 800, 12, 10};
     QTest::newRow("wands") << "wands" << suit << 10000 << 16000;
+    QTest::newRow("swords") << "swords" << suit << 10000 << 16000;
 }
 
 void TestStoreFormat::everyCardIsReadInFull()
@@ -301,6 +302,7 @@ void TestStoreFormat::suitCardsRepeatLittle_data()
 {
     QTest::addColumn<QString>("store");
     QTest::newRow("wands") << "wands";
+    QTest::newRow("swords") << "swords";
 }
 
 void TestStoreFormat::suitCardsRepeatLittle()
