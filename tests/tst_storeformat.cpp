@@ -252,6 +252,7 @@ void TestStoreFormat::everyCardIsReadInFull_data()
     const QList<int> suit{1500, 1000, 1000, 900, 900, 900, 800, 12, 10};
     QTest::newRow("wands") << "wands" << suit << 10000 << 16000;
     QTest::newRow("swords") << "swords" << suit << 10000 << 16000;
+    QTest::newRow("pentacles") << "pentacles" << suit << 10000 << 16000;
 }
 
 void TestStoreFormat::everyCardIsReadInFull()
@@ -303,6 +304,7 @@ void TestStoreFormat::suitCardsRepeatLittle_data()
     QTest::addColumn<QString>("store");
     QTest::newRow("wands") << "wands";
     QTest::newRow("swords") << "swords";
+    QTest::newRow("pentacles") << "pentacles";
 }
 
 void TestStoreFormat::suitCardsRepeatLittle()

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The combinations of the interpretation stores, as pairs of cards.
 
-usage: pairs.py [--both] [--counts] [--unknown] [STORE.txt ...]
+usage: pairs.py [--both] [--counts] [--unknown] [STORE.txt | STORE/NN.txt ...]
 
 Every line of an "[other]" section names its partner card first («С Башней —
 …», «С Тройкой Мечей — …»). This reads the partner's name, in any of the
@@ -66,6 +66,8 @@ def combinations(paths):
     pairs, unknown = defaultdict(list), []
     for path in paths:
         store = os.path.splitext(os.path.basename(path))[0]
+        if store.isdigit():  # one card's block, kept in a folder named after its store
+            store = os.path.basename(os.path.dirname(os.path.abspath(path)))
         first = dict(STORES).get(store, 0)
         card, aspect, ended = None, None, False
         with open(path, encoding="utf-8") as fh:
