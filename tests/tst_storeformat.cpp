@@ -253,6 +253,7 @@ void TestStoreFormat::everyCardIsReadInFull_data()
     QTest::newRow("wands") << "wands" << suit << 10000 << 16000;
     QTest::newRow("swords") << "swords" << suit << 10000 << 16000;
     QTest::newRow("pentacles") << "pentacles" << suit << 10000 << 16000;
+    QTest::newRow("cups") << "cups" << suit << 10000 << 16000;
 }
 
 void TestStoreFormat::everyCardIsReadInFull()
@@ -305,6 +306,7 @@ void TestStoreFormat::suitCardsRepeatLittle_data()
     QTest::newRow("wands") << "wands";
     QTest::newRow("swords") << "swords";
     QTest::newRow("pentacles") << "pentacles";
+    QTest::newRow("cups") << "cups";
 }
 
 void TestStoreFormat::suitCardsRepeatLittle()
