@@ -17,6 +17,7 @@ private Q_SLOTS:
     void square_data();
     void square();
     void explanation();
+    void onesAndNinesInTheTwentiethCentury();
 };
 
 void TestPythagoras::square_data()
@@ -73,7 +74,22 @@ void TestPythagoras::explanation()
         const QString &paragraph = lines.at(2 * cell);
         QVERIFY2(paragraph.startsWith(QStringLiteral("Ячейка %1 — ").arg(cell)),
                  qPrintable(paragraph.left(20)));
-        QVERIFY2(paragraph.size() >= 150 && paragraph.size() <= 400, qPrintable(QString::number(cell)));
+        QVERIFY2(paragraph.size() >= 250 && paragraph.size() <= 700, qPrintable(QString::number(cell)));
+    }
+}
+
+// The explanation tells readers born from 1900 to 1999 that cells 1 and 9
+// are never empty for them: it holds for every date the window accepts.
+void TestPythagoras::onesAndNinesInTheTwentiethCentury()
+{
+    for (int year = 1900; year <= 1999; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                const pythagoras::Square square = pythagoras::compute(*datedigits::split(day, month, year));
+                if (square.counts[1] == 0 || square.counts[9] == 0)
+                    QFAIL(qPrintable(QStringLiteral("%1.%2.%3").arg(day).arg(month).arg(year)));
+            }
+        }
     }
 }
 
