@@ -71,6 +71,8 @@ void TArCalc::BitBtn1Click()
 
     ui->Memo1->clear();
     ui->Image1->clear();
+    ui->Image1->setToolTip(QString());
+    ui->Image1->setAccessibleDescription(QString());
     if (number < 1 || number > arcanum::kArcanaCount)
         return;
     ui->Memo1->setPlainText(SAINFO.value(number - 1));
@@ -78,6 +80,11 @@ void TArCalc::BitBtn1Click()
     // 8 and 11 describe: the date counts in the older order, Justice VIII and
     // Strength XI, while the card list puts Strength at 8.
     ui->Image1->setPicture(picture(number - 1));
+    // The picture tells how its number was reached.
+    const QString steps =
+        arcanum::explanation(ui->SDay->value(), ui->SMonth->value(), ui->SYear->value(), *date);
+    ui->Image1->setToolTip(steps);
+    ui->Image1->setAccessibleDescription(steps);
 }
 
 void TArCalc::BitBtn2Click()

@@ -1,5 +1,6 @@
 #include "numerology/arcanum.h"
 
+#include <QStringList>
 #include <QtEndian>
 
 namespace arcanum {
@@ -14,6 +15,45 @@ int reduce(int total)
 int arcanumNumber(const datedigits::Digits &date)
 {
     return reduce(date.total());
+}
+
+QString arcanumTitle(int number)
+{
+    static const char *const titles[kArcanaCount] = {
+        "I, Маг",           "II, Верховная жрица",
+        "III, Императрица", "IV, Император",
+        "V, Жрец",          "VI, Влюблённые",
+        "VII, Колесница",   "VIII, Справедливость",
+        "IX, Отшельник",    "X, Колесо фортуны",
+        "XI, Сила",         "XII, Повешенный",
+        "XIII, Смерть",     "XIV, Умеренность",
+        "XV, Дьявол",       "XVI, Башня",
+        "XVII, Звезда",     "XVIII, Луна",
+        "XIX, Солнце",      "XX, Суд",
+        "XXI, Мир",         "0, Дурак",
+    };
+    if (number < 1 || number > kArcanaCount)
+        return {};
+    return QString::fromUtf8(titles[number - 1]);
+}
+
+QString explanation(int day, int month, int year, const datedigits::Digits &date)
+{
+    QStringList digits;
+    for (int d : date.digits)
+        digits.append(QString::number(d));
+    int total = date.total();
+    QString text = QStringLiteral("%1.%2.%3: %4 = %5")
+                       .arg(day, 2, 10, QLatin1Char('0'))
+                       .arg(month, 2, 10, QLatin1Char('0'))
+                       .arg(year)
+                       .arg(digits.join(QLatin1Char('+')))
+                       .arg(total);
+    while (total > kArcanaCount) {
+        text += QStringLiteral("; %1 \u2212 %2 = %3").arg(total).arg(kArcanaCount).arg(total - kArcanaCount);
+        total -= kArcanaCount;
+    }
+    return text + QStringLiteral(" \u2014 ") + arcanumTitle(total);
 }
 
 PictureBlock readPictureBlock(QByteArrayView data)

@@ -3,6 +3,7 @@
 #include "numerology/datedigits.h"
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <cstdint>
 
@@ -18,6 +19,15 @@ int reduce(int total);
 
 // Arcanum number 1..22 of a date's digits.
 int arcanumNumber(const datedigits::Digits &date);
+
+// Numeral and name of arcanum 1..22 in the order the birth date counts in
+// (Справедливость 8, Сила 11, the Fool 22 with the numeral 0):
+// "X, Колесо фортуны"; empty outside 1..22.
+QString arcanumTitle(int number);
+
+// How the number was reached, as a reader writes it down:
+// "15.03.1985: 1+5+0+3+1+9+8+5 = 32; 32 − 22 = 10 — X, Колесо фортуны".
+QString explanation(int day, int month, int year, const datedigits::Digits &date);
 
 // The built-in picture list: "Li", then count, width and height as
 // little-endian 32-bit integers, then every picture's pixels top row first,

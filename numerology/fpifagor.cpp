@@ -2,11 +2,25 @@
 #include "ui_fpifagor.h"
 
 #include "data/textstore.h"
-#include "numerology/pythagoras.h"
+
+#include <stdexcept>
+
+namespace {
+
+pythagoras::CellMeanings builtInCellMeanings()
+{
+    const QString path = QStringLiteral(":/texts/square_cells.txt");
+    pythagoras::CellMeanings meanings = pythagoras::readCellMeanings(textstore::require(path));
+    if (!meanings.isValid())
+        throw std::runtime_error(QStringLiteral("Встроенный текст %1 повреждён.").arg(path).toStdString());
+    return meanings;
+}
+
+} // namespace
 
 Tfpifagor::Tfpifagor(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::Tfpifagor>())
+      cellMeanings(builtInCellMeanings()), ui(std::make_unique<Ui::Tfpifagor>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("fpifagor"));
@@ -34,6 +48,14 @@ void Tfpifagor::BitBtn2Click()
     const pythagoras::Square square = pythagoras::compute(*date);
     QLineEdit *const cells[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5,
                                 ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
-    for (int digit = 1; digit <= 9; ++digit)
-        cells[digit - 1]->setText(QString::number(square.counts[digit]));
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int count = square.counts[digit];
+        cells[digit - 1]->setText(QString::number(count));
+        // The digits as a reader writes them and what they mean here.
+        cells[digit - 1]->setToolTip(
+            QStringLiteral("%1 \u2014 %2")
+                .arg(pythagoras::asWritten(digit, count), cellMeanings.meaning(digit, count)));
+    }
+    ui->BitBtn2->setToolTip(QStringLiteral("Рабочие числа:\n") +
+                            pythagoras::workingSteps(*date).join(QLatin1Char('\n')));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numerology/pythagoras.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -21,6 +23,9 @@ public:
 
     void BitBtn1Click();
     void BitBtn2Click();
+
+    // What each count of digits means in each cell, shown over the cells.
+    const pythagoras::CellMeanings cellMeanings;
 
 private:
     std::unique_ptr<Ui::Tfpifagor> ui;

@@ -2,6 +2,9 @@
 
 #include "numerology/datedigits.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
 
 // The Pythagorean square of a birth date: four working numbers are derived
@@ -16,5 +19,29 @@ struct Square
 };
 
 Square compute(const datedigits::Digits &date);
+
+// How each working number was formed, one line each:
+// "1-е: 1+5+0+3+1+9+8+5 = 32 (сумма цифр даты)" …
+QStringList workingSteps(const datedigits::Digits &date);
+
+// A cell's digits as a reader writes them: "111" for three ones; "нет" for
+// none.
+QString asWritten(int digit, int count);
+
+// The meanings of each cell by how many digits it holds, from the built-in
+// text: for each cell k = 1..9 a line "[k]", then one line per count from
+// 0 upward ("0 — …", "1 — …"; the last also serves every higher count),
+// then an empty line.
+struct CellMeanings
+{
+    std::array<QStringList, 10> byCount; // byCount[k][n]: cell k, n digits
+    bool isValid() const;
+    // The meaning of `count` digits in cell 1..9 (the last grade for more);
+    // empty when there is none.
+    QString meaning(int cell, int count) const;
+};
+
+// Reads the text; invalid when it breaks the layout above.
+CellMeanings readCellMeanings(const QStringList &lines);
 
 } // namespace pythagoras

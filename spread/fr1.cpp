@@ -4,14 +4,17 @@
 #include "app/look.h"
 #include "app/messages.h"
 #include "app/windows.h"
+#include "data/cardmatch.h"
 #include "data/catalogue.h"
 #include "spread/ftolk.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringListModel>
 
 TFR1::TFR1(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -34,18 +37,25 @@ TFR1::TFR1(QWidget *parent)
 
     ui->Label1->setFont(sfFont(13));
 
-    // Typing part of a card's name, in either language and any case,
-    // offers the matching cards; choosing one selects its item.
-    auto *completer = new QCompleter(ui->ComboBox1->model(), ui->ComboBox1);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    completer->setMaxVisibleItems(12);
-    ui->ComboBox1->setCompleter(completer);
+    // Typing a card's name as a reader says it («Туз Жезлов», «двойка
+    // кубков», «кор пент», «Star») offers the cards it names, best first;
+    // choosing one selects its item. Enter, leaving the box or asking for
+    // the reading selects the card the text names when it names just one.
+    QComboBox *box = ui->ComboBox1;
+    box->setCompleter(nullptr);
+    m_offered = new QStringListModel(this);
+    m_completer = new QCompleter(m_offered, this);
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setMaxVisibleItems(12);
+    m_completer->setWidget(box->lineEdit());
+    box->installEventFilter(this); // the box passes its focus on to its line edit
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFR1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TFR1::BitBtn2Click);
-    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TFR1::cardTextEdited);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &TFR1::cardTextEdited);
+    connect(box->lineEdit(), &QLineEdit::returnPressed, this, &TFR1::selectTypedCard);
+    connect(m_completer, qOverload<const QModelIndex &>(&QCompleter::activated), this,
+            &TFR1::offeredCardChosen);
 }
 
 TFR1::~TFR1() = default;
@@ -68,6 +78,12 @@ void TFR1::FormShow()
 
 void TFR1::cardTextEdited()
 {
+    unselectEditedCard();
+    offerTypedCards();
+}
+
+void TFR1::unselectEditedCard()
+{
     // A card counts only through the selected item: once the typed text no
     // longer names it, nothing is selected (the text itself stays).
     QComboBox *box = ui->ComboBox1;
@@ -81,6 +97,55 @@ void TFR1::cardTextEdited()
     box->setCurrentIndex(-1);
     edit->setText(typed);
     edit->setCursorPosition(cursor);
+}
+
+QStringList TFR1::cardNames() const
+{
+    QStringList names;
+    for (int i = 0; i < ui->ComboBox1->count(); ++i)
+        names.append(ui->ComboBox1->itemText(i));
+    return names;
+}
+
+void TFR1::offerTypedCards()
+{
+    QComboBox *box = ui->ComboBox1;
+    m_offeredCards =
+        box->currentIndex() < 0 ? cardmatch::matches(cardNames(), box->lineEdit()->text()) : QList<int>();
+    QStringList names;
+    for (int card : std::as_const(m_offeredCards))
+        names.append(box->itemText(card));
+    m_offered->setStringList(names);
+    if (names.isEmpty())
+        m_completer->popup()->hide();
+    else
+        m_completer->complete();
+}
+
+void TFR1::selectTypedCard()
+{
+    QComboBox *box = ui->ComboBox1;
+    if (box->currentIndex() >= 0)
+        return;
+    const int card = cardmatch::uniqueMatch(cardNames(), box->lineEdit()->text());
+    if (card < 0)
+        return;
+    m_completer->popup()->hide();
+    box->setCurrentIndex(card);
+}
+
+void TFR1::offeredCardChosen(const QModelIndex &index)
+{
+    if (index.row() < 0 || index.row() >= m_offeredCards.size())
+        return;
+    ui->ComboBox1->setCurrentIndex(m_offeredCards.at(index.row()));
+}
+
+bool TFR1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->ComboBox1 && event->type() == QEvent::FocusOut && !m_completer->popup()->isVisible())
+        selectTypedCard();
+    return QDialog::eventFilter(watched, event);
 }
 
 int TFR1::selectedCard() const
@@ -102,6 +167,7 @@ interpretation::Ticks TFR1::ticks() const
 
 void TFR1::BitBtn1Click()
 {
+    selectTypedCard();
     const int card = selectedCard();
     if (card < 0) {
         messages::inform(this, QStringLiteral("Нужно выбрать карту!"));
@@ -110,6 +176,11 @@ void TFR1::BitBtn1Click()
     const std::optional<catalogue::CardLocation> where = catalogue::locate(card);
     if (!where)
         return; // the list holds the 78 cards and nothing else
+    const QLineEdit *questions[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6};
+    QStringList asked;
+    for (const QLineEdit *question : questions)
+        asked.append(question->text());
+    ftolk->setReadingSubject(ui->ComboBox1->itemText(card), asked);
     ftolk->setReading(
         interpretation::extractBlock(ftolk->store(where->store), where->openingMarker, where->closingMarker),
         ticks());

@@ -3,6 +3,8 @@
 #include "spread/interpretation.h"
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -10,6 +12,9 @@ namespace Ui {
 class TFR1;
 }
 class QCheckBox;
+class QCompleter;
+class QModelIndex;
+class QStringListModel;
 
 // The one-card spread: questions for the user's own reference, the card
 // that was drawn and the aspects wanted.
@@ -32,8 +37,20 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void cardTextEdited();
+    void unselectEditedCard();
+    // Offers the cards the typed text names, best first.
+    void offerTypedCards();
+    QStringList cardNames() const;
+    // Selects the card the typed text names, if it names exactly one.
+    void selectTypedCard();
+    void offeredCardChosen(const QModelIndex &index);
 
     std::unique_ptr<Ui::TFR1> ui;
+    QCompleter *m_completer = nullptr;
+    QStringListModel *m_offered = nullptr;
+    QList<int> m_offeredCards; // card numbers of the offered names, best first
 };

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void secondClickShowsOneCopy();
     void keepsItsValuesWhenReopened();
     void unreadableDateLeavesBothEmpty();
+    void pictureTellsHowTheNumberCame();
 };
 
 void TestArCalc::initTestCase()
@@ -247,6 +248,22 @@ void TestArCalc::unreadableDateLeavesBothEmpty()
     spin("SDay")->setMaximum(31);
     QVERIFY(memo()->toPlainText().isEmpty());
     QVERIFY(pictureBox()->picture().isNull());
+}
+
+// The picture's tooltip and accessible description give the calculation of
+// the date it shows, and go with the picture when a date cannot be read.
+void TestArCalc::pictureTellsHowTheNumberCame()
+{
+    calculate(15, 3, 1985);
+    const QString expected =
+        QString::fromUtf8("15.03.1985: 1+5+0+3+1+9+8+5 = 32; 32 − 22 = 10 — X, Колесо фортуны");
+    QCOMPARE(pictureBox()->toolTip(), expected);
+    QCOMPARE(pictureBox()->accessibleDescription(), expected);
+    spin("SDay")->setMaximum(40);
+    calculate(35, 1, 1900);
+    spin("SDay")->setMaximum(31);
+    QCOMPARE(pictureBox()->toolTip(), QString());
+    QCOMPARE(pictureBox()->accessibleDescription(), QString());
 }
 
 VELIMORA_WINDOW_TEST_MAIN(TestArCalc)

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void pictureBlock();
     void copyPictureFromAnyAddress_data();
     void copyPictureFromAnyAddress();
+    void explanation_data();
+    void explanation();
     void builtInTexts();
 };
 
@@ -173,6 +175,42 @@ void TestArcanum::copyPictureFromAnyAddress()
     QVERIFY(!arcanum::copyPicture(read, 2, argb));
     QVERIFY(!arcanum::copyPicture(read, -1, argb));
     QVERIFY(!arcanum::copyPicture(arcanum::PictureBlock(), 0, argb));
+}
+
+// The calculation as the picture's tooltip shows it.
+void TestArcanum::explanation_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one subtraction")
+        << 15 << 3 << 1985
+        << QString::fromUtf8("15.03.1985: 1+5+0+3+1+9+8+5 = 32; 32 − 22 = 10 — X, Колесо фортуны");
+    QTest::newRow("none") << 1 << 1 << 2000
+                          << QString::fromUtf8("01.01.2000: 0+1+0+1+2+0+0+0 = 4 — IV, Император");
+    QTest::newRow("22 is the Fool") << 5 << 1 << 1960
+                                    << QString::fromUtf8("05.01.1960: 0+5+0+1+1+9+6+0 = 22 — 0, Дурак");
+    QTest::newRow("44 stops at 22") << 29 << 9 << 1959
+                                    << QString::fromUtf8(
+                                           "29.09.1959: 2+9+0+9+1+9+5+9 = 44; 44 − 22 = 22 — 0, Дурак");
+    QTest::newRow("two subtractions") << 29 << 9 << 2999
+                                      << QString::fromUtf8("29.09.2999: 2+9+0+9+2+9+9+9 = 49; 49 − 22 = 27; "
+                                                           "27 − 22 = 5 — V, Жрец");
+    QTest::newRow("Justice is 8") << 1 << 1 << 2004
+                                  << QString::fromUtf8(
+                                         "01.01.2004: 0+1+0+1+2+0+0+4 = 8 — VIII, Справедливость");
+    QTest::newRow("Strength is 11") << 1 << 1 << 2007
+                                    << QString::fromUtf8("01.01.2007: 0+1+0+1+2+0+0+7 = 11 — XI, Сила");
+}
+
+void TestArcanum::explanation()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QString, text);
+    QCOMPARE(arcanum::explanation(day, month, year, *datedigits::split(day, month, year)), text);
 }
 
 // One paragraph per arcanum: its nature, then "(+)" its strengths and "(-)"

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void counts();
     void countsDoNotAccumulate();
     void keepsItsValuesWhenReopened();
+    void tooltipsTellHowAndWhat();
 };
 
 void TestFpifagor::initTestCase()
@@ -139,6 +140,22 @@ void TestFpifagor::keepsItsValuesWhenReopened()
             QCOMPARE(cells().join(QLatin1Char(' ')), QStringLiteral("1 1 1 0 0 2 0 0 0"));
         }));
     QVERIFY(!fpifagor->isVisible());
+}
+
+// After a calculation each cell's tooltip shows its digits as written and
+// what they mean there, and the button's how the working numbers came.
+void TestFpifagor::tooltipsTellHowAndWhat()
+{
+    calculate(15, 3, 1985); // cells: 11, 2, 3333, none, 555, …
+    auto cell = [](int k) { return fpifagor->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(k)); };
+    QCOMPARE(cell(1)->toolTip(), QString::fromUtf8("11 — ") + fpifagor->cellMeanings.meaning(1, 2));
+    QCOMPARE(cell(3)->toolTip(), QString::fromUtf8("3333 — ") + fpifagor->cellMeanings.meaning(3, 4));
+    QCOMPARE(cell(4)->toolTip(), QString::fromUtf8("нет — ") + fpifagor->cellMeanings.meaning(4, 0));
+    QVERIFY(fpifagor->cellMeanings.meaning(1, 2) != fpifagor->cellMeanings.meaning(1, 3));
+    const QString steps = fpifagor->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->toolTip();
+    QVERIFY2(steps.contains(QString::fromUtf8("1-е: 1+5+0+3+1+9+8+5 = 32")), qPrintable(steps));
+    QVERIFY2(steps.contains(QString::fromUtf8("3-е: 32 − 2×1 = 30")), qPrintable(steps));
+    QCOMPARE(steps.count(QLatin1Char('\n')), 4);
 }
 
 VELIMORA_WINDOW_TEST_MAIN(TestFpifagor)

@@ -18,6 +18,13 @@ private Q_SLOTS:
     void square();
     void explanation();
     void onesAndNinesInTheTwentiethCentury();
+    void workingSteps_data();
+    void workingSteps();
+    void asWritten_data();
+    void asWritten();
+    void cellMeanings_data();
+    void cellMeanings();
+    void builtInCellMeanings();
 };
 
 void TestPythagoras::square_data()
@@ -91,6 +98,122 @@ void TestPythagoras::onesAndNinesInTheTwentiethCentury()
             }
         }
     }
+}
+
+// How each working number was formed, as the button's tooltip shows it.
+void TestPythagoras::workingSteps_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("15.03.1985")
+        << 15 << 3 << 1985
+        << QStringList{QString::fromUtf8("1-е: 1+5+0+3+1+9+8+5 = 32 (сумма цифр даты)"),
+                       QString::fromUtf8("2-е: 3+2 = 5 (сумма цифр первого)"),
+                       QString::fromUtf8("3-е: 32 − 2×1 = 30 (первое без удвоенной первой цифры дня)"),
+                       QString::fromUtf8("4-е: 3+0 = 3 (сумма цифр третьего)")};
+    QTest::newRow("single-digit day, single-digit first")
+        << 5 << 5 << 2005
+        << QStringList{QString::fromUtf8("1-е: 0+5+0+5+2+0+0+5 = 17 (сумма цифр даты)"),
+                       QString::fromUtf8("2-е: 1+7 = 8 (сумма цифр первого)"),
+                       QString::fromUtf8("3-е: 17 − 2×0 = 17 (первое без удвоенной первой цифры дня)"),
+                       QString::fromUtf8("4-е: 1+7 = 8 (сумма цифр третьего)")};
+    QTest::newRow("third is 0")
+        << 30 << 1 << 2000
+        << QStringList{QString::fromUtf8("1-е: 3+0+0+1+2+0+0+0 = 6 (сумма цифр даты)"),
+                       QString::fromUtf8("2-е: 0+6 = 6 (сумма цифр первого)"),
+                       QString::fromUtf8("3-е: 6 − 2×3 = 0 (первое без удвоенной первой цифры дня)"),
+                       QString::fromUtf8("4-е: 0+0 = 0 (сумма цифр третьего)")};
+}
+
+void TestPythagoras::workingSteps()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    QFETCH(QStringList, steps);
+    QCOMPARE(pythagoras::workingSteps(*datedigits::split(day, month, year)), steps);
+}
+
+void TestPythagoras::asWritten_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("none") << 4 << 0 << QString::fromUtf8("нет");
+    QTest::newRow("one") << 7 << 1 << "7";
+    QTest::newRow("three ones") << 1 << 3 << "111";
+    QTest::newRow("nine ones") << 1 << 9 << "111111111";
+}
+
+void TestPythagoras::asWritten()
+{
+    QFETCH(int, digit);
+    QFETCH(int, count);
+    QFETCH(QString, written);
+    QCOMPARE(pythagoras::asWritten(digit, count), written);
+}
+
+// A fixture of nine cells: cell k has k grades "k/n". Each row changes it
+// and says whether it still reads, and what cell 2 means for three digits.
+void TestPythagoras::cellMeanings_data()
+{
+    QStringList good;
+    for (int cell = 1; cell <= 9; ++cell) {
+        good << QStringLiteral("[%1]").arg(cell);
+        for (int n = 0; n < std::max(cell, 2); ++n)
+            good << QString::fromUtf8("%1 — клетка %2, цифр %1").arg(n).arg(cell);
+        good << QString();
+    }
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("cell2three"); // cell 2 has grades 0 and 1: 3 digits take the last
+    QTest::newRow("good") << good << true << QString::fromUtf8("клетка 2, цифр 1");
+    QStringList cut = good.mid(0, good.indexOf(QStringLiteral("[9]")));
+    QTest::newRow("a cell missing") << cut << false << QString();
+    QStringList skipped = good;
+    skipped[skipped.indexOf(QString::fromUtf8("1 — клетка 3, цифр 1"))] =
+        QString::fromUtf8("2 — клетка 3, цифр 2");
+    QTest::newRow("a count skipped") << skipped << false << QString();
+    QStringList swapped = good;
+    swapped.swapItemsAt(swapped.indexOf(QStringLiteral("[1]")), swapped.indexOf(QStringLiteral("[2]")));
+    QTest::newRow("cells out of order") << swapped << false << QString();
+    QStringList hyphen = good;
+    hyphen[1] = QStringLiteral("0 - hyphen");
+    QTest::newRow("hyphen for the dash") << hyphen << false << QString();
+    QTest::newRow("empty") << QStringList() << false << QString();
+}
+
+void TestPythagoras::cellMeanings()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, valid);
+    QFETCH(QString, cell2three);
+    const pythagoras::CellMeanings meanings = pythagoras::readCellMeanings(lines);
+    QCOMPARE(meanings.isValid(), valid);
+    QCOMPARE(meanings.meaning(2, 3), cell2three);
+    QCOMPARE(meanings.meaning(0, 1), QString());
+    QCOMPARE(meanings.meaning(10, 1), QString());
+}
+
+// Every cell has its meaning for no digit and at least up to four; each
+// reads as one tooltip.
+void TestPythagoras::builtInCellMeanings()
+{
+    QFile file(QStringLiteral(TEXTS_DIR "/square_cells.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\n\n") && !bytes.contains('\r') && !bytes.contains('\t'));
+    const pythagoras::CellMeanings meanings =
+        pythagoras::readCellMeanings(textstore::splitLines(QString::fromUtf8(bytes)));
+    QVERIFY(meanings.isValid());
+    for (int cell = 1; cell <= 9; ++cell) {
+        QVERIFY2(meanings.byCount[cell].size() >= 5, qPrintable(QString::number(cell)));
+        for (const QString &text : meanings.byCount[cell])
+            QVERIFY2(text.size() >= 60 && text.size() <= 320, qPrintable(text));
+    }
+    QVERIFY(meanings.byCount[1].size() >= 7); // 1 to 111111
 }
 
 QTEST_GUILESS_MAIN(TestPythagoras)

@@ -8,13 +8,17 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -115,7 +119,13 @@ private Q_SLOTS:
     void interpretationWindow();
     void typingOffersMatchingCards_data();
     void typingOffersMatchingCards();
+    void typedNameSelectsTheCard_data();
+    void typedNameSelectsTheCard();
     void typingAwayFromTheCardUnselectsIt();
+    void readingMenuKeepsTheReading();
+    void readingIsSaved_data();
+    void readingIsSaved();
+    void readingThatCannotBeWritten();
     void cleanup();
 };
 
@@ -338,32 +348,95 @@ void TestSpread::interpretationWindow()
     });
 }
 
+// Typing names cards as a reader says them; the pop-up offers what the text
+// names, best first, and choosing an offer selects its item.
 void TestSpread::typingOffersMatchingCards_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("card");
-    QTest::newRow("russian, lower case") << "дурак" << 0;
-    QTest::newRow("english, inside the name") << "wheel" << 10;
-    QTest::newRow("russian suit") << "королева чаш" << 75;
+    QTest::addColumn<QList<int>>("offered");
+    QTest::newRow("russian, lower case") << "дурак" << QList<int>{0};
+    QTest::newRow("english") << "wheel" << QList<int>{10};
+    QTest::newRow("queen of cups") << "королева чаш" << QList<int>{75};
+    QTest::newRow("other suit name, declined") << "двойка кубков" << QList<int>{65};
+    QTest::newRow("prefixes, two courts") << "кор пент" << QList<int>{60, 61};
+    QTest::newRow("judgement before justice") << "суд" << QList<int>{20, 11};
 }
 
 void TestSpread::typingOffersMatchingCards()
 {
     QFETCH(QString, typed);
-    QFETCH(int, card);
+    QFETCH(QList<int>, offered);
     withSpreadWindow([&] {
         QComboBox *box = cardBox();
         box->setFocus();
         typeText(box->lineEdit(), typed);
-        QCompleter *completer = box->completer();
-        QCOMPARE(completer->completionCount(), 1);
-        QCOMPARE(completer->currentCompletion(), box->itemText(card));
+        QCompleter *completer = FR1->findChild<QCompleter *>();
+        QVERIFY(completer);
+        QStringList names;
+        for (int card : offered)
+            names << box->itemText(card);
+        QStringList shown;
+        for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+            shown << completer->completionModel()->index(row, 0).data().toString();
+        QCOMPARE(shown, names);
         QCOMPARE(box->currentIndex(), -1); // typing alone chooses nothing
         QAbstractItemView *popup = completer->popup();
         QTRY_VERIFY(popup->isVisible());
         popup->setCurrentIndex(completer->completionModel()->index(0, 0));
         QTest::keyClick(popup, Qt::Key_Return);
-        QTRY_COMPARE(box->currentIndex(), card);
+        QTRY_COMPARE(box->currentIndex(), offered.first());
+        QVERIFY(!popup->isVisible());
+    });
+}
+
+// A text that names one card selects it on Enter, on leaving the box and on
+// "Толкование"; a text that names several or none selects nothing.
+void TestSpread::typedNameSelectsTheCard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("card");
+    QTest::newRow("Enter") << "Туз Жезлов"
+                           << "enter" << 22;
+    QTest::newRow("leaving the box") << "паж мечей"
+                                     << "leave" << 49;
+    QTest::newRow("reading, ё as е") << "четвёрка монет"
+                                     << "read" << 53;
+    QTest::newRow("digit and suit") << "2 чаш"
+                                    << "read" << 65;
+    QTest::newRow("several: nothing") << "кор пент"
+                                      << "leave" << -1;
+    QTest::newRow("none: nothing") << "ферзь"
+                                   << "leave" << -1;
+}
+
+void TestSpread::typedNameSelectsTheCard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(int, card);
+    withSpreadWindow([&] {
+        QComboBox *box = cardBox();
+        box->setCurrentIndex(-1);
+        box->clearEditText();
+        box->setFocus();
+        typeText(box->lineEdit(), typed);
+        QCompleter *completer = FR1->findChild<QCompleter *>();
+        completer->popup()->hide();
+        setTicks({});
+        if (how == QLatin1StringView("enter")) {
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        } else if (how == QLatin1StringView("leave")) {
+            aspectBox(1)->setFocus();
+            QTRY_VERIFY(!box->lineEdit()->hasFocus());
+        } else {
+            QVERIFY2(!requestReading().isEmpty(), "the reading did not open");
+        }
+        QCOMPARE(box->currentIndex(), card);
+        if (card >= 0)
+            QCOMPARE(box->currentText(), box->itemText(card));
+        else
+            QCOMPARE(box->currentText(), typed);
     });
 }
 
@@ -377,9 +450,95 @@ void TestSpread::typingAwayFromTheCardUnselectsIt()
         QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(box->currentText(), QStringLiteral("5 - Hierophant (Жрец"));
-        if (box->completer()->popup()->isVisible())
-            box->completer()->popup()->hide();
+        FR1->findChild<QCompleter *>()->popup()->hide();
     });
+}
+
+// A reading of the Star with two questions asked, as the reader makes it.
+void makeStarReading()
+{
+    withSpreadWindow([] {
+        for (int i = 1; i <= 6; ++i)
+            control<QLineEdit>(FR1, QByteArray("Edit" + QByteArray::number(i)).constData())->clear();
+        control<QLineEdit>(FR1, "Edit2")->setText(QStringLiteral("Что впереди?"));
+        cardBox()->setCurrentIndex(17);
+        setTicks({1});
+        requestReading();
+        setTicks({});
+        control<QLineEdit>(FR1, "Edit2")->clear();
+    });
+}
+
+// The view's context menu offers to keep the reading above Qt's own
+// commands; copying puts the whole document on the clipboard.
+void TestSpread::readingMenuKeepsTheReading()
+{
+    makeStarReading();
+    std::unique_ptr<QMenu> menu(ftolk->createReadingMenu());
+    const QList<QAction *> actions = menu->actions();
+    QVERIFY(actions.size() > 5);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Копировать толкование"));
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Сохранить толкование…"));
+    QCOMPARE(actions.at(2)->text(), QStringLiteral("Печать…"));
+    QVERIFY(actions.at(3)->isSeparator());
+    QVERIFY(actions.at(4)->text().contains(QStringLiteral("Копировать"))); // Qt's own, in Russian
+    QVERIFY(actions.at(0)->isEnabled());
+
+    QGuiApplication::clipboard()->clear();
+    actions.at(0)->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, readingdocument::plainText(ftolk->reading()));
+    QVERIFY(copied.startsWith(QStringLiteral("Толкование карты: 17 - Star (Звезда)\n")));
+    QVERIFY(copied.contains(QStringLiteral("Вопросы:\n2. Что впереди?\n")));
+    QVERIFY(copied.contains(QStringLiteral("\nОбщее значение\n")));
+    QCOMPARE(ftolk->reading().lines, testsupport::memoLines(ftolk->rinfo()));
+}
+
+void TestSpread::readingIsSaved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain text") << "reading.txt";
+    QTest::newRow("PDF") << "reading.pdf";
+}
+
+// Saving writes the document whole; an existing file is replaced by the
+// complete new one.
+void TestSpread::readingIsSaved()
+{
+    QFETCH(QString, name);
+    makeStarReading();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    QString error;
+    QVERIFY2(ftolk->saveReading(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (name.endsWith(QLatin1StringView(".pdf"))) {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.size() > 2000);
+    } else {
+        QCOMPARE(QString::fromUtf8(bytes), readingdocument::plainText(ftolk->reading()));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name}); // no temporary left behind
+}
+
+// A place that cannot be written says why and leaves nothing behind.
+void TestSpread::readingThatCannotBeWritten()
+{
+    makeStarReading();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no such folder/reading.txt"));
+    QString error;
+    QVERIFY(!ftolk->saveReading(path, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 VELIMORA_WINDOW_TEST_MAIN(TestSpread)

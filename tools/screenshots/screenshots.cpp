@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QSpinBox>
+#include <QToolTip>
 
 namespace {
 
@@ -33,6 +36,16 @@ void setDate(QWidget *window, const char *day, const char *month, const char *ye
     window->findChild<QSpinBox *>(QLatin1StringView(day))->setValue(d);
     window->findChild<QSpinBox *>(QLatin1StringView(month))->setValue(m);
     window->findChild<QSpinBox *>(QLatin1StringView(year))->setValue(y);
+}
+
+// A window with a pop-up (menu, tooltip) drawn over it where it opened.
+void saveWithPopup(QWidget *window, QWidget *popup, QPoint at, const QString &folder, const char *name)
+{
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(at, popup->grab());
+    painter.end();
+    picture.save(QDir(folder).filePath(QLatin1StringView(name)));
 }
 
 } // namespace
@@ -64,6 +77,13 @@ int main(int argc, char *argv[])
     ftolk->show();
     QCoreApplication::processEvents();
     save(ftolk, folder, "interpretation.png");
+    {
+        ftolk->setReadingSubject(FR1->findChild<QComboBox *>(QStringLiteral("ComboBox1"))->itemText(17),
+                                 {QString(), QStringLiteral("Что ждёт меня в новом году?")});
+        std::unique_ptr<QMenu> menu(ftolk->createReadingMenu());
+        menu->adjustSize();
+        saveWithPopup(ftolk, menu.get(), QPoint(150, 120), folder, "reading_menu.png");
+    }
     FR1->hide();
     ftolk->hide();
 
@@ -80,6 +100,16 @@ int main(int argc, char *argv[])
         calculate->click();
     QCoreApplication::processEvents();
     save(fpifagor, folder, "square.png");
+    if (auto *cell = fpifagor->findChild<QLineEdit *>(QStringLiteral("Edit3"))) {
+        QToolTip::showText(cell->mapToGlobal(QPoint(8, cell->height())), cell->toolTip(), cell);
+        QCoreApplication::processEvents();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible())
+                saveWithPopup(fpifagor, top, cell->mapTo(fpifagor, QPoint(8, cell->height())), folder,
+                              "square_tooltip.png");
+        }
+        QToolTip::hideText();
+    }
     fpifagor->hide();
 
     windows::destroy();
