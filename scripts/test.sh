@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ files' formatting, then builds and
 # runs every test twice: once in a normal build (Ninja) and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer (Makefiles).
+# AddressSanitizer and UndefinedBehaviorSanitizer (Makefiles); last, runs
+# each fuzz target for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +20,8 @@ for variant in release sanitize; do
     echo "=== $variant tests"
     ctest --test-dir "build/$variant" --output-on-failure -j2
 done
+
+# The parsers and calculations under libFuzzer, briefly (scripts/fuzz.sh 600
+# for a long run).
+echo "=== fuzzing"
+bash scripts/fuzz.sh "${VELIMORA_FUZZ_SECONDS:-30}"
