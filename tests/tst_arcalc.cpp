@@ -163,7 +163,7 @@ void TestArCalc::picturesFollowTheTexts_data()
     QTest::newRow("1 Magician") << 1 << "THE MAGICIAN"
                                 << "Маг";
     QTest::newRow("8 Justice") << 8 << "JUSTICE"
-                               << "Правосуди";
+                               << "Справедливост";
     QTest::newRow("9 Hermit") << 9 << "THE HERMIT"
                               << "Отшельник";
     QTest::newRow("11 Strength") << 11 << "STRENGTH"
@@ -175,7 +175,7 @@ void TestArCalc::picturesFollowTheTexts_data()
     QTest::newRow("17 Star") << 17 << "THE STAR"
                              << "Звезд";
     QTest::newRow("22 Fool") << 22 << "THE FOOL"
-                             << "Шут";
+                             << "Дурак";
 }
 
 void TestArCalc::picturesFollowTheTexts()

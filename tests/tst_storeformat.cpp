@@ -50,8 +50,10 @@ private Q_SLOTS:
     void builtInStores();
     void everyCardIsReadInFull_data();
     void everyCardIsReadInFull();
-    void suitCardsRepeatLittle_data();
-    void suitCardsRepeatLittle();
+    void cardsRepeatLittle_data();
+    void cardsRepeatLittle();
+    void catalogueNamesThroughout_data();
+    void catalogueNamesThroughout();
 };
 
 void TestStoreFormat::fixtureKeepsTheRules_data()
@@ -298,18 +300,19 @@ void TestStoreFormat::everyCardIsReadInFull()
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QLatin1Char('\n'))));
 }
 
-// Cards of a suit do not repeat each other: no two open a section with the
+// Cards of a store do not repeat each other: no two open a section with the
 // same three words, and few runs of seven words stand in two cards.
-void TestStoreFormat::suitCardsRepeatLittle_data()
+void TestStoreFormat::cardsRepeatLittle_data()
 {
     QTest::addColumn<QString>("store");
+    QTest::newRow("hight") << "hight";
     QTest::newRow("wands") << "wands";
     QTest::newRow("swords") << "swords";
     QTest::newRow("pentacles") << "pentacles";
     QTest::newRow("cups") << "cups";
 }
 
-void TestStoreFormat::suitCardsRepeatLittle()
+void TestStoreFormat::cardsRepeatLittle()
 {
     QFETCH(QString, store);
     const auto cards = shownCards(builtInStore(store));
@@ -345,6 +348,37 @@ void TestStoreFormat::suitCardsRepeatLittle()
     QVERIFY2(repeats.isEmpty(), qPrintable(repeats.join(QLatin1Char('\n'))));
     QVERIFY2(shared * 100 < allRuns * 3,
              qPrintable(QStringLiteral("%1 of %2 seven-word runs shared").arg(shared).arg(allRuns)));
+}
+
+// The texts name cards as the card list does (Чаши, Монеты, Жрец, Дурак,
+// Принцесса): another tradition's name stands at most once in a card, where
+// it helps a reader who knows it.
+void TestStoreFormat::catalogueNamesThroughout_data()
+{
+    QTest::addColumn<QString>("store");
+    for (const char *store : {"hight", "wands", "swords", "pentacles", "cups"})
+        QTest::newRow(store) << store;
+}
+
+void TestStoreFormat::catalogueNamesThroughout()
+{
+    QFETCH(QString, store);
+    static const QRegularExpression other(
+        QStringLiteral("(?<![\\p{L}])(кубк|кубок|пентакл|иерофант|шут(?:а|у|ом|е)?(?![\\p{L}])|паж)"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (const auto &[card, sections] : shownCards(builtInStore(store))) {
+        QHash<QString, int> seen;
+        for (const QStringList &lines : sections) {
+            for (auto it = other.globalMatch(lines.join(QLatin1Char(' '))); it.hasNext();)
+                ++seen[it.next().captured(1).toLower().left(5)];
+        }
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+            if (it.value() > 1)
+                faults << QStringLiteral("%1 %2: «%3…» %4 times").arg(store, card, it.key()).arg(it.value());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestStoreFormat)
