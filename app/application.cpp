@@ -16,7 +16,13 @@ VelimoraApplication::VelimoraApplication(int &argc, char **argv) : QApplication(
     setOrganizationDomain(QStringLiteral("velimora.ru"));
     setDesktopFileName(QStringLiteral("ru.velimora.Velimora"));
 
-    QIcon icon(QStringLiteral(":/icons/velimora.png"));
+    // Each small size has its own drawing; velimora.png is the 128 px one. On
+    // high-density screens Qt's @2x lookup adds each file's NAME@2x.png, twice
+    // the size (velimora_16@2x.png is the 32 px drawing, and so on).
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velimora_%1.png").arg(size));
+    icon.addFile(QStringLiteral(":/icons/velimora.png"));
     setWindowIcon(icon);
 
     // The interface is Russian whatever the system's language: Qt's standard

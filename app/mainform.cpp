@@ -31,9 +31,12 @@ QImage backgroundPicture()
     return reader.read();
 }
 
+// Made from the file name, not from a loaded QPixmap, so that Qt's @2x lookup
+// applies: on a screen at 200 % the icon also holds ":/images/NAME@2x.bmp"
+// (128 × 128) and draws that one in the 64 × 64 button.
 QIcon toolbarPicture(const char *name)
 {
-    return QIcon(QPixmap(QStringLiteral(":/images/%1.bmp").arg(QLatin1StringView(name))));
+    return QIcon(QStringLiteral(":/images/%1.bmp").arg(QLatin1StringView(name)));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QtEndian>
 #include <QtTest>
 
@@ -47,6 +50,24 @@ bool transparent(const QImage &image, int x, int y)
     return qAlpha(image.pixel(x, y)) == 0;
 }
 
+// Mean difference of alpha between a picture and its @2x variant reduced to
+// the picture's size: small when both show the same drawing.
+double alphaDifference(const QImage &single, const QImage &doubled)
+{
+    const QImage a = single.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = doubled.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const int reduced = (qAlpha(b.pixel(2 * x, 2 * y)) + qAlpha(b.pixel(2 * x + 1, 2 * y)) +
+                                 qAlpha(b.pixel(2 * x, 2 * y + 1)) + qAlpha(b.pixel(2 * x + 1, 2 * y + 1))) /
+                                4;
+            sum += qAbs(qAlpha(a.pixel(x, y)) - reduced);
+        }
+    }
+    return sum / (a.width() * a.height());
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -61,6 +82,14 @@ private Q_SLOTS:
     void toolbarBitmaps_data();
     void toolbarBitmaps();
     void frameBand();
+    void highDensity_data();
+    void highDensity();
+    void highDensityLookup_data();
+    void highDensityLookup();
+    void smallIcons_data();
+    void smallIcons();
+    void windowIconAtDoubleDensity_data();
+    void windowIconAtDoubleDensity();
 };
 
 void TestPictures::jpeg_data()
@@ -140,16 +169,18 @@ void TestPictures::toolbarBitmaps()
     QCOMPARE(qAlpha(image.pixel(32, 32)), 255);
 }
 
-// A band 22 pixels wide along all four edges, opaque; inside, nothing.
+// The window stretches the frame over a 584 x 569 box, so the band is 22
+// pixels wide at the sides and 19 high at the top and bottom (about 21.5 on
+// screen all round), opaque; inside, nothing.
 void TestPictures::frameBand()
 {
     const QImage frame = QImage(QStringLiteral(":/images/frame.png")).convertToFormat(QImage::Format_ARGB32);
-    constexpr int band = 22;
+    constexpr int sides = 22, topBottom = 19;
     int inBandNotOpaque = 0, insideNotClear = 0;
     for (int y = 0; y < frame.height(); ++y) {
         for (int x = 0; x < frame.width(); ++x) {
             const bool inBand =
-                x < band || y < band || x >= frame.width() - band || y >= frame.height() - band;
+                x < sides || y < topBottom || x >= frame.width() - sides || y >= frame.height() - topBottom;
             const int alpha = qAlpha(frame.pixel(x, y));
             if (inBand && alpha != 255)
                 ++inBandNotOpaque;
@@ -161,5 +192,134 @@ void TestPictures::frameBand()
     QCOMPARE(insideNotClear, 0);
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
+void TestPictures::highDensity_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("doubled");
+    QTest::addColumn<bool>("sameDrawing");
+    QTest::newRow("arcanum") << ":/images/toolbar_arcanum.bmp"
+                             << ":/images/toolbar_arcanum@2x.bmp" << true;
+    QTest::newRow("spread") << ":/images/toolbar_spread.bmp"
+                            << ":/images/toolbar_spread@2x.bmp" << true;
+    QTest::newRow("square") << ":/images/toolbar_square.bmp"
+                            << ":/images/toolbar_square@2x.bmp" << true;
+    QTest::newRow("application icon") << ":/icons/velimora.png"
+                                      << ":/icons/velimora@2x.png" << true;
+    // 16, 24 and 32 px are drawings of their own, simpler than the next size.
+    for (const int size : {16, 24, 32, 48, 64})
+        QTest::addRow("application icon, %d px", size)
+            << QStringLiteral(":/icons/velimora_%1.png").arg(size)
+            << QStringLiteral(":/icons/velimora_%1@2x.png").arg(size) << (size > 32);
+}
+
+// Each @2x variant is twice the size of its picture, in the same format, with
+// its alpha: a transparent surround around an opaque drawing, the same one
+// where the sizes share a drawing.
+void TestPictures::highDensity()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, doubled);
+    QFETCH(bool, sameDrawing);
+    const QImage single(path);
+    const QImage image(doubled);
+    QVERIFY2(!image.isNull(), qPrintable(doubled));
+    QCOMPARE(image.size(), single.size() * 2);
+    QVERIFY(image.hasAlphaChannel());
+    const QByteArray data = resource(doubled);
+    if (path.endsWith(QLatin1String(".bmp"))) {
+        QVERIFY(data.startsWith("BM"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(data.constData() + 28)), 32);
+        QCOMPARE(int(qFromLittleEndian<quint32>(data.constData() + 30)), 3);
+    } else {
+        QVERIFY(data.startsWith("\x89PNG\r\n\x1a\n"));
+        QCOMPARE(int(uchar(data[25])), 6);
+    }
+    const int last = image.width() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        QVERIFY(transparent(image, corner.x(), corner.y()));
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    if (sameDrawing)
+        QVERIFY2(alphaDifference(single, image) < 6.0, "the @2x variant shows another shape");
+}
+
+void TestPictures::highDensityLookup_data()
+{
+    highDensity_data();
+}
+
+// The windows make their icons from the file name (QIcon(path)); on a screen
+// at 200 % Qt then finds the @2x file and draws it.
+void TestPictures::highDensityLookup()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, doubled);
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    const QSize size = QImage(path).size();
+    const QIcon icon(path);
+    const QPixmap pixmap = icon.pixmap(size, 2.0);
+    QCOMPARE(pixmap.size(), size * 2);
+    // A pixmap holds premultiplied colour: compare the pictures that way.
+    const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = QImage(doubled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY2(shown == expected, "not the @2x picture");
+}
+
+void TestPictures::smallIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 24, 32, 48, 64})
+        QTest::addRow("%d px", size) << size;
+}
+
+// The window icon's small sizes are pictures of their own, with alpha.
+void TestPictures::smallIcons()
+{
+    QFETCH(int, size);
+    const QString path = QStringLiteral(":/icons/velimora_%1.png").arg(size);
+    const QByteArray data = resource(path);
+    QVERIFY2(data.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(path));
+    QCOMPARE(int(uchar(data[25])), 6);
+    const QImage image(path);
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(transparent(image, 0, 0));
+    QVERIFY(transparent(image, size - 1, size - 1));
+}
+
+void TestPictures::windowIconAtDoubleDensity_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("doubled");
+    for (const int size : {16, 24, 32, 48, 64})
+        QTest::addRow("%d px", size) << size << QStringLiteral(":/icons/velimora_%1@2x.png").arg(size);
+    QTest::newRow("128 px") << 128 << ":/icons/velimora@2x.png";
+}
+
+// The window icon as app/application.cpp builds it, one file per size: at
+// 200 % Qt prefers @2x pictures, so every size shows its own @2x file (a
+// 16 px icon the 32 px drawing), never the 256 px picture reduced.
+void TestPictures::windowIconAtDoubleDensity()
+{
+    QFETCH(int, size);
+    QFETCH(QString, doubled);
+    QIcon icon;
+    for (const int each : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velimora_%1.png").arg(each));
+    icon.addFile(QStringLiteral(":/icons/velimora.png"));
+    const QImage shown =
+        icon.pixmap(QSize(size, size), 2.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = QImage(doubled).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), QSize(2 * size, 2 * size));
+    QVERIFY2(shown == expected, qPrintable(doubled));
+}
+
+// On a screen at 200 %: Qt looks for NAME@2x files only while the
+// application's device pixel ratio is above 1.
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QGuiApplication app(argc, argv);
+    TestPictures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pictures.moc"

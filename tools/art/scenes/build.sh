@@ -23,7 +23,9 @@ fi
 
 "$py" nebula.py "$out/background.jpg"
 "$py" rope_frame.py "$out/frame.png"
-rsvg-convert --width 1536 --height 1024 spread.svg -o build/spread_render.png
+# Drawn at the proportions the spread window shows it in (953 × 571), then
+# stored at 1536 × 1024 by spread_finish.py.
+rsvg-convert --width 1709 --height 1024 spread.svg -o build/spread_render.png
 "$py" spread_finish.py build/spread_render.png "$out/spread_background.png"
 "$py" check_outputs.py "$out"
 echo "done: $out/background.jpg $out/frame.png $out/spread_background.png"

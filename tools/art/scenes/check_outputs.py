@@ -53,6 +53,10 @@ def check_background(path):
     return errs
 
 
+FRAME_SHOWN = (584, 569)      # the interpretation window's picture box
+FRAME_BAND_X, FRAME_BAND_Y = 22, 19
+
+
 def check_frame(path):
     errs = []
     im = Image.open(path)
@@ -60,11 +64,18 @@ def check_frame(path):
         return [f"{im.size} {im.mode}, want (600, 500) RGBA"]
     a = np.asarray(im)[..., 3]
     band = np.ones(a.shape, bool)
-    band[22:-22, 22:-22] = False
+    band[FRAME_BAND_Y:-FRAME_BAND_Y, FRAME_BAND_X:-FRAME_BAND_X] = False
     if a[~band].max() != 0:
         errs.append("inside of the frame is not fully transparent")
     if a[band].min() != 255:
-        errs.append("the 22 px band is not fully opaque")
+        errs.append(f"the {FRAME_BAND_X} × {FRAME_BAND_Y} px band is not fully opaque")
+    # As the window shows it, the four sides are equally wide.
+    shown = np.asarray(im.resize(FRAME_SHOWN, Image.BILINEAR), dtype=np.float64)[..., 3] / 255
+    cy, cx = FRAME_SHOWN[1] // 2, FRAME_SHOWN[0] // 2
+    widths = [shown[cy, :cx].sum(), shown[cy, cx:].sum(), shown[:cy, cx].sum(), shown[cy:, cx].sum()]
+    if max(widths) - min(widths) > 0.5:
+        errs.append("band uneven on screen: left, right, top, bottom "
+                    + ", ".join(f"{w:.1f}" for w in widths) + " px")
     return errs
 
 

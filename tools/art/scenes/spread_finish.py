@@ -7,6 +7,11 @@ Takes the rsvg render of spread.svg and adds what SVG does poorly: the
 additive glow of the candle flames and the moon, a warm bloom of the
 brightest parts, a vignette and fine film grain.  The area where the
 window's controls sit (right half) is kept dark and even.
+
+The render has the proportions the spread window shows the picture in
+(953 × 571, spread/fr1.ui); everything is finished at that shape, so that
+glows stay round, and only then resampled to the stored 1536 × 1024, which
+the window stretches back.
 """
 
 import os
@@ -17,7 +22,7 @@ import xml.etree.ElementTree as ET
 import numpy as np
 from PIL import Image
 
-from artlib import blur, smoothstep, to_u8
+from artlib import blur, resize, smoothstep, to_u8
 
 SEED = 7331
 
@@ -46,7 +51,9 @@ def light_sources(svg_path):
 
 
 FLAMES, MOON = light_sources(os.path.join(HERE, "spread.svg"))
-# Where the window's controls lie (image pixels); kept calm.
+STORED = (1536, 1024)           # the file's size, kept for the program
+SHOWN = (953, 571)              # the window's picture box it is stretched over
+# Where the window's controls lie (stored image pixels); kept calm.
 CONTROLS = (740, 90, 1430, 680)
 
 
@@ -58,6 +65,8 @@ def radial(w, h, cx, cy):
 def finish(src):
     img = np.asarray(Image.open(src).convert("RGB"), dtype=np.float32) / 255.0
     h, w = img.shape[:2]
+    if abs(w / h - SHOWN[0] / SHOWN[1]) > 0.002:
+        sys.exit(f"spread_finish.py: render is {w}×{h}, not at the window's proportions {SHOWN[0]}:{SHOWN[1]}")
     lin = img ** 2.2
 
     warm = np.array([1.0, 0.62, 0.28], np.float32)
@@ -131,8 +140,13 @@ def report(out):
           f"spread (p99-p1) {np.percentile(lum, 99) - np.percentile(lum, 1):.3f}")
 
 
+def store(out):
+    """From the window's proportions to the file's size."""
+    return np.clip(resize(out, *STORED, Image.LANCZOS), 0, 1)
+
+
 def main():
-    out = finish(sys.argv[1])
+    out = store(finish(sys.argv[1]))
     report(out)
     rgba = np.dstack([to_u8(out), np.full(out.shape[:2], 255, np.uint8)])
     # Stored without compression: the window decodes it at every start, and

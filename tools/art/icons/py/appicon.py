@@ -1,9 +1,16 @@
 """Application icon: PNGs for the hicolor theme, the program's own PNG, the ICO
 and the scalable SVG.
 
-The full drawing (svg/app_icon.svg) serves 48 px and up; the small sizes use
-svg/app_icon_small.svg (24-32 px) and svg/app_icon_16.svg, the same scene with
-fewer, bolder shapes so that it stays legible.
+The full drawing (svg/app_icon.svg) serves 48 px and up.  16, 24 and 32 px
+each have their own drawing (svg/app_icon_16.svg, _24.svg, _32.svg): the same
+scene with fewer, bolder shapes laid on that size's pixel grid, so that it
+stays legible instead of turning into a muddy block.
+
+The program's window icon is built from resources/icons/velimora_SIZE.png
+(16 ... 64) and velimora.png (128).  Each has an @2x variant beside it, twice
+the size, that Qt's @2x lookup adds on screens at 200 %: Qt then prefers @2x
+pictures for every size, so without velimora_16@2x.png (the 32 px drawing) a
+16 px icon at 200 % would be the 256 px picture reduced.
 """
 
 import os
@@ -15,18 +22,19 @@ import common
 import imgio
 
 THEME_SIZES = [16, 24, 32, 48, 64, 128, 256]
-ICO_SIZES = [16, 32, 48, 64, 128, 256]
+ICO_SIZES = [16, 24, 32, 48, 64, 128, 256]
+WINDOW_SIZES = [16, 24, 32, 48, 64]      # resources/icons/velimora_SIZE.png
 APP_ID = "ru.velimora.Velimora"
-SMALL_LIMIT = 32
+SMALL_DRAWINGS = (16, 24, 32)
 
 
 def source_for(size):
-    if size <= 16:
-        name = "app_icon_16.svg"
-    elif size <= SMALL_LIMIT:
-        name = "app_icon_small.svg"
-    else:
+    if size in SMALL_DRAWINGS:
+        name = "app_icon_%d.svg" % size
+    elif size > max(SMALL_DRAWINGS):
         name = "app_icon.svg"
+    else:
+        raise ValueError("no drawing for a %d px icon" % size)
     return common.svg_path(name)
 
 
@@ -65,6 +73,11 @@ def build():
                                "apps", APP_ID + ".png")
         save_png(img, dest)
     save_png(images[128], common.out_path("resources", "icons", "velimora.png"))
+    save_png(images[256], common.out_path("resources", "icons", "velimora@2x.png"))
+    for size in WINDOW_SIZES:
+        save_png(images[size], common.out_path("resources", "icons", "velimora_%d.png" % size))
+        double = images.get(2 * size) or render(2 * size)
+        save_png(double, common.out_path("resources", "icons", "velimora_%d@2x.png" % size))
     imgio.write_ico([images[s] for s in ICO_SIZES],
                     common.out_path("resources", "icons", "velimora.ico"))
     shutil.copyfile(common.svg_path("app_icon.svg"),

@@ -39,19 +39,19 @@ def _alpha_problems(rgba, name, edge_may_touch=False):
     return problems
 
 
-def check_toolbar_bmp(path):
+def check_toolbar_bmp(path, size=64):
     name = os.path.basename(path)
     data = open(path, "rb").read()
     info, img = imgio.read_bmp_v5(path)
     problems = []
-    expect = dict(width=64, height=64, bpp=32, compression=imgio.BI_BITFIELDS,
+    expect = dict(width=size, height=size, bpp=32, compression=imgio.BI_BITFIELDS,
                   masks=(0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000))
     for key, want in expect.items():
         if info[key] != want:
             problems.append("%s: %s is %r, expected %r" % (name, key, info[key], want))
     if info["header_size"] not in (108, 124):
         problems.append("%s: header is not V4/V5 (%d bytes)" % (name, info["header_size"]))
-    if info["offset"] + 64 * 64 * 4 != len(data):
+    if info["offset"] + size * size * 4 != len(data):
         problems.append("%s: pixel data size does not match" % name)
     # An independent reader must see the same pixels, alpha included.
     other = Image.open(io.BytesIO(data))
@@ -69,6 +69,23 @@ def check_toolbar_bmp(path):
         if not (np.array_equal(ref[..., 3], got[..., 3]) and np.array_equal(pre(ref), pre(got))):
             problems.append("%s: differs from its PNG copy" % name)
     return problems + _alpha_problems(img, name)
+
+
+def check_toolbar_double(path):
+    """NAME@2x.bmp: the same format at 128 x 128, the same drawing as NAME.bmp
+    (its alpha reduced by half matches the 64 px one's) and its alpha kept."""
+    name = os.path.basename(path)
+    problems = check_toolbar_bmp(path, 128)
+    single = path.replace("@2x.bmp", ".bmp")
+    if not os.path.exists(single):
+        return problems + ["%s: no %s beside it" % (name, os.path.basename(single))]
+    _, big = imgio.read_bmp_v5(path)
+    _, small = imgio.read_bmp_v5(single)
+    a_big = np.asarray(big, dtype=np.float64)[..., 3].reshape(64, 2, 64, 2).mean(axis=(1, 3))
+    a_small = np.asarray(small, dtype=np.float64)[..., 3]
+    if np.abs(a_big - a_small).mean() > 6:
+        problems.append("%s: its shape differs from %s" % (name, os.path.basename(single)))
+    return problems
 
 
 def check_png(size):
@@ -100,7 +117,7 @@ def check_ico(path):
             problems.append("velimora.ico: %d px entry has %d bpp" % (w, bpp))
         if offset + length > len(data):
             problems.append("velimora.ico: %d px entry runs past the end" % w)
-    if sorted(sizes) != [16, 32, 48, 64, 128, 256]:
+    if sorted(sizes) != [16, 24, 32, 48, 64, 128, 256]:
         problems.append("velimora.ico: sizes %r" % sizes)
     ico = Image.open(path)
     for s in sorted(set(sizes)):
@@ -115,6 +132,38 @@ def check_ico(path):
         if np.abs(ref[..., 3] - got[..., 3]).max() > 0:
             problems.append("velimora.ico: %d px entry alpha differs from the PNG" % s)
     return problems
+
+
+def check_same_png(size):
+    """A copy in resources/icons/ of the theme's SIZE px icon."""
+    def run(path):
+        name = os.path.relpath(path, common.REPO)
+        ref_path = os.path.join(common.REPO, "dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png")
+        got = np.asarray(Image.open(path).convert("RGBA"))
+        ref = np.asarray(Image.open(ref_path).convert("RGBA"))
+        if got.shape != ref.shape or not np.array_equal(got, ref):
+            return ["%s: differs from the theme's %d px icon" % (name, size)]
+        return check_png(size)(path)
+    return run
+
+
+def check_small_drawing(size):
+    """16, 24 and 32 px are drawings of their own on the pixel grid: crisp
+    edges, and clearly not the 128 px picture reduced."""
+    def run(path):
+        name = os.path.relpath(path, common.REPO)
+        img = np.asarray(Image.open(path).convert("RGBA"), dtype=np.float64)
+        a = img[..., 3]
+        problems = []
+        visible = a > 0
+        if (a[visible] == 255).mean() < 0.8:
+            problems.append("%s: blurred edges (%.0f %% of the drawing fully opaque)" % (name, 100 * (a[visible] == 255).mean()))
+        big = Image.open(os.path.join(common.REPO, "dist", "icons", "hicolor", "128x128", "apps", APP_ID + ".png"))
+        reduced = np.asarray(big.convert("RGBA").resize((size, size), Image.LANCZOS), dtype=np.float64)
+        if np.abs(reduced - img).mean() < 12:
+            problems.append("%s: looks like the 128 px icon reduced" % name)
+        return problems
+    return run
 
 
 def check_svg(path):
@@ -148,10 +197,20 @@ def checks():
     rows = []
     for name in ("toolbar_arcanum", "toolbar_spread", "toolbar_square"):
         rows.append((("resources", "images", name + ".bmp"), check_toolbar_bmp))
+        rows.append((("resources", "images", name + "@2x.bmp"), check_toolbar_double))
     for size in (16, 24, 32, 48, 64, 128, 256):
         rows.append((("dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"),
                      check_png(size)))
-    rows.append((("resources", "icons", "velimora.png"), check_png(128)))
+    for size in (16, 24, 32):
+        rows.append((("dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"),
+                     check_small_drawing(size)))
+    rows.append((("resources", "icons", "velimora.png"), check_same_png(128)))
+    rows.append((("resources", "icons", "velimora@2x.png"), check_same_png(256)))
+    for size in (16, 24, 32, 48, 64):
+        rows.append((("resources", "icons", "velimora_%d.png" % size), check_same_png(size)))
+        double = 2 * size
+        rows.append((("resources", "icons", "velimora_%d@2x.png" % size),
+                     check_same_png(double) if double in (32, 48, 64, 128) else check_png(double)))
     rows.append((("resources", "icons", "velimora.ico"), check_ico))
     rows.append((("dist", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg"), check_svg))
     rows.append((("resources", "images", "square.jpg"), check_jpeg))

@@ -4,6 +4,11 @@ A numpy night sky (gradient, violet haze, stars) is laid under the hand-drawn
 SVG (geometry, hills, the sage and his pyramid); then the picture gets a bloom
 from its brightest parts, a vignette and fine grain, and is saved as a
 progressive JPEG.
+
+The Pythagorean square window stretches the picture into a 552 × 192 box
+(numerology/fpifagor.ui, Image1).  So the scene is drawn at that box's
+proportions (1107 × 385, square.svg) and only then resampled to the stored
+770 × 385: on screen the circles are round and the sage is not squeezed.
 """
 
 import os
@@ -13,7 +18,9 @@ from PIL import Image, ImageFilter
 
 import common
 
-WIDTH, HEIGHT = 770, 385
+WIDTH, HEIGHT = 770, 385      # the file
+SHOWN = (552, 192)            # the box the window stretches it over
+COMPOSE_W = 1107              # drawn at the box's proportions: 385 × 552 / 192
 SCALE = 2                      # drawn at twice the size, then reduced
 SEED = 20240611
 
@@ -139,7 +146,7 @@ def vignette(rgb):
 
 def build():
     rng = np.random.default_rng(SEED)
-    w, h = WIDTH * SCALE, HEIGHT * SCALE
+    w, h = COMPOSE_W * SCALE, HEIGHT * SCALE
     base = sky(w, h, rng)
     art = common.render_svg(common.svg_path("square.svg"), w, h)
     a = common.to_float(art)
@@ -156,7 +163,7 @@ def build():
     img.save(out, "JPEG", quality=93, progressive=True, optimize=True, subsampling=0)
     build_dir = common.ensure_dir(os.path.join(common.BUILD, "square"))
     img.save(os.path.join(build_dir, "square.png"))
-    img.resize((552, 192), Image.LANCZOS).save(os.path.join(build_dir, "square_shown_552x192.png"))
+    img.resize(SHOWN, Image.LANCZOS).save(os.path.join(build_dir, "square_shown_552x192.png"))
     return out
 
 
