@@ -160,21 +160,21 @@ void TestArCalc::picturesFollowTheTexts_data()
     QTest::addColumn<int>("arcanum");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("textSays");
-    QTest::newRow("1 Magician") << 1 << "THE MAGICIAN"
+    QTest::newRow("1 Magician") << 1 << "МАГ"
                                 << "Маг";
-    QTest::newRow("8 Justice") << 8 << "JUSTICE"
+    QTest::newRow("8 Justice") << 8 << "СПРАВЕДЛИВОСТЬ"
                                << "Справедливост";
-    QTest::newRow("9 Hermit") << 9 << "THE HERMIT"
+    QTest::newRow("9 Hermit") << 9 << "ОТШЕЛЬНИК"
                               << "Отшельник";
-    QTest::newRow("11 Strength") << 11 << "STRENGTH"
+    QTest::newRow("11 Strength") << 11 << "СИЛА"
                                  << "Сила";
-    QTest::newRow("12 Hanged Man") << 12 << "THE HANGED MAN"
+    QTest::newRow("12 Hanged Man") << 12 << "ПОВЕШЕННЫЙ"
                                    << "Повешенн";
-    QTest::newRow("15 Devil") << 15 << "THE DEVIL"
+    QTest::newRow("15 Devil") << 15 << "ДЬЯВОЛ"
                               << "Дьявол";
-    QTest::newRow("17 Star") << 17 << "THE STAR"
+    QTest::newRow("17 Star") << 17 << "ЗВЕЗДА"
                              << "Звезд";
-    QTest::newRow("22 Fool") << 22 << "THE FOOL"
+    QTest::newRow("22 Fool") << 22 << "ДУРАК"
                              << "Дурак";
 }
 

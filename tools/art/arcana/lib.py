@@ -589,9 +589,15 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
             out.append(f'<circle cx="{f(exx + sh*0.15 + 0.35)}" cy="{f(ey-0.45)}" r="0.3" fill="#fff"/>')
             out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey-1.9)} {f(exx+2.2)},{f(ey+0.1)}" fill="none" stroke="{INK}" stroke-width="0.6" stroke-linecap="round"/>')
         elif eyes == "down":
-            out.append(f'<path d="M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey-1.0)} {f(exx+2)},{f(ey)} Q{f(exx)},{f(ey+1.1)} {f(exx-2)},{f(ey)}Z" fill="#fbf6ee"/>')
-            out.append(f'<circle cx="{f(exx + sh*0.15)}" cy="{f(ey+0.35)}" r="0.8" fill="#3a2a4a"/>')
-            out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.2)} Q{f(exx)},{f(ey-1.0)} {f(exx+2.2)},{f(ey+0.2)}" fill="none" stroke="{INK}" stroke-width="0.7" stroke-linecap="round"/>')
+            # the lid lowered over the eye: a sliver of white and the top of
+            # the iris under a heavy, lashed lid
+            c = clip(f'<path d="M{f(exx-1.9)},{f(ey+0.3)} Q{f(exx)},{f(ey+0.5)} {f(exx+1.9)},{f(ey+0.3)} Q{f(exx)},{f(ey+1.5)} {f(exx-1.9)},{f(ey+0.3)}Z"/>')
+            out.append(f'<path d="M{f(exx-1.9)},{f(ey+0.3)} Q{f(exx)},{f(ey+0.5)} {f(exx+1.9)},{f(ey+0.3)} Q{f(exx)},{f(ey+1.5)} {f(exx-1.9)},{f(ey+0.3)}Z" fill="#f4ece4"/>')
+            out.append(f'<g clip-path="{c}"><circle cx="{f(exx + sh*0.12)}" cy="{f(ey+1.1)}" r="0.95" fill="#3a2a4a"/></g>')
+            out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey+0.9)} {f(exx+2.2)},{f(ey+0.1)}" fill="none" stroke="{INK}" stroke-width="0.75" stroke-linecap="round"/>')
+            out.append(f'<path d="M{f(exx-1.8)},{f(ey-0.9)} Q{f(exx)},{f(ey-1.5)} {f(exx+1.8)},{f(ey-0.9)}" fill="none" stroke="{line}" stroke-width="0.3" opacity="0.5"/>')
+            for k in (-1.2, 0, 1.2):
+                out.append(f'<path d="M{f(exx+k)},{f(ey+0.75)} l{f(k*0.12)},0.55" stroke="{INK}" stroke-width="0.28"/>')
         else:  # closed
             out.append(f'<path d="M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey+1.4)} {f(exx+2)},{f(ey)}" fill="none" stroke="{INK}" stroke-width="0.6" stroke-linecap="round"/>')
             for k in (-1.2, 0, 1.2):
@@ -627,8 +633,18 @@ def hair_back(cx, cy, h, style="long", color=HAIR_DARK, length=1.0):
     hl = linear([(0, color), (1, _darken(color, 0.55))])
     if style == "long":
         L = 10 + 18 * length
-        d = (f"M0,-11.5 C7,-11.5 10,-7 9.6,0 C9.6,{f(L*0.5)} 11,{f(L*0.8)} 9,{f(L)} L-9,{f(L)} "
+        # the ends fall in soft points, a little longer at the back
+        tips = ""
+        for i, (x0, x1) in enumerate(((9, 4.5), (4.5, 0), (0, -4.5), (-4.5, -9))):
+            yt = L + (1.2 if i in (1, 2) else 0)
+            tips += f" Q{f((x0 + x1) / 2 + 0.6)},{f(yt + 2.2)} {f(x1)},{f(yt if i < 3 else L)}"
+        d = (f"M0,-11.5 C7,-11.5 10,-7 9.6,0 C9.6,{f(L*0.5)} 11,{f(L*0.8)} 9,{f(L)}{tips} "
              f"C-11,{f(L*0.8)} -9.6,{f(L*0.5)} -9.6,0 C-10,-7 -7,-11.5 0,-11.5Z")
+        strands = (f'<path d="M-7.6,2 C-8.4,{f(L*0.4)} -7,{f(L*0.7)} -6.6,{f(L*0.95)} M7.6,2 C8.4,{f(L*0.4)} 7,{f(L*0.7)} 6.6,{f(L*0.95)} '
+                   f'M-5.6,6 C-6,{f(L*0.5)} -4.6,{f(L*0.8)} -3,{f(L + 1)} M5.6,6 C6,{f(L*0.5)} 4.6,{f(L*0.8)} 3,{f(L + 1)}" '
+                   f'fill="none" stroke="{_darken(color, 0.45)}" stroke-width="0.45" opacity="0.7"/>'
+                   f'<path d="M-8.8,9 C-9.2,{f(L*0.45)} -8.4,{f(L*0.65)} -8.2,{f(L*0.8)}" fill="none" stroke="{_lighten(color, 0.45)}" stroke-width="0.6" opacity="0.4"/>')
+        return f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})"><path d="{d}" fill="{hl}"/>{strands}</g>'
     elif style == "bob":
         d = "M0,-11.5 C7,-11.5 10,-7 9.6,0 C9.6,4 10,7 8,9 L-8,9 C-10,7 -9.6,4 -9.6,0 C-10,-7 -7,-11.5 0,-11.5Z"
     elif style == "short":
@@ -921,75 +937,97 @@ def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", rais
     return "".join(behind), "".join(front)
 
 
-def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light_side=None, skin_tone=None):
-    """Standing man or woman in light drapery, turned toward `facing`; the
-    inner arm opens toward the other figure.  `light` adds a rim of light."""
+def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light_side=None, skin_tone=None,
+           collar=False, tail_color=None):
+    """Standing man or woman in light drapery, turned a little toward
+    `facing`; the inner arm opens toward the other figure, its hand held out.
+    `light` adds a rim of light; `collar` puts an iron ring round the neck
+    (the chain is the scene's to draw, from collar_point())."""
     out = []
     s = hh / 18.0
     sg = 1 if facing == "right" else -1
     ls = light_side or ("left" if sg > 0 else "right")
-    ss = "right" if ls == "left" else "left"
+    lv = (-0.7, -0.7) if ls == "left" else (0.7, -0.7)
     tone = skin_tone or SKIN
-    sk = linear([(0, _lighten(tone, 0.35)), (0.55, tone), (1, _darken(tone, 0.82))], 0, 0, 1, 0)
+    sk = linear([(0, _lighten(tone, 0.4)), (0.5, tone), (1, _darken(tone, 0.72))], x - 20 * s, 0, x + 20 * s, 0, user=True)
+    dark = "#4a1e2a"
     hair = HAIR_BLOND if female else HAIR_BROWN
+    N = (x + sg * 0.6 * s, hy + 14 * s)
+    P = (x, hy + 53 * s)
+    sw = (10.6 if female else 12.6) * s
     if female:
-        out.append(hair_back(x, hy, hh, "long", hair, 1.2))
-    sw = (10.5 if female else 12.5) * s
-    ww = (7.5 if female else 9) * s
-    hw = (11 if female else 10) * s
-    y_sh = hy + 14 * s
-    y_w = hy + 38 * s
-    y_h = hy + 52 * s
-    y_k = hy + 80 * s
-    y_f = hy + 106 * s
-    # legs
-    for k in (-1, 1):
-        pts_ = [(x + k * 5 * s, y_h), (x + k * 5.6 * s, y_h + 14 * s), (x + k * 4.8 * s, y_k), (x + k * 4.6 * s, y_k + 13 * s), (x + k * 4.2 * s, y_f - 2 * s)]
-        out.append(taper(pts_, [10.5 * s, 9 * s, 6.2 * s, 6 * s, 4 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.25))
-        out.append(bare_foot(x + k * 4.2 * s - sg * 1.5 * s, y_f + 1.5 * s, 0.95 * s, sg))
-    # torso
-    body = (f"M{f(x-sw)},{f(y_sh)} C{f(x-sw-1.5*s)},{f(y_sh+10*s)} {f(x-ww-1*s)},{f(y_w-8*s)} {f(x-ww)},{f(y_w)} "
-            f"C{f(x-hw-1*s)},{f(y_h-6*s)} {f(x-hw)},{f(y_h+2*s)} {f(x-8*s)},{f(y_h+8*s)} L{f(x)},{f(y_h+10*s)} L{f(x+8*s)},{f(y_h+8*s)} "
-            f"C{f(x+hw)},{f(y_h+2*s)} {f(x+hw+1*s)},{f(y_h-6*s)} {f(x+ww)},{f(y_w)} C{f(x+ww+1*s)},{f(y_w-8*s)} {f(x+sw+1.5*s)},{f(y_sh+10*s)} {f(x+sw)},{f(y_sh)} "
-            f"C{f(x+sw*0.4)},{f(y_sh-2*s)} {f(x-sw*0.4)},{f(y_sh-2*s)} {f(x-sw)},{f(y_sh)}Z")
-    out.append(shape(body, sk, SKIN_LINE, 0.5))
-    out.append(shade(body, ss, 0.3, "#4a2030", 0.5))
-    if light:
-        out.append(rim_light(body, light, ls, 2.2 * s, 0.85))
-    if not female:
-        out.append(f'<path d="M{f(x-6*s)},{f(y_sh+9*s)} C{f(x-3*s)},{f(y_sh+12*s)} {f(x-1*s)},{f(y_sh+11*s)} {f(x)},{f(y_sh+10*s)} C{f(x+1*s)},{f(y_sh+11*s)} {f(x+3*s)},{f(y_sh+12*s)} {f(x+6*s)},{f(y_sh+9*s)}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
-    # arms: the inner arm opens toward the other figure
-    inner = [(x + sg * (sw - 2 * s), y_sh + 2 * s), (x + sg * (sw + 4 * s), y_sh + 14 * s), (x + sg * (sw + 7 * s), y_sh + 24 * s), (x + sg * (sw + 13 * s), y_sh + 33 * s)]
-    out.append(taper(inner, [6.4 * s, 5.4 * s, 4.6 * s, 3.6 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.2))
-    out.append(hand(inner[-1][0], inner[-1][1], -sg * 50, 1.0 * s, open_=True, fill=tone))
-    outer = [(x - sg * (sw - 2 * s), y_sh + 2 * s), (x - sg * (sw + 1.5 * s), y_sh + 14 * s), (x - sg * (sw + 1 * s), y_sh + 26 * s), (x - sg * (sw - 1 * s), y_sh + 38 * s)]
-    out.append(taper(outer, [6.4 * s, 5.4 * s, 4.6 * s, 3.6 * s], sk, SKIN_LINE, 0.45, light, ls, ss, 0.2))
-    out.append(hand(outer[-1][0], outer[-1][1], sg * 8, 1.0 * s, fill=tone))
+        out.append(hair_back(x, hy, hh, "long", hair, 1.25))
+    if tail:
+        tc = tail_color or _darken(tone, 0.8)
+        tl = [(x - sg * 4 * s, hy + 50 * s), (x - sg * 12 * s, hy + 58 * s), (x - sg * 15 * s, hy + 70 * s), (x - sg * 12 * s, hy + 80 * s)]
+        out.append(f'<path d="M{f(tl[0][0])},{f(tl[0][1])} {_catmull(tl)}" fill="none" stroke="{SKIN_LINE}" stroke-width="{f(2.6 * s)}" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(tl[0][0])},{f(tl[0][1])} {_catmull(tl)}" fill="none" stroke="{tc}" stroke-width="{f(1.8 * s)}" stroke-linecap="round"/>')
+        tip = tl[-1]
+        out.append(f'<path d="M{f(tip[0])},{f(tip[1] - 1.5 * s)} L{f(tip[0] + sg * 2.6 * s)},{f(tip[1] + 3 * s)} L{f(tip[0] - sg * 2.2 * s)},{f(tip[1] + 2.6 * s)}Z" fill="#e86a2a" stroke="#7a2a10" stroke-width="0.3"/>')
+    _, j = torso_frame(N, P, sw, female=female, turn=sg * 0.3)
+    # legs and feet, a little apart, the toes turned toward `facing`
+    y_k, y_a = hy + 80 * s, hy + 104 * s
+    lw_ = (11.2 if female else 11.6) * s
+    for key, k in (("hl", -1), ("hr", 1)):
+        hp = j[key]
+        kn = (hp[0] + k * 0.6 * s, y_k)
+        an = (hp[0] + k * 0.2 * s, y_a)
+        out.append(leg(hp, kn, an, lw_, sk, SKIN_LINE, 0.45, lv, toe=sg, foot="bare", foot_len=12.5 * s, foot_fore=0.72,
+                       dark=dark, rim=light, k_dark=0.3))
+    t, j = torso(N, P, sw, sk, female=female, turn=sg * 0.3, line=SKIN_LINE, lw=0.5, light=lv, dark=dark,
+                 nude=not female, rim=light, k_dark=0.34)
+    out.append(t)
     # drapery
     if female:
-        dr = cloth("#ffffff", "#ebe0f2", "#a090c0")
-        gown = (f"M{f(x-ww-1*s)},{f(y_w-4*s)} C{f(x)},{f(y_w-1*s)} {f(x+ww)},{f(y_w-6*s)} {f(x+ww+1*s)},{f(y_w-4*s)} "
-                f"C{f(x+hw+2*s)},{f(y_h+10*s)} {f(x+hw+3*s)},{f(y_k+6*s)} {f(x+hw+4*s)},{f(y_f-4*s)} "
-                f"C{f(x+4*s)},{f(y_f-1*s)} {f(x-4*s)},{f(y_f-1*s)} {f(x-hw-4*s)},{f(y_f-4*s)} C{f(x-hw-3*s)},{f(y_k+6*s)} {f(x-hw-2*s)},{f(y_h+10*s)} {f(x-ww-1*s)},{f(y_w-4*s)}Z")
+        dr = linear([(0, "#ffffff"), (0.5, "#ebe0f2"), (1, "#9a8abc")], x - 16 * s, 0, x + 16 * s, 0, user=True)
+        y_b = hy + 30 * s
+        gown = (f"M{f(x - 10 * s)},{f(y_b)} C{f(x - 3 * s)},{f(y_b + 1.5 * s)} {f(x + 3 * s)},{f(y_b + 1.5 * s)} {f(x + 10 * s)},{f(y_b)} "
+                f"C{f(x + 12.5 * s)},{f(hy + 50 * s)} {f(x + 14 * s)},{f(hy + 80 * s)} {f(x + 15.5 * s)},{f(hy + 102 * s)} "
+                f"C{f(x + 5 * s)},{f(hy + 105 * s)} {f(x - 5 * s)},{f(hy + 105 * s)} {f(x - 15.5 * s)},{f(hy + 102 * s)} "
+                f"C{f(x - 14 * s)},{f(hy + 80 * s)} {f(x - 12.5 * s)},{f(hy + 50 * s)} {f(x - 10 * s)},{f(y_b)}Z")
         out.append(shape(gown, dr, GOLD_DARK, 0.5))
-        out.append(drape(f"M{f(x-4*s)},{f(y_w+2*s)} C{f(x-5*s)},{f(y_k)} {f(x-6*s)},{f(y_f-10*s)} {f(x-7*s)},{f(y_f-5*s)} M{f(x+4*s)},{f(y_w+2*s)} C{f(x+5*s)},{f(y_k)} {f(x+6*s)},{f(y_f-10*s)} {f(x+7*s)},{f(y_f-5*s)} M{f(x)},{f(y_h)} L{f(x)},{f(y_f-4*s)}", "#5a4a7a", "#ffffff", 1.5 * s, 0.5))
-        out.append(shade(gown, ss, 0.3, "#3a2a5a", 0.5))
+        out.append(drape(f"M{f(x - 4 * s)},{f(y_b + 4 * s)} C{f(x - 5 * s)},{f(hy + 60 * s)} {f(x - 6 * s)},{f(hy + 84 * s)} {f(x - 8 * s)},{f(hy + 101 * s)} "
+                         f"M{f(x + 4 * s)},{f(y_b + 4 * s)} C{f(x + 5 * s)},{f(hy + 60 * s)} {f(x + 6 * s)},{f(hy + 84 * s)} {f(x + 8 * s)},{f(hy + 101 * s)} "
+                         f"M{f(x + sg * 1 * s)},{f(hy + 56 * s)} L{f(x + sg * 1.5 * s)},{f(hy + 102 * s)}", "#5a4a7a", "#ffffff", 1.5 * s, 0.5))
+        out.append(shade(gown, "right" if ls == "left" else "left", 0.3, "#3a2a5a", 0.5))
         if light:
             out.append(rim_light(gown, light, ls, 2.2 * s, 0.85))
-        top = f"M{f(x-sw+1.5*s)},{f(y_sh+5*s)} C{f(x-4*s)},{f(y_sh+3*s)} {f(x+4*s)},{f(y_sh+3*s)} {f(x+sw-1.5*s)},{f(y_sh+5*s)} L{f(x+ww+1*s)},{f(y_w-4*s)} C{f(x)},{f(y_w-1*s)} {f(x-ww)},{f(y_w-6*s)} {f(x-ww-1*s)},{f(y_w-4*s)}Z"
-        out.append(shape(top, dr, GOLD_DARK, 0.5))
-        out.append(f'<rect x="{f(x-ww-1*s)}" y="{f(y_w-5*s)}" width="{f(2*ww+2*s)}" height="{f(1.6*s)}" fill="{gold_v()}"/>')
+        # the bodice over the breast on narrow straps, girt beneath
+        bod = (f"M{f(x - 9.6 * s)},{f(hy + 22 * s)} C{f(x - 4 * s)},{f(hy + 20.6 * s)} {f(x + 4 * s)},{f(hy + 20.6 * s)} {f(x + 9.6 * s)},{f(hy + 22 * s)} "
+               f"L{f(x + 10 * s)},{f(y_b + 0.5 * s)} C{f(x + 3 * s)},{f(y_b + 2 * s)} {f(x - 3 * s)},{f(y_b + 2 * s)} {f(x - 10 * s)},{f(y_b + 0.5 * s)}Z")
+        out.append(shape(bod, dr, GOLD_DARK, 0.45))
+        out.append(f'<path d="M{f(x - 7.6 * s)},{f(hy + 21.6 * s)} L{f(x - 6.6 * s)},{f(hy + 15.6 * s)} M{f(x + 7.6 * s)},{f(hy + 21.6 * s)} L{f(x + 6.6 * s)},{f(hy + 15.6 * s)}" stroke="{GOLD}" stroke-width="{f(0.6 * s)}"/>')
+        out.append(f'<path d="M{f(x - 10.4 * s)},{f(y_b)} C{f(x - 3 * s)},{f(y_b + 1.6 * s)} {f(x + 3 * s)},{f(y_b + 1.6 * s)} {f(x + 10.4 * s)},{f(y_b)}" fill="none" stroke="{GOLD}" stroke-width="{f(1.4 * s)}"/>')
     else:
-        dr = cloth("#ffffff", "#e6dccb", "#a89a80")
-        loin = (f"M{f(x-hw-1*s)},{f(y_w+2*s)} L{f(x+hw+1*s)},{f(y_w+2*s)} C{f(x+hw+2*s)},{f(y_h+8*s)} {f(x+hw+3*s)},{f(y_k-10*s)} {f(x+hw+2*s)},{f(y_k-4*s)} "
-                f"C{f(x+4*s)},{f(y_k-1*s)} {f(x-4*s)},{f(y_k-6*s)} {f(x-hw-3*s)},{f(y_k-4*s)} C{f(x-hw-2*s)},{f(y_k-10*s)} {f(x-hw-2*s)},{f(y_h+8*s)} {f(x-hw-1*s)},{f(y_w+2*s)}Z")
+        dr = linear([(0, "#ffffff"), (0.5, "#e6dccb"), (1, "#9a8a70")], x - 14 * s, 0, x + 14 * s, 0, user=True)
+        y_w = hy + 44 * s
+        loin = (f"M{f(x - 11.6 * s)},{f(y_w)} C{f(x - 4 * s)},{f(y_w + 1.6 * s)} {f(x + 4 * s)},{f(y_w + 1.6 * s)} {f(x + 11.6 * s)},{f(y_w)} "
+                f"C{f(x + 12.6 * s)},{f(y_w + 10 * s)} {f(x + 13 * s)},{f(y_w + 18 * s)} {f(x + 12 * s)},{f(y_w + 24 * s)} "
+                f"C{f(x + 4 * s)},{f(y_w + 26 * s)} {f(x - 4 * s)},{f(y_w + 22 * s)} {f(x - 12 * s)},{f(y_w + 25 * s)} "
+                f"C{f(x - 13 * s)},{f(y_w + 18 * s)} {f(x - 12.6 * s)},{f(y_w + 10 * s)} {f(x - 11.6 * s)},{f(y_w)}Z")
         out.append(shape(loin, dr, GOLD_DARK, 0.5))
-        out.append(drape(f"M{f(x-3*s)},{f(y_w+6*s)} C{f(x-4*s)},{f(y_h+6*s)} {f(x-5*s)},{f(y_k-12*s)} {f(x-6*s)},{f(y_k-5*s)} M{f(x+4*s)},{f(y_w+6*s)} C{f(x+5*s)},{f(y_h+6*s)} {f(x+6*s)},{f(y_k-12*s)} {f(x+7*s)},{f(y_k-5*s)}", "#5a4a3a", "#ffffff", 1.4 * s, 0.5))
-        out.append(shade(loin, ss, 0.3, "#3a2a20", 0.5))
-        sash = f"M{f(x+sw)},{f(y_sh)} L{f(x+sw-5*s)},{f(y_sh)} L{f(x-ww)},{f(y_w+3*s)} L{f(x-ww+6*s)},{f(y_w+3*s)}Z"
+        out.append(drape(f"M{f(x - 4 * s)},{f(y_w + 4 * s)} C{f(x - 5 * s)},{f(y_w + 12 * s)} {f(x - 6 * s)},{f(y_w + 18 * s)} {f(x - 7 * s)},{f(y_w + 23 * s)} "
+                         f"M{f(x + 4 * s)},{f(y_w + 4 * s)} C{f(x + 5 * s)},{f(y_w + 12 * s)} {f(x + 6 * s)},{f(y_w + 18 * s)} {f(x + 7 * s)},{f(y_w + 23 * s)}",
+                         "#5a4a3a", "#ffffff", 1.4 * s, 0.5))
+        out.append(shade(loin, "right" if ls == "left" else "left", 0.3, "#3a2a20", 0.5))
+        out.append(f'<path d="M{f(x - 11.8 * s)},{f(y_w + 0.6 * s)} C{f(x - 4 * s)},{f(y_w + 2.4 * s)} {f(x + 4 * s)},{f(y_w + 2.4 * s)} {f(x + 11.8 * s)},{f(y_w + 0.6 * s)}" fill="none" stroke="{GOLD}" stroke-width="{f(1.4 * s)}"/>')
+        sash = (f"M{f(j['sr'][0] + 1 * s)},{f(j['sr'][1] - 2 * s)} L{f(j['sr'][0] - 4.4 * s)},{f(j['sr'][1] - 3 * s)} "
+                f"L{f(x - 9 * s)},{f(y_w + 1 * s)} L{f(x - 3.6 * s)},{f(y_w + 1.4 * s)}Z")
         out.append(shape(sash, dr, GOLD_DARK, 0.4))
-        out.append(f'<rect x="{f(x-hw-1*s)}" y="{f(y_w+1*s)}" width="{f(2*hw+2*s)}" height="{f(1.6*s)}" fill="{gold_v()}"/>')
-    out.append(neck(x, hy, hh))
+    # arms: the outer hangs relaxed, the inner opens toward the other figure
+    so = j["sl"] if sg > 0 else j["sr"]
+    si = j["sr"] if sg > 0 else j["sl"]
+    aw = (5.6 if female else 6.6) * s
+    out.append(arm(so, (so[0] - sg * 2.4 * s, so[1] + 17 * s), (so[0] - sg * 1.6 * s, so[1] + 32 * s), aw, fill=sk, light=lv,
+                   rim=light, hand_pose="open", hand_s=aw * 0.21, hand_mirror=sg < 0, dark=dark))
+    out.append(arm(si, (si[0] + sg * 5 * s, si[1] + 15 * s), (si[0] + sg * 15 * s, si[1] + 26 * s), aw, fill=sk, light=lv,
+                   rim=light, hand_pose="open", hand_s=aw * 0.21, hand_bend=-sg * 25, hand_mirror=sg > 0, dark=dark))
+    out.append(neck_shaped((x, hy), hh, N, 6.2 * s if female else 7.2 * s, light=lv))
+    if collar:
+        cy = hy + 12.4 * s
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(cy)}" rx="{f(4.6 * s)}" ry="{f(1.6 * s)}" fill="none" stroke="#1a1420" stroke-width="{f(2.2 * s)}"/>')
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(cy)}" rx="{f(4.6 * s)}" ry="{f(1.6 * s)}" fill="none" stroke="#8a8298" stroke-width="{f(1.1 * s)}"/>')
+        out.append(f'<path d="M{f(x - 3.6 * s)},{f(cy - 0.6 * s)} Q{f(x)},{f(cy - 1.4 * s)} {f(x + 3.6 * s)},{f(cy - 0.6 * s)}" fill="none" stroke="#e8e0f0" stroke-width="{f(0.4 * s)}" opacity="0.7"/>')
     if not female:
         out.append(hair_back(x, hy - 1, hh, "short", hair))
     out.append(face(x, hy, hh, facing, "open"))
@@ -998,6 +1036,12 @@ def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light
         for sgn in (-1, 1):
             out.append(f'<path d="M{f(x+sgn*4*s)},{f(hy-8*s)} C{f(x+sgn*5*s)},{f(hy-12*s)} {f(x+sgn*6*s)},{f(hy-14*s)} {f(x+sgn*8*s)},{f(hy-15*s)} C{f(x+sgn*6.5*s)},{f(hy-12*s)} {f(x+sgn*6.5*s)},{f(hy-10*s)} {f(x+sgn*6.5*s)},{f(hy-7*s)}Z" fill="#e8dcc0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
     return "".join(out)
+
+
+def collar_point(x, hy, hh, side=1):
+    """Where the chain hangs from the collar of person(..., collar=True)."""
+    s = hh / 18.0
+    return (x + side * 3.2 * s, hy + 13.4 * s)
 
 
 def book(x, y, s=1.0, rot=0):
@@ -1483,13 +1527,20 @@ def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirr
         thumb = "M1.7,1.6 C3.2,2.6 3.5,4.4 2.6,5.6 C2.1,6.2 1.3,6.0 1.4,5.2 C1.8,4.4 1.9,3.4 1.6,2.8Z"
         g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
     else:  # open
-        palm = ("M-1.8,0 C-2.2,1.8 -2.6,3.6 -2.5,5.4 C-2.5,6.8 -2.3,8.0 -1.8,8.8 C-1.3,9.7 -0.6,9.9 -0.2,9.5 "
-                "C0.2,10.3 1.2,10.4 1.6,9.6 C2.2,9.4 2.4,8.6 2.3,7.6 L2.2,5.2 C2.3,3.6 2.2,1.8 1.8,0Z")
+        # four fingers fanning a little from the knuckles, each its own shape
+        for fx_, L_, a_ in ((-1.75, 3.5, -7), (-0.6, 4.4, -2.5), (0.6, 4.8, 1.5), (1.72, 4.3, 5.5)):
+            a = math.radians(a_)
+            tip = (fx_ + math.sin(a) * L_ * -1, 5.0 + math.cos(a) * L_)
+            mid = ((fx_ + tip[0]) / 2, (5.0 + tip[1]) / 2)
+            fd = taper_path([(fx_, 4.6), mid, tip], [1.32, 1.22, 1.05], True)
+            g.append(f'<path d="{fd}" fill="{fill}" {st}/>')
+            kn = (fx_ + (tip[0] - fx_) * 0.55, 5.0 + (tip[1] - 5.0) * 0.55)
+            g.append(f'<path d="M{f(kn[0] - 0.45)},{f(kn[1])} l0.9,0.05" stroke="{crease}" stroke-width="{f(0.18 / s)}" opacity="0.55"/>')
+        palm = ("M-1.8,0 C-2.2,1.8 -2.5,3.4 -2.45,4.9 C-2.0,5.6 -0.8,5.9 0.2,5.9 C1.2,5.9 2.1,5.6 2.45,5.0 "
+                "L2.3,3.6 C2.3,2.4 2.1,1.2 1.8,0Z")
         g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
-        for xx, y1 in ((-1.3, 8.8), (-0.2, 9.4), (0.95, 9.4)):
-            g.append(f'<path d="M{f(xx)},6.4 C{f(xx + 0.05)},7.4 {f(xx + 0.05)},8.2 {f(xx)},{f(y1)}" fill="none" stroke="{crease}" stroke-width="{f(0.24 / s)}" opacity="0.75"/>')
-        g.append(f'<path d="M-2.2,5.3 C-1.2,5.0 0.6,5.0 2.1,5.3" fill="none" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.45"/>')
-        thumb = "M1.5,1.2 C2.7,2.0 3.5,3.4 3.6,5.0 C3.7,6.0 3.1,6.5 2.6,6.0 C2.4,5.0 2.1,4.2 1.5,3.6Z"
+        g.append(f'<path d="M-2.2,5.2 C-1.2,4.7 0.6,4.7 2.2,5.1" fill="none" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.45"/>')
+        thumb = "M1.5,1.2 C2.7,2.0 3.5,3.4 3.7,5.0 C3.8,6.0 3.2,6.6 2.7,6.1 C2.4,5.0 2.1,4.2 1.5,3.6Z"
         g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
     g.append("</g>")
     return "".join(g)
@@ -1666,3 +1717,343 @@ def ribbon(points, widths, front, back=None, line=GOLD_DARK, lw=0.45, end="fork"
     out.append(cap(n - 1, n - 2, end, last_fill))
     out.append(cap(0, 1, start, front))
     return "".join(out)
+
+
+# --- bodies: torso, neck, legs and feet on a skeleton of joints ----------------
+#
+# A figure is posed by its joints in card coordinates (head centre, the base of
+# the neck, the pelvis, shoulders, elbows, wrists, hips, knees, ankles) and
+# fleshed out by these helpers; clothes are drawn over the same outlines.
+
+def _unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy) or 1.0
+    return (dx / L, dy / L), L
+
+
+def _local(origin, u, x, y):
+    """Point x to the right of the axis u (pointing down the body), y along it."""
+    r = (u[1], -u[0])  # screen right when u points down
+    return (origin[0] + r[0] * x + u[0] * y, origin[1] + r[1] * x + u[1] * y)
+
+
+def _closed(points):
+    """Smooth closed path through the points."""
+    n = len(points)
+    ext = [points[-1]] + list(points) + [points[0], points[1]]
+    out = [f"M{f(points[0][0])},{f(points[0][1])}"]
+    for i in range(1, n + 1):
+        p0, p1, p2, p3 = ext[i - 1], ext[i], ext[i + 1], ext[i + 2]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        out.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
+    return " ".join(out) + "Z"
+
+
+def torso_frame(N, P, sw, ww=None, hw=None, female=False, turn=0.0):
+    """Outline and joints of a torso whose neck base is N and pelvis centre P.
+
+    sw, ww, hw are the half widths at the shoulders, waist and hips; `turn` in
+    [-1, 1] swings the chest toward the viewer's right (+) or left (-), which
+    narrows the far side.  Returns (path, joints) with joints 'sr', 'sl'
+    (shoulder sockets, screen right and left), 'hr', 'hl' (hip sockets),
+    'nr', 'nl' (the sides of the neck), 'waist' and 'chest' (centre points)."""
+    u, L = _unit(N, P)
+    ww = ww if ww is not None else sw * (0.62 if female else 0.74)
+    hw = hw if hw is not None else sw * (1.0 if female else 0.82)
+    kr = 1.0 - 0.3 * max(0.0, turn) + 0.06 * max(0.0, -turn)
+    kl = 1.0 - 0.3 * max(0.0, -turn) + 0.06 * max(0.0, turn)
+    c = turn * sw * 0.12
+    nw = sw * (0.3 if female else 0.34)
+    if female:
+        prof = [(nw, 0.0), (sw * 0.66, 0.05), (sw * 0.95, 0.11), (sw * 0.99, 0.19), (sw * 0.86, 0.3),
+                (sw * 0.82, 0.42), (ww, 0.62), (hw * 0.97, 0.84), (hw, 0.97), (hw * 0.86, 1.06), (hw * 0.44, 1.14)]
+    else:
+        prof = [(nw, 0.0), (sw * 0.7, 0.045), (sw * 0.97, 0.1), (sw * 1.01, 0.19), (sw * 0.9, 0.3),
+                (sw * 0.86, 0.42), (ww, 0.64), (hw * 0.98, 0.86), (hw, 0.97), (hw * 0.84, 1.05), (hw * 0.42, 1.12)]
+    right = [_local(N, u, c + x * kr, y * L) for x, y in prof]
+    left = [_local(N, u, c - x * kl, y * L) for x, y in prof]
+    bottom = _local(N, u, c, L * (1.2 if female else 1.17))
+    neck_dip = _local(N, u, c, L * 0.02)
+    pts_ = right + [bottom] + left[::-1] + [neck_dip]
+    d = _closed(pts_)
+    j = {
+        "sr": _local(N, u, c + sw * 0.8 * kr, 0.12 * L), "sl": _local(N, u, c - sw * 0.8 * kl, 0.12 * L),
+        "hr": _local(N, u, c + hw * 0.52 * kr, 1.0 * L), "hl": _local(N, u, c - hw * 0.52 * kl, 1.0 * L),
+        "nr": right[0], "nl": left[0], "waist": _local(N, u, c, 0.62 * L), "chest": _local(N, u, c, 0.3 * L),
+        "u": u, "L": L, "c": c, "kr": kr, "kl": kl,
+    }
+    return d, j
+
+
+def torso(N, P, sw, fill, ww=None, hw=None, female=False, turn=0.0, line=SKIN_LINE, lw=0.5,
+          light=(-0.7, -0.7), dark="#4a1e2a", nude=False, rim=None, k_dark=0.34, cut=None):
+    """A shaded torso (skin or a close garment); `nude` adds the restrained
+    marks of the body: collarbones, breast or chest, navel."""
+    d, j = torso_frame(N, P, sw, ww, hw, female, turn)
+    u, L, c = j["u"], j["L"], j["c"]
+    out = [shape(d, fill, None)]
+    # the outline, firm above the hips and faint where the thighs join
+    w_ = sw * 3
+    up = [_local(N, u, -w_, -0.5 * L), _local(N, u, w_, -0.5 * L), _local(N, u, w_, 0.9 * L), _local(N, u, -w_, 0.9 * L)]
+    lo = [_local(N, u, -w_, 0.9 * L), _local(N, u, w_, 0.9 * L), _local(N, u, w_, 1.5 * L), _local(N, u, -w_, 1.5 * L)]
+    if line:
+        cu = clip(f'<path d="M{pts(up)}Z"/>')
+        cd = clip(f'<path d="M{pts(lo)}Z"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round" clip-path="{cu}"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round" opacity="{0.35 if nude else 1}" clip-path="{cd}"/>')
+    cl = clip(f'<path d="{d}"/>')
+    # the core shadow runs down the side away from the light
+    side = 1 if (u[1] * light[0] - u[0] * light[1]) < 0 else -1  # +1: shadow on the screen-right side
+    sh = [_local(N, u, c + side * sw * 0.78, y * L) for y in (0.05, 0.35, 0.62, 0.9, 1.1)]
+    out.append(f'<g clip-path="{cl}">')
+    out.append(f'<path d="{taper_path(sh, [sw * 0.7, sw * 0.6, sw * 0.5, sw * 0.6, sw * 0.6], True)}" fill="{dark}" opacity="{f(k_dark)}" filter="{blur(max(0.6, sw * 0.12))}"/>')
+    hi = [_local(N, u, c - side * sw * 0.55, y * L) for y in (0.1, 0.35, 0.6, 0.85)]
+    out.append(f'<path d="{taper_path(hi, [sw * 0.3, sw * 0.26, sw * 0.2, sw * 0.26], True)}" fill="#fff6ea" opacity="0.28" filter="{blur(max(0.5, sw * 0.1))}"/>')
+    if rim:
+        rl = [_local(N, u, c - side * sw * 0.98, y * L) for y in (0.08, 0.3, 0.6, 0.95)]
+        out.append(f'<path d="M{f(rl[0][0])},{f(rl[0][1])} {_catmull(rl)}" fill="none" stroke="{rim}" stroke-width="{f(sw * 0.14)}" opacity="0.8" filter="{blur(0.5)}"/>')
+    if nude:
+        ln = line
+        # collarbones
+        for s_ in (-1, 1):
+            a = _local(N, u, c + s_ * sw * 0.08, 0.05 * L)
+            m = _local(N, u, c + s_ * sw * 0.4, 0.06 * L)
+            b = _local(N, u, c + s_ * sw * 0.72, 0.04 * L)
+            out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{ln}" stroke-width="0.4" opacity="0.5"/>')
+        if female:
+            for s_ in (-1, 1):
+                k = j["kr"] if s_ > 0 else j["kl"]
+                a = _local(N, u, c + s_ * sw * 0.12 * k, 0.3 * L)
+                m = _local(N, u, c + s_ * sw * 0.36 * k, 0.4 * L)
+                b = _local(N, u, c + s_ * sw * 0.66 * k, 0.3 * L)
+                out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{dark}" stroke-width="{f(sw * 0.16)}" opacity="0.22" filter="{blur(sw * 0.06)}"/>')
+                out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{ln}" stroke-width="0.35" opacity="0.5"/>')
+        else:
+            for s_ in (-1, 1):
+                a = _local(N, u, c + s_ * sw * 0.04, 0.3 * L)
+                m = _local(N, u, c + s_ * sw * 0.4, 0.34 * L)
+                b = _local(N, u, c + s_ * sw * 0.74, 0.24 * L)
+                out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{ln}" stroke-width="0.4" opacity="0.45"/>')
+            a = _local(N, u, c, 0.36 * L)
+            b = _local(N, u, c, 0.6 * L)
+            out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{ln}" stroke-width="0.35" opacity="0.3"/>')
+        nv = _local(N, u, c, 0.7 * L)
+        out.append(f'<path d="M{f(nv[0] - 0.5)},{f(nv[1])} q0.5,0.9 1,0" fill="none" stroke="{ln}" stroke-width="0.4" opacity="0.6"/>')
+    out.append("</g>")
+    if cut is not None:
+        # a bodice ending at `cut` (a fraction of the torso's length): what
+        # lies below is the skirt's, drawn before
+        keep = [_local(N, u, -w_, -0.5 * L), _local(N, u, w_, -0.5 * L), _local(N, u, w_, cut * L), _local(N, u, -w_, cut * L)]
+        ck = clip(f'<path d="M{pts(keep)}Z"/>')
+        return f'<g clip-path="{ck}">' + "".join(out) + "</g>", j
+    return "".join(out), j
+
+
+def neck_shaped(head, hh, N, w=None, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0.7), dark="#5a2a26"):
+    """A neck from under the jaw of the head centred at `head` (chin-to-crown
+    height hh) down to the base N, flaring into the shoulders."""
+    s = hh / 20.0
+    w = w or 6.2 * s
+    fill = fill or linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    hu, _ = _unit(head, N)
+    top = (head[0] + hu[0] * 4 * s, head[1] + hu[1] * 4 * s)
+    u, L = _unit(top, N)
+    pts_ = [_local(top, u, -w * 0.5, 0), _local(top, u, -w * 0.52, L * 0.6), _local(top, u, -w * 0.78, L * 1.04),
+            _local(top, u, 0, L * 1.12), _local(top, u, w * 0.78, L * 1.04), _local(top, u, w * 0.52, L * 0.6),
+            _local(top, u, w * 0.5, 0)]
+    d = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in pts_[:1]) + " " + _catmull(pts_) + "Z"
+    out = [shape(d, fill, line, lw)]
+    cl = clip(f'<path d="{d}"/>')
+    chin = _local(top, u, 0, L * 0.18)
+    out.append(f'<g clip-path="{cl}"><ellipse cx="{f(chin[0])}" cy="{f(chin[1])}" rx="{f(w * 0.62)}" ry="{f(L * 0.34)}" fill="{dark}" opacity="0.4" filter="{blur(max(0.5, s * 0.8))}"/>')
+    side = 1 if light[0] < 0 else -1
+    sd = [_local(top, u, side * w * 0.36, L * t) for t in (0.0, 0.5, 1.0)]
+    out.append(f'<path d="M{f(sd[0][0])},{f(sd[0][1])} {_catmull(sd)}" fill="none" stroke="{dark}" stroke-width="{f(w * 0.3)}" opacity="0.25" filter="{blur(max(0.4, s * 0.5))}"/>')
+    # the two long neck muscles meeting at the pit of the throat
+    a1, b1 = _local(top, u, -w * 0.34, L * 0.2), _local(top, u, -w * 0.08, L * 0.98)
+    a2, b2 = _local(top, u, w * 0.34, L * 0.2), _local(top, u, w * 0.08, L * 0.98)
+    out.append(f'<path d="M{f(a1[0])},{f(a1[1])} L{f(b1[0])},{f(b1[1])} M{f(a2[0])},{f(a2[1])} L{f(b2[0])},{f(b2[1])}" stroke="{line}" stroke-width="0.3" opacity="0.35"/></g>')
+    return "".join(out)
+
+
+def foot_shaped(ankle, toe=1, length=14.0, rot=0.0, fore=1.0, kind="bare", fill=None, line=SKIN_LINE, lw=0.4,
+                view="side"):
+    """A foot hanging from `ankle`: seen from the side with the toes toward
+    `toe` (+1 right, -1 left), or from the front (view='front', the big toe on
+    the `toe` side).  `rot` tips it (degrees, + toes down), `fore` shortens it
+    as it turns toward the viewer.  kind: 'bare', 'shoe' or 'boot'."""
+    if kind == "bare":
+        fill = fill or linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)])
+    else:
+        fill = fill or linear([(0, "#8a6048"), (1, "#3a2418")])
+    k = length
+    out = [f'<g transform="translate({f(ankle[0])},{f(ankle[1])}) rotate({f(rot * toe)}) scale({f(k * fore * toe)},{f(k)})">']
+    st = f'stroke="{line}" stroke-width="{f(lw / k)}" stroke-linejoin="round"'
+    if view == "front":
+        if kind == "bare":
+            d = ("M-0.13,-0.12 C-0.14,0.02 -0.17,0.1 -0.2,0.19 C-0.24,0.28 -0.2,0.34 -0.12,0.34 "
+                 "L0.14,0.35 C0.25,0.35 0.27,0.27 0.22,0.18 C0.17,0.1 0.14,0.03 0.13,-0.12Z")
+            out.append(f'<path d="{d}" fill="{fill}" {st}/>')
+            for x_ in (-0.08, 0.0, 0.08):
+                out.append(f'<path d="M{f(x_)},0.27 L{f(x_ + 0.005)},0.34" stroke="{line}" stroke-width="{f(0.3 / k)}" opacity="0.6"/>')
+            out.append(f'<path d="M0.13,0.26 C0.16,0.3 0.16,0.33 0.14,0.35" fill="none" stroke="{line}" stroke-width="{f(0.3 / k)}" opacity="0.6"/>')
+        else:
+            d = ("M-0.14,-0.12 C-0.15,0.02 -0.19,0.1 -0.22,0.19 C-0.26,0.3 -0.2,0.36 -0.1,0.36 "
+                 "L0.14,0.36 C0.26,0.36 0.29,0.28 0.24,0.18 C0.18,0.1 0.15,0.03 0.14,-0.12Z")
+            out.append(f'<path d="{d}" fill="{fill}" {st}/>')
+            out.append(f'<path d="M-0.22,0.33 L0.26,0.33" stroke="#1a1010" stroke-width="{f(0.9 / k)}" opacity="0.6"/>')
+        out.append("</g>")
+        return "".join(out)
+    if kind == "bare":
+        d = ("M-0.12,-0.14 C-0.14,0.0 -0.2,0.07 -0.21,0.16 C-0.23,0.26 -0.17,0.31 -0.08,0.31 "
+             "C0.1,0.31 0.22,0.28 0.38,0.29 C0.52,0.3 0.66,0.31 0.76,0.3 C0.84,0.29 0.85,0.22 0.78,0.2 "
+             "C0.64,0.16 0.5,0.11 0.34,0.05 C0.22,0.0 0.15,-0.06 0.13,-0.14Z")
+        out.append(f'<path d="{d}" fill="{fill}" {st}/>')
+        out.append(f'<path d="M0.64,0.2 Q0.67,0.25 0.66,0.3 M0.56,0.18 Q0.58,0.23 0.57,0.29" fill="none" stroke="{line}" stroke-width="{f(0.28 / k)}" opacity="0.55"/>')
+        out.append(f'<ellipse cx="-0.01" cy="0.03" rx="0.05" ry="0.04" fill="#ffffff" opacity="0.3"/>')
+        out.append(f'<path d="M-0.18,0.22 C-0.1,0.3 0.2,0.27 0.4,0.29" fill="none" stroke="#8a4a3a" stroke-width="{f(0.7 / k)}" opacity="0.18"/>')
+    else:
+        top = -0.55 if kind == "boot" else -0.14
+        d = (f"M-0.15,{f(top)} C-0.16,0.02 -0.24,0.08 -0.245,0.18 C-0.25,0.29 -0.19,0.35 -0.09,0.35 "
+             "L0.55,0.35 C0.76,0.35 0.9,0.33 0.9,0.26 C0.9,0.18 0.8,0.14 0.66,0.11 "
+             f"C0.5,0.07 0.38,0.02 0.28,-0.04 C0.2,-0.09 0.16,-0.12 0.15,{f(top)}Z")
+        out.append(f'<path d="{d}" fill="{fill}" {st}/>')
+        out.append(f'<path d="M-0.22,0.32 C0.1,0.34 0.6,0.34 0.88,0.3" fill="none" stroke="#140a08" stroke-width="{f(1.0 / k)}" opacity="0.6"/>')
+        out.append(f'<ellipse cx="-0.13" cy="0.22" rx="0.1" ry="0.1" fill="#1a0c08" opacity="0.25"/>')
+        out.append(f'<path d="M0.36,0.02 C0.52,0.08 0.7,0.13 0.84,0.2" fill="none" stroke="#ffffff" stroke-width="{f(0.6 / k)}" opacity="0.4"/>')
+        if kind == "shoe":
+            out.append(f'<path d="M-0.15,-0.07 Q0.0,0.0 0.17,-0.1" fill="none" stroke="#140a08" stroke-width="{f(0.5 / k)}" opacity="0.6"/>')
+        else:
+            out.append(f'<path d="M-0.15,{f(top + 0.06)} Q0.0,{f(top + 0.1)} 0.15,{f(top + 0.06)}" fill="none" stroke="#ffffff" stroke-width="{f(0.6 / k)}" opacity="0.35"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def leg(hip, knee, ankle, w, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0.7), toe=1, foot="bare",
+        foot_len=None, foot_rot=0.0, foot_fore=1.0, foot_fill=None, foot_view="side", dark="#4a1e22", rim=None,
+        knee_mark=True, k_dark=0.34, open_top=False):
+    """A modelled leg: a full thigh narrowing to the knee, the calf swelling
+    behind it (away from `toe`, the way the foot points) and slimming to the
+    ankle, and a foot.  w is the width at the top of the thigh."""
+    H, K, A = hip, knee, ankle
+    fill = fill or linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    (tx, ty), Lt = _unit(H, K)
+    (cx_, cy_), Lc = _unit(K, A)
+    nt = (-ty, tx)
+    nc = (-cy_, cx_)
+    # the front of the leg is on the side the toes point to
+    ft = 1 if nt[0] * toe > 0 else -1
+    fc = 1 if nc[0] * toe > 0 else -1
+    side = abs(foot_fore) if foot_view == "side" else 0.3
+    t1 = _lerp(H, K, 0.42)
+    t1 = (t1[0] + nt[0] * ft * w * 0.07 * side, t1[1] + nt[1] * ft * w * 0.07 * side)
+    c1 = _lerp(K, A, 0.28)
+    c1 = (c1[0] - nc[0] * fc * w * 0.07 * side, c1[1] - nc[1] * fc * w * 0.07 * side)
+    c2 = _lerp(K, A, 0.66)
+    c2 = (c2[0] + nc[0] * fc * w * 0.03 * side, c2[1] + nc[1] * fc * w * 0.03 * side)
+    pts_ = [H, t1, K, c1, c2, A]
+    wid = [w, w * 0.84, w * 0.56, w * 0.62, w * 0.44, w * 0.33]
+    d = taper_path(pts_, wid, True)
+    if open_top:
+        # drawn over the hips: the top of the thigh melts into the body, so
+        # only the outline below the hip is drawn
+        big = w * 20
+        o = (H[0] + tx * w * 0.3, H[1] + ty * w * 0.3)
+        half = [(o[0] - nt[0] * big, o[1] - nt[1] * big), (o[0] + nt[0] * big, o[1] + nt[1] * big),
+                (o[0] + nt[0] * big + tx * big, o[1] + nt[1] * big + ty * big), (o[0] - nt[0] * big + tx * big, o[1] - nt[1] * big + ty * big)]
+        ch = clip(f'<path d="M{pts(half)}Z"/>')
+        out = [shape(d, fill, None), f'<path d="{d}" fill="none" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round" clip-path="{ch}"/>']
+        out.append(f'<g clip-path="{ch}">{form_shade(pts_, wid, d, light, dark, "#fff6ea", k_dark, 0.45)}</g>')
+    else:
+        out = [shape(d, fill, line, lw)]
+        out.append(form_shade(pts_, wid, d, light, dark, "#fff6ea", k_dark, 0.45))
+    if rim:
+        sg = lit_side(pts_, light)
+        rl = _offset(pts_, [sg * x * 0.42 for x in wid])
+        c = clip(f'<path d="{d}"/>')
+        out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.16 for x in wid], True)}" fill="{rim}" opacity="0.8"/></g>')
+    if knee_mark:
+        kp = (K[0] + nt[0] * ft * w * 0.18, K[1] + nt[1] * ft * w * 0.18)
+        a = (kp[0] - tx * w * 0.2, kp[1] - ty * w * 0.2)
+        b = (kp[0] + cx_ * w * 0.22, kp[1] + cy_ * w * 0.22)
+        out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(kp[0] + nt[0] * ft * w * 0.08)},{f(kp[1] + nt[1] * ft * w * 0.08)} {f(b[0])},{f(b[1])}" fill="none" stroke="{line}" stroke-width="0.35" opacity="0.45"/>')
+    if foot:
+        fl = foot_len or w * 1.45
+        out.append(foot_shaped(A, toe, fl, foot_rot, foot_fore, foot, foot_fill, line, 0.4, foot_view))
+    return "".join(out)
+
+
+def head(cx, cy, hh, view="front", eyes="open", hair=HAIR_DARK, style="part", back=None, length=1.0, beard_=None,
+         tilt=0.0, lips="#b8525a", turn=0.0, hair_back_only=False):
+    """Face and hair together (the back hair behind, the front over the brow)."""
+    out = []
+    g = f'<g transform="rotate({f(tilt)} {f(cx)} {f(cy)})">' if tilt else "<g>"
+    out.append(g)
+    if back:
+        out.append(hair_back(cx, cy, hh, back, hair, length))
+    if not hair_back_only:
+        out.append(face(cx, cy, hh, view, eyes, lips=lips, turn=turn))
+        if beard_:
+            out.append(beard(cx, cy, hh, beard_, 0.8, view))
+        out.append(hair_front(cx, cy, hh, style, hair, view))
+    out.append("</g>")
+    return "".join(out)
+
+
+def _sample(points, step):
+    """Points every `step` along the smooth curve through `points`, with the
+    unit tangent at each: [(x, y, tx, ty), ...]."""
+    n = len(points)
+    dense = []
+    for i in range(n - 1):
+        p0 = points[i - 1] if i > 0 else points[i]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[i + 2] if i + 2 < n else points[i + 1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        for k in range(24):
+            t = k / 24
+            m = 1 - t
+            dense.append((m * m * m * p1[0] + 3 * m * m * t * c1[0] + 3 * m * t * t * c2[0] + t * t * t * p2[0],
+                          m * m * m * p1[1] + 3 * m * m * t * c1[1] + 3 * m * t * t * c2[1] + t * t * t * p2[1]))
+    dense.append(points[-1])
+    out = []
+    acc = 0.0
+    nxt = 0.0
+    for i in range(1, len(dense)):
+        a, b = dense[i - 1], dense[i]
+        seg = math.hypot(b[0] - a[0], b[1] - a[1])
+        while seg > 0 and nxt <= acc + seg:
+            t = (nxt - acc) / seg
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, (b[0] - a[0]) / seg, (b[1] - a[1]) / seg))
+            nxt += step
+        acc += seg
+    return out
+
+
+def rope(points, w=2.2, color="#d8c08a", dark="#5a4322", light="#fff4d0", twist=1.15, light_dir=(-0.6, -0.8)):
+    """A laid rope along the curve through `points`: a dark edge, the body, and
+    the strands as diagonal lit ridges, the light catching one side."""
+    body = f"M{f(points[0][0])},{f(points[0][1])} " + _catmull(points)
+    out = [f'<path d="{body}" fill="none" stroke="{dark}" stroke-width="{f(w + 0.7)}" stroke-linecap="round" stroke-linejoin="round"/>',
+           f'<path d="{body}" fill="none" stroke="{color}" stroke-width="{f(w)}" stroke-linecap="round" stroke-linejoin="round"/>']
+    marks = []
+    hi = []
+    for x, y, tx, ty in _sample(points, w * 0.62 * twist)[1:]:
+        nx, ny = -ty, tx
+        a = (x + nx * w * 0.48 - tx * w * 0.32, y + ny * w * 0.48 - ty * w * 0.32)
+        b = (x - nx * w * 0.48 + tx * w * 0.32, y - ny * w * 0.48 + ty * w * 0.32)
+        marks.append(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}")
+        s_ = 1 if nx * light_dir[0] + ny * light_dir[1] > 0 else -1
+        c = (x + s_ * nx * w * 0.22 + tx * w * 0.12, y + s_ * ny * w * 0.22 + ty * w * 0.12)
+        d = (x + s_ * nx * w * 0.02 - tx * w * 0.0, y + s_ * ny * w * 0.02 - ty * w * 0.0)
+        hi.append(f"M{f(c[0])},{f(c[1])} L{f(d[0])},{f(d[1])}")
+    out.append(f'<path d="{" ".join(marks)}" stroke="{dark}" stroke-width="{f(w * 0.2)}" stroke-linecap="round" opacity="0.75"/>')
+    out.append(f'<path d="{" ".join(hi)}" stroke="{light}" stroke-width="{f(w * 0.22)}" stroke-linecap="round" opacity="0.8"/>')
+    return "".join(out)
+
+
+# public names for the scene files
+catmull = _catmull
+lerp = _lerp

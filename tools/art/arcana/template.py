@@ -15,8 +15,9 @@ W, H = 280, 360
 # the scene window
 WX0, WY0, WX1, WY1 = 18, 18, 262, 342
 
-FONT_NAME = "Cardo:bold"
-FONT_FALLBACK = "/usr/share/fonts/truetype/cardo/Cardob101.ttf"
+# Linux Libertine Bold: a book serif with full Cyrillic for the Russian titles
+FONT_NAME = "Linux Libertine O:bold"
+FONT_FALLBACK = "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf"
 _font = None
 
 
@@ -27,8 +28,8 @@ def _font_file():
         out = subprocess.run(["fc-match", "-f", "%{file}", FONT_NAME], capture_output=True, text=True, check=True).stdout
     except (OSError, subprocess.CalledProcessError):
         out = ""
-    if "ardo" not in os.path.basename(out):
-        raise SystemExit("Cardo Bold is missing: install the fonts-cardo package (see packages.txt)")
+    if not os.path.basename(out).startswith("LinLibertine_RB"):
+        raise SystemExit("Linux Libertine Bold is missing: install the fonts-linuxlibertine package (see packages.txt)")
     return out
 
 

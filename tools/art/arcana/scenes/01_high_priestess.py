@@ -72,23 +72,32 @@ def priestess():
     out.append(f'<path d="M84,304 Q92,298 100,304 T116,304 T132,304 T148,304 T164,304 T180,304 T196,304" fill="none" stroke="{ICE}" stroke-width="0.9" opacity="0.8"/>')
     # white inner gown and the veil over her shoulders
     out.append(shape("M130,128 L150,128 L152,186 L128,186Z", cloth("#ffffff", "#e6e2ee", "#b4b0c6", "h"), GOLD_DARK, 0.4))
-    vl = linear([(0, "#f4f8ff"), (1, "#b9cbe8")])
-    out.append(shape("M129,102 C121,106 114,116 112,130 C110,150 112,170 116,186 L124,190 C122,160 126,134 134,124Z", vl, "#8fa6cc", 0.45))
-    out.append(shape("M151,102 C159,106 166,116 168,130 C170,150 168,170 164,186 L156,190 C158,160 154,134 146,124Z", vl, "#8fa6cc", 0.45))
-    out.append(folds("M118,130 C116,150 117,170 119,184 M162,130 C164,150 163,170 161,184", "#8fa6cc", 0.45, 0.8))
-    # solar cross on the breast
-    out.append(f'<rect x="138.6" y="134" width="2.8" height="14" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    out.append(f'<rect x="133.6" y="139.6" width="12.8" height="2.8" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    # the arms in blue sleeves come forward from under the veil: the left
+    # hand holds the rolled end of the scroll, the right lies on it
+    sleeve = linear([(0, "#8ab8ee"), (0.55, "#3a6cb8"), (1, "#14286a")], 0, 0, 1, 0)
+    light = (-0.7, -0.7)
+    hs = 1.35
+    out.append(arm((127, 129), (113, 158), (115.6, 185.2), 6.4, light=light, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4,
+                   sleeve_line="#14286a", cuff="#ffffff", hand_=False))
+    out.append(arm((153, 129), (167, 152), (161, 171), 6.4, light=light, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4,
+                   sleeve_line="#14286a", cuff="#ffffff", hand_=False))
     # scroll held in the lap
     out.append(shape("M122,178 L158,172 L160,184 L124,190Z", linear([(0, "#fff6e0"), (1, "#d8c8a0")]), GOLD_DARK, 0.5))
     out.append(f'<ellipse cx="123" cy="184" rx="2.2" ry="6.2" transform="rotate(-9 123 184)" fill="#efe2c2" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
     d, adv = template.text_path("TORA", 6.2, 0.8)
     out.append(f'<path d="{d}" transform="translate(132,184) rotate(-9)" fill="#5a3a2a"/>')
-    out.append(hand(127, 175, 80, 1.2))
-    out.append(hand(155, 170, -80, 1.2))
+    vl = linear([(0, "#f4f8ff"), (1, "#b9cbe8")])
+    out.append(shape("M129,102 C121,106 114,116 112,130 C110,144 111,156 113,166 L121,162 C122,146 126,134 134,124Z", vl, "#8fa6cc", 0.45))
+    out.append(shape("M151,102 C159,106 166,116 168,130 C170,144 169,154 167,162 L159,158 C158,146 154,134 146,124Z", vl, "#8fa6cc", 0.45))
+    out.append(folds("M118,130 C116,144 116,154 117,162 M162,130 C164,144 164,150 163,158", "#8fa6cc", 0.45, 0.8))
+    out.append(hand_shaped(115.6, 185.2, -99, hs, "grip"))
+    out.append(hand_shaped(161, 171, 62, hs, "open", mirror=True))
+    # solar cross on the breast
+    out.append(f'<rect x="138.6" y="134" width="2.8" height="14" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    out.append(f'<rect x="133.6" y="139.6" width="12.8" height="2.8" fill="#ffffff" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
     # head, veil and the moon crown
     out.append(hair_back(hx, hy, hh, "long", HAIR_DARK, 0.6))
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (140, 128), 6.2))
     out.append(face(hx, hy, hh, "front", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
     out.append(shape(f"M{hx-10},{hy-6} C{hx-10},{hy-15} {hx+10},{hy-15} {hx+10},{hy-6} C{hx+6},{hy-11} {hx-6},{hy-11} {hx-10},{hy-6}Z", "#eef3ff", "#9fb4d8", 0.4))

@@ -50,18 +50,30 @@ def empress():
     out = []
     hx, hy, hh = 131, 104, 21
     out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.9))
-    gown = cloth("#fffaf0", "#efe4d0", "#bfae94", "h")
-    # gown, seated: knees forward, hem spilling onto the cushion
-    out.append(shape("M118,116 C112,122 110,140 112,160 C104,180 98,210 94,250 L172,250 C170,220 162,188 154,166 C156,140 152,122 144,116Z", gown, GOLD_DARK, 0.6))
+    gown = linear([(0, "#fffdf6"), (0.5, "#efe4d0"), (1, "#a89478")], 96, 0, 172, 0, user=True)
+    warm = (-0.8, -0.6)
+    # seated: the skirt falls from her knees to the cushion, the lap over the
+    # thighs, the bodice with its shoulders
+    skirt = ("M108,192 C110,186 118,183 124,184 C128,185 131,188 132,191 C133,188 137,185 142,184 C150,183 158,186 160,192 "
+             "C164,212 168,232 172,250 L94,250 C98,232 103,212 108,192Z")
+    out.append(shape(skirt, gown, GOLD_DARK, 0.6))
+    lap = ("M117,164 C124,168 140,168 147,164 C153,172 159,182 160,192 C152,187 140,186 132,191 "
+           "C124,186 114,187 108,192 C109,182 112,172 117,164Z")
+    out.append(shape(lap, gown, GOLD_DARK, 0.5))
+    for kx in (121, 147):
+        out.append(f'<ellipse cx="{kx}" cy="188" rx="11" ry="6" fill="{radial([(0, "#ffffff", 0.7), (1, "#ffffff", 0)])}"/>')
+    t, j = torso((131, 121), (131, 170), 13.6, gown, female=True, line=GOLD_DARK, lw=0.6, light=warm, dark="#4a3a30", k_dark=0.32)
+    out.append(t)
+    out.append(shape("M117,160 C124,163 138,163 145,160 L145.5,164 C138,167 124,167 116.5,164Z", gold_v(), GOLD_DEEP, 0.4))
     # pomegranates on the gown
     rnd = random.Random(5)
-    for x, y in ((122, 150), (140, 148), (112, 200), (130, 206), (148, 196), (162, 226), (106, 236), (124, 238), (144, 232), (118, 178), (152, 172)):
+    for x, y in ((122, 140), (140, 138), (112, 210), (130, 214), (148, 206), (162, 232), (104, 238), (124, 240), (144, 234), (118, 178), (146, 176), (132, 150)):
         out.append(f'<circle cx="{x}" cy="{y}" r="2.4" fill="#c84050" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
         out.append(leaf(x - 2, y + 1, 4, 1.4, -60, LEAF))
-    out.append(drape("M116,186 C110,210 106,230 104,248 M134,190 C132,214 130,232 130,248 M152,190 C156,212 160,232 164,248 M124,150 C120,166 116,176 114,186", "#6a5a44", "#ffffff", 2.0, 0.55))
-    gown_d = "M118,116 C112,122 110,140 112,160 C104,180 98,210 94,250 L172,250 C170,220 162,188 154,166 C156,140 152,122 144,116Z"
-    out.append(shade(gown_d, "right", 0.3, "#4a3a30", 0.5))
-    out.append(rim_light(gown_d, "#ffe0b0", "left", 2.6, 0.8))
+    out.append(drape("M112,198 C108,216 104,232 102,248 M124,196 C122,214 120,232 118,248 M132,196 C132,216 132,232 132,248 "
+                     "M142,196 C144,214 146,232 148,248 M154,198 C158,216 162,232 166,248", "#6a5a44", "#ffffff", 2.0, 0.5))
+    out.append(shade(skirt, "right", 0.3, "#4a3a30", 0.5))
+    out.append(rim_light(skirt, "#ffe0b0", "left", 2.6, 0.8))
     # necklace of pearls
     for i in range(9):
         a = math.radians(20 + i * 17.5)
@@ -75,13 +87,13 @@ def empress():
     out.append(rod)
     out.append(f'<circle cx="99.5" cy="90" r="4" fill="{radial([(0, GOLD_LIGHT), (1, GOLD_DARK)], 0.35, 0.35, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
     out.append(f'<rect x="98.8" y="81" width="1.4" height="6" fill="{GOLD}"/><rect x="96.8" y="83" width="5.4" height="1.4" fill="{GOLD}"/>')
-    out.append(arm((120, 123), (109, 146), (108, 160), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
+    out.append(arm((120, 126), (107, 148), (108, 160), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
                    cuff=GOLD, sleeve_light="#fff2d8", hand_pose="grip", hand_s=1.42, hand_bend=86, hand_mirror=True))
     # the other hand resting open on her lap
-    out.append(arm((143, 123), (152, 146), (140, 162), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
+    out.append(arm((142, 126), (154, 150), (142, 172), 6.2, light=warm, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.3,
                    cuff=GOLD, hand_pose="open", hand_s=1.42, hand_bend=-35))
     # head
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (131, 121), 6))
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
     # myrtle wreath

@@ -53,67 +53,126 @@ def throne():
     return "".join(out)
 
 
-def emperor():
-    out = []
-    hx, hy, hh = 140, 116, 21
-    red = cloth("#e0545a", "#b02c38", "#5a1024", "d")
-    armor = linear([(0, "#e6e8f2"), (0.5, "#9aa0b8"), (1, "#4e5470")], 0, 0, 1, 0)
-    # armoured legs: greaves, knee cops and pointed sabatons
-    steel = linear([(0, "#f4f6ff"), (0.3, "#c8cce0"), (0.65, "#7a809c"), (1, "#30344e")], 0, 0, 1, 0)
-    for lx, sg in ((124, -1), (156, 1)):
-        out.append(taper([(lx, 230), (lx + sg * 0.5, 248), (lx, 270), (lx, 288)], [15, 15.5, 12, 10], steel, "#262a44", 0.5, "#ffd0a0", "left" if sg < 0 else "right", "right" if sg < 0 else "left", 0.3))
-        out.append(f'<path d="M{lx - 1.5},236 L{lx - 1.5},286" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
-        for y in (256, 272):
-            out.append(f'<path d="M{lx-6},{y} C{lx-2},{y+2} {lx+2},{y+2} {lx+6},{y}" fill="none" stroke="#262a44" stroke-width="0.6" opacity="0.8"/>')
-            out.append(f'<circle cx="{lx-4.5}" cy="{y+1}" r="0.6" fill="{GOLD_LIGHT}"/><circle cx="{lx+4.5}" cy="{y+1}" r="0.6" fill="{GOLD_LIGHT}"/>')
-        # knee cop with a fan on the outer side
-        out.append(shape(f"M{lx + sg*6},{226} C{lx + sg*14},{222} {lx + sg*16},{232} {lx + sg*12},{240} C{lx + sg*9},{236} {lx + sg*7},{234} {lx + sg*6},{236}Z", steel, "#262a44", 0.45))
-        out.append(f'<ellipse cx="{lx}" cy="231" rx="8.6" ry="7" fill="{radial([(0, "#ffffff"), (0.5, "#b8bcd4"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)}" stroke="#262a44" stroke-width="0.5"/>')
-        out.append(f'<ellipse cx="{lx}" cy="231" rx="4" ry="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-        # sabaton: overlapping lames ending in a point
-        sab = f"M{lx-6.5},286 L{lx+6.5},286 C{lx+9},292 {lx+8},296 {lx+3},299 L{lx},301 L{lx-3},299 C{lx-8},296 {lx-9},292 {lx-6.5},286Z"
-        out.append(shape(sab, steel, "#262a44", 0.5))
-        for k in range(3):
-            y = 289 + k * 3.4
-            out.append(f'<path d="M{lx-7+k},{y} C{lx-3},{y+1.6} {lx+3},{y+1.6} {lx+7-k},{y}" fill="none" stroke="#262a44" stroke-width="0.5"/>')
-    out.append(cast_shadow(140, 301, 36, 2.6, 0.6))
-    # cloak over shoulders and lap
-    cl = "M116,134 C102,140 98,170 98,200 C98,216 104,228 116,230 L132,226 L140,206 L148,226 L164,230 C176,228 182,216 182,200 C182,170 178,140 164,134Z"
-    out.append(shape(cl, red, GOLD_DARK, 0.6))
-    out.append(drape("M108,160 C104,184 106,210 112,226 M172,160 C176,184 174,210 168,226 M118,196 C122,206 128,214 134,222 M162,196 C158,206 152,214 146,222", "#3a0610", "#ffb0a0", 2.0, 0.55))
-    out.append(rim_light(cl, "#ffc890", "left", 2.6, 0.8))
-    out.append(rim_light(cl, "#ffc890", "right", 2.6, 0.6))
-    out.append(f'<path d="M116,230 L132,226 L140,206 L148,226 L164,230" fill="none" stroke="{GOLD}" stroke-width="1.2"/>')
-    # breastplate
-    bp = "M126,134 L154,134 L152,180 L140,190 L128,180Z"
-    out.append(shape(bp, armor, "#2e3250", 0.5))
-    out.append(f'<path d="M130,140 C134,150 134,166 132,178" fill="none" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
-    for y in (172, 180):
-        out.append(f'<path d="M128,{y} L140,{y+8} L152,{y}" fill="none" stroke="#2e3250" stroke-width="0.5" opacity="0.7"/>')
-    out.append(f'<path d="M140,138 L140,186" stroke="#2e3250" stroke-width="0.5" opacity="0.6"/>')
-    out.append(ram_head(140, 156, 0.45))
-    # ankh sceptre (his right)
-    out.append(limb("M120,140 L106,166 L108,186", 7.5, red, GOLD_DARK, 0.5))
-    out.append(glow(108, 116, 14, GOLD_LIGHT, 0.45))
+def ankh(x, y_top, y_bot):
     ank = gold_v()
-    out.append(f'<rect x="106.6" y="118" width="2.8" height="76" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(f'<ellipse cx="108" cy="110" rx="4" ry="5.5" fill="none" stroke="{ank}" stroke-width="2.2"/>')
-    out.append(f'<rect x="101" y="116" width="14" height="2.8" fill="{ank}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(hand(108, 182, 180, 1.2))
-    # orb (his left)
-    out.append(limb("M160,140 L174,164 L172,184", 7.5, red, GOLD_DARK, 0.5))
-    out.append(hand(172, 182, 200, 1.2))
-    out.append(glow(172, 174, 12, GOLD_LIGHT, 0.4))
-    out.append(f'<circle cx="172" cy="174" r="6" fill="{radial([(0, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DARK)], 0.35, 0.35, 0.75)}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    out.append(f'<rect x="166" y="173.4" width="12" height="1.2" fill="{GOLD_DEEP}"/><rect x="171.4" y="164" width="1.2" height="5" fill="{GOLD}"/><rect x="169.5" y="165.5" width="5" height="1.2" fill="{GOLD}"/>')
+    out = [glow(x, y_top + 6, 14, GOLD_LIGHT, 0.45)]
+    out.append(f'<rect x="{f(x - 1.4)}" y="{f(y_top + 12)}" width="2.8" height="{f(y_bot - y_top - 12)}" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<ellipse cx="{f(x)}" cy="{f(y_top + 4.5)}" rx="4" ry="5.5" fill="none" stroke="{GOLD_DEEP}" stroke-width="3"/>')
+    out.append(f'<ellipse cx="{f(x)}" cy="{f(y_top + 4.5)}" rx="4" ry="5.5" fill="none" stroke="{ank}" stroke-width="2.2"/>')
+    out.append(f'<rect x="{f(x - 7)}" y="{f(y_top + 10)}" width="14" height="2.8" rx="0.6" fill="{ank}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<circle cx="{f(x)}" cy="{f(y_bot + 1.5)}" r="2" fill="{ank}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def orb(x, y, r=6):
+    out = [glow(x, y, 13, GOLD_LIGHT, 0.45)]
+    out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{r}" fill="{radial([(0, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DARK)], 0.35, 0.35, 0.75)}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+    out.append(f'<path d="M{f(x - r)},{f(y)} Q{f(x)},{f(y + 2)} {f(x + r)},{f(y)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.9"/>')
+    out.append(f'<rect x="{f(x - 0.6)}" y="{f(y - r - 5)}" width="1.2" height="5" fill="{GOLD}"/><rect x="{f(x - 2.5)}" y="{f(y - r - 3.6)}" width="5" height="1.2" fill="{GOLD}"/>')
+    out.append(f'<circle cx="{f(x - r * 0.35)}" cy="{f(y - r * 0.4)}" r="{f(r * 0.25)}" fill="#fffbe8" opacity="0.8"/>')
+    return "".join(out)
+
+
+def emperor():
+    """Seated square on the throne: armour under the red cloak, the shoulders,
+    the arms, the thighs coming toward us, greaves, and feet in steel shoes
+    planted on the dais."""
+    out = []
+    hx, hy, hh = 140, 110, 21
+    N, P = (140, 129), (140, 192)
+    light = (-0.6, -0.8)
+    red = linear([(0, "#f0646a"), (0.5, "#b02c38"), (1, "#4a0c1e")], 0, 0, 1, 0)
+    steel = linear([(0, "#f4f6ff"), (0.3, "#c8cce0"), (0.65, "#7a809c"), (1, "#30344e")], 0, 0, 1, 0)
+    steel_line = "#262a44"
+    # the cloak hanging behind him from the shoulders to the seat
+    back = "M114,134 C100,140 92,170 92,204 C92,230 94,256 96,280 L184,280 C186,256 188,230 188,204 C188,170 180,140 166,134Z"
+    out.append(shape(back, red, GOLD_DARK, 0.6))
+    out.append(drape("M102,170 C98,200 98,240 100,276 M178,170 C182,200 182,240 180,276", "#3a0610", "#ffb0a0", 2.0, 0.5))
+    # the legs: thighs foreshortened toward us, knee cops, greaves, steel shoes
+    # the front of the seat between the arms of the throne
+    out.append(shape("M98,216 L182,216 L182,284 L98,284Z", linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")], 0, 0, 1, 0), GOLD_DARK, 0.5))
+    out.append(shape("M96,212 L184,212 L184,218 L96,218Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<rect x="98" y="218" width="84" height="10" fill="#0a0818" opacity="0.4" filter="{blur(2)}"/>')
+    for hxp, kx, sg in ((130, 122, -1), (150, 158, 1)):
+        ax = kx + sg * 2
+        out.append(leg((hxp, 198), (kx, 212), (ax, 272), 17.5, steel, steel_line, 0.5, light, toe=sg, foot="shoe", foot_len=21,
+                       foot_fill=steel, foot_rot=28, foot_fore=0.62, dark="#141830", k_dark=0.45, knee_mark=False))
+        out.append(f'<path d="M{ax - 2},{226} L{ax - 2.4},{266}" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
+        for y in (240, 256):
+            out.append(f'<path d="M{ax - 5.4},{y} C{ax - 2},{y + 1.8} {ax + 2},{y + 1.8} {ax + 5.4},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
+            out.append(f'<circle cx="{ax - 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/><circle cx="{ax + 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/>')
+        # the lames of the shoe over the instep
+        for k in range(2):
+            y = 279 + k * 2.6
+            pass
+        # knee cop with a fan on the outer side
+        out.append(shape(f"M{kx + sg*6},{207} C{kx + sg*14},{203} {kx + sg*16},{213} {kx + sg*12},{221} C{kx + sg*9},{217} {kx + sg*7},{215} {kx + sg*6},{217}Z", steel, steel_line, 0.45))
+        out.append(f'<ellipse cx="{kx}" cy="212" rx="9" ry="7.4" fill="{radial([(0, "#ffffff"), (0.5, "#b8bcd4"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)}" stroke="{steel_line}" stroke-width="0.5"/>')
+        out.append(f'<ellipse cx="{kx}" cy="212" rx="4" ry="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(cast_shadow(140, 286, 36, 2.4, 0.6))
+    # the body: a mailed shirt and the breastplate, the skirt of lames over the lap
+    mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
+    t, j = torso(N, P, 19.5, mail, line=steel_line, lw=0.6, light=light, dark="#141830", k_dark=0.45)
+    out.append(t)
+    lap = "M117,186 C126,190 154,190 163,186 L167,201 C158,205 122,205 113,201Z"
+    out.append(shape(lap, steel, steel_line, 0.5))
+    for y in (191, 196):
+        out.append(f'<path d="M{115.5},{y} C124,{y + 3.6} 156,{y + 3.6} {164.5},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6"/>')
+    bp = "M124,134 C132,131 148,131 156,134 C159,150 158,168 154,182 C148,188 132,188 126,182 C122,168 121,150 124,134Z"
+    out.append(shape(bp, steel, steel_line, 0.55))
+    out.append(f'<path d="M130,140 C133,152 133,168 131,180" fill="none" stroke="#ffffff" stroke-width="1.1" opacity="0.65"/>')
+    out.append(f'<path d="M140,136 L140,186" stroke="{steel_line}" stroke-width="0.5" opacity="0.6"/>')
+    for y in (172, 179):
+        out.append(f'<path d="M125,{y} C132,{y + 4} 148,{y + 4} 155,{y}" fill="none" stroke="{steel_line}" stroke-width="0.5" opacity="0.7"/>')
+    out.append(ram_head(140, 152, 0.45))
+    out.append(shape("M118,186 C128,189 152,189 162,186 L162.4,190 C152,193 128,193 117.6,190Z", gold_v(), GOLD_DEEP, 0.4))
+    # the arms in mail with steel couters: the ankh upright in his right fist,
+    # the orb on his left palm
+    wrist_r, rot_r, hs = (105, 178), -90, 1.6
+    (gx, gy), _ = grip_point(wrist_r, rot_r, hs)
+    out.append(ankh(gx, 96, 204))
+    out.append(arm(j["sl"], (102, 160), wrist_r, 8.2, fill=mail, line=steel_line, light=light, sleeve=mail, sleeve_to=0.9,
+                   sleeve_k=1.15, sleeve_line=steel_line, cuff=GOLD, hand_=False, dark="#141830"))
+    out.append(hand_shaped(wrist_r[0], wrist_r[1], rot_r, hs, "grip"))
+    wrist_l = (176, 182)
+    out.append(arm(j["sr"], (178, 160), wrist_l, 8.2, fill=mail, line=steel_line, light=light, sleeve=mail, sleeve_to=0.9,
+                   sleeve_k=1.15, sleeve_line=steel_line, cuff=GOLD, hand_=False, dark="#141830"))
+    out.append(hand_shaped(wrist_l[0], wrist_l[1], 130, 1.6, "cup", mirror=True))
+    out.append(orb(170.5, 185.5, 6))
+    # steel pauldrons over the shoulders
+    for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
+        pd = f"M{f(sx - sg * 7)},{f(131)} C{f(sx + sg * 2)},{f(128)} {f(sx + sg * 10)},{f(132)} {f(sx + sg * 11)},{f(142)} C{f(sx + sg * 6)},{f(143)} {f(sx - sg * 2)},{f(142)} {f(sx - sg * 8)},{f(140)}Z"
+        out.append(shape(pd, steel, steel_line, 0.5))
+        out.append(f'<path d="M{f(sx - sg * 6)},{f(136)} C{f(sx + sg * 2)},{f(134)} {f(sx + sg * 8)},{f(137)} {f(sx + sg * 10)},{f(141)}" fill="none" stroke="{steel_line}" stroke-width="0.5"/>')
+    # the cloak's front edges over the shoulders, clasped with gold
+    for sg in (-1, 1):
+        fr = f"M{140 + sg * 11},130 C{140 + sg * 20},130 {140 + sg * 29},134 {140 + sg * 31},142 C{140 + sg * 26},140 {140 + sg * 18},139 {140 + sg * 12},138Z"
+        out.append(shape(fr, red, GOLD_DARK, 0.5))
+        out.append(f'<circle cx="{140 + sg * 12}" cy="134" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     # head
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, N, 7.4, light=light))
     out.append(face(hx, hy, hh, "front", "open", blush=False))
-    out.append(beard(hx, hy, hh, HAIR_WHITE, 1.6))
+    out.append(beard(hx, hy, hh, HAIR_WHITE, 1.7))
     out.append(hair_front(hx, hy, hh, "cap", HAIR_WHITE))
-    # side locks of white hair
-    out.append(f'<path d="M131,110 C128,118 128,126 130,132 L133,124 Z" fill="{HAIR_WHITE}"/><path d="M149,110 C152,118 152,126 150,132 L147,124 Z" fill="{HAIR_WHITE}"/>')
+    out.append(f'<path d="M131,104 C128,112 128,120 130,126 L133,118 Z" fill="{HAIR_WHITE}"/><path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="{HAIR_WHITE}"/>')
     out.append(crown(hx, hy - 7, 20, 10, 4, jewel=RED))
+    return "".join(out)
+
+
+def river():
+    """The river coming out of a gorge in the mountains on the left and
+    winding toward us across the plain, widening as it nears."""
+    out = []
+    w = linear([(0, "#ffd8b0"), (0.35, "#a8b8e0"), (1, "#2a3a78")], 0, 250, 0, 342, user=True)
+    left = [(58, 251), (54, 256), (44, 262), (40, 270), (50, 280), (62, 292), (58, 308), (38, 324), (18, 336)]
+    right = [(62, 251), (62, 256), (54, 262), (52, 270), (66, 280), (82, 292), (80, 310), (60, 328), (44, 342)]
+    d = f"M{f(left[0][0])},{f(left[0][1])} " + catmull(left) + f" L18,342 L{f(right[-1][0])},{f(right[-1][1])} " + catmull(right[::-1]) + "Z"
+    out.append(shape(d, w, None))
+    out.append(f'<path d="M{f(right[0][0])},{f(right[0][1])} {catmull(right)}" fill="none" stroke="#ffd8b0" stroke-width="0.8" opacity="0.7"/>')
+    out.append(f'<path d="M{f(left[0][0])},{f(left[0][1])} {catmull(left)}" fill="none" stroke="#2a1420" stroke-width="0.8" opacity="0.6"/>')
+    # glints on the water, lengthening toward us
+    for x, y, L in ((56, 258, 3), (46, 266, 4), (52, 276, 5), (62, 288, 6), (66, 300, 8), (54, 314, 9), (40, 328, 12)):
+        out.append(f'<rect x="{x - L / 2}" y="{y}" width="{L}" height="0.7" rx="0.35" fill="#fff0d8" opacity="0.75"/>')
     return "".join(out)
 
 
@@ -128,8 +187,9 @@ def scene():
     gd = "M18,250 L262,250 L262,342 L18,342Z"
     out.append(ground(gd, "#4a2636", "#120810", 32, (18, 250, 262, 342), hatch_color=GOLD, n=200, opacity=0.22))
     out.append(f'<path d="M80,300 C60,320 220,320 200,300Z" fill="#000" opacity="0.35" filter="{blur(3)}"/>')
+    out.append(river())
     out.append(throne())
+    out.append(shape("M84,284 L196,284 L204,300 L76,300Z", linear([(0, "#8e88aa"), (1, "#3a3458")]), GOLD_DARK, 0.5))
+    out.append(f'<rect x="84" y="284" width="112" height="1.2" fill="{GOLD_LIGHT}" opacity="0.5"/>')
     out.append(emperor())
-    # a thin river at the foot of the mountains
-    out.append(f'<path d="M18,262 C50,258 70,266 96,262" fill="none" stroke="{WATER_LIGHT}" stroke-width="1" opacity="0.6"/>')
     return "".join(out)

@@ -65,20 +65,25 @@ def hierophant():
         out.append(f'<rect x="{143.5 + (y-124)*0.03}" y="{y}" width="5" height="1" fill="{RED_DARK}"/><rect x="{145.5 + (y-124)*0.03}" y="{y-2}" width="1" height="5" fill="{RED_DARK}"/>')
     # morse clasp
     out.append(f'<circle cx="140" cy="128" r="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    # blessing arm (his right)
-    out.append(limb("M122,128 L108,152 L112,134", 7, red, GOLD_DARK, 0.5))
-    out.append(hand(112, 136, 170, 1.25, open_="point"))
-    out.append(glow(112, 122, 8, GOLD_LIGHT, 0.45))
-    # triple cross (his left)
-    out.append(limb("M158,128 L172,150 L172,168", 7, red, GOLD_DARK, 0.5))
+    sleeve = linear([(0, "#f06a72"), (0.55, "#a82838"), (1, "#4a0c20")], 0, 0, 1, 0)
+    light = (-0.6, -0.8)
+    # blessing arm (his right): raised, two fingers lifted
+    out.append(arm((122, 128), (104, 150), (111, 128), 7.6, light=light, sleeve=sleeve, sleeve_to=0.75, sleeve_k=1.45,
+                   bell=4, cuff="#ffffff", sleeve_light="#ffc0b0", hand_pose="point", hand_s=1.5, hand_rot=176))
+    out.append(glow(112, 110, 9, GOLD_LIGHT, 0.5))
+    # the triple cross in his left fist
+    wr, rr, hs = (166, 170), -90, 1.5
+    (gx, gy), _ = grip_point(wr, rr, hs)
     st = gold_h()
-    out.append(glow(174, 62, 14, GOLD_LIGHT, 0.45))
-    out.append(f'<rect x="172.6" y="56" width="2.8" height="194" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(glow(gx, 62, 14, GOLD_LIGHT, 0.45))
+    out.append(f'<rect x="{f(gx - 1.4)}" y="56" width="2.8" height="194" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     for yy, w in ((62, 8), (70, 12), (78, 16)):
-        out.append(f'<rect x="{174 - w/2}" y="{yy}" width="{w}" height="2.6" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(hand(174, 170, 190, 1.25))
+        out.append(f'<rect x="{f(gx - w/2)}" y="{yy}" width="{w}" height="2.6" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(arm((158, 128), (174, 150), wr, 7.6, light=light, sleeve=sleeve, sleeve_to=0.75, sleeve_k=1.45,
+                   bell=4, cuff="#ffffff", sleeve_light="#ffc0b0", hand_=False))
+    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip"))
     # head
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (140, 124), 6.6))
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "cap", "#8a7a6a"))
     out.append(glow(hx, hy - 18, 24, GOLD_LIGHT, 0.5))

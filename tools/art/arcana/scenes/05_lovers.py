@@ -23,22 +23,30 @@ def wings(x, y):
 
 
 def angel():
+    """The angel rising from the clouds: shoulders and breast in a violet
+    robe, the arms spread with wide sleeves, the hands open in blessing over
+    the pair."""
     out = []
     hx, hy, hh = 140, 92, 17
-    out.append(wings(140, 110))
-    robe = cloth("#b79ade", "#6a46a8", "#2e1c5a")
-    rd = "M128,104 C120,114 116,140 112,168 L168,168 C164,140 160,114 152,104Z"
+    light = (0, -1)
+    out.append(wings(140, 112))
+    robe = linear([(0, "#c8aaf0"), (0.5, "#6a46a8"), (1, "#2a1656")], 112, 0, 168, 0, user=True)
+    rd = "M126,132 C122,146 118,160 114,172 L166,172 C162,160 158,146 154,132Z"
     out.append(shape(rd, robe, GOLD_DARK, 0.6))
-    out.append(drape("M126,120 C122,140 120,156 118,166 M140,112 L140,166 M154,120 C158,140 160,156 162,166", "#1e0e4a", "#f0e0ff", 1.8, 0.55))
-    out.append(rim_light(rd, "#ffe8c0", "top", 2.6, 0.9))
-    out.append(limb("M128,110 L110,118 L98,112", 5.5, robe, GOLD_DARK, 0.4))
-    out.append(limb("M152,110 L170,118 L182,112", 5.5, robe, GOLD_DARK, 0.4))
-    out.append(hand(98, 113, 110, 1.0, open_=True))
-    out.append(hand(182, 113, -110, 1.0, open_=True))
+    t, j = torso((140, 107), (140, 152), 14.5, robe, line=GOLD_DARK, lw=0.6, light=light, dark="#140a38", k_dark=0.45)
+    out.append(t)
+    out.append(drape("M130,120 C127,140 124,156 121,170 M140,114 L140,170 M150,120 C153,140 156,156 159,170", "#1e0e4a", "#f0e0ff", 1.8, 0.5))
+    out.append(f'<path d="M133,106.6 C136,110 144,110 147,106.6" fill="none" stroke="{GOLD}" stroke-width="1"/>')
+    sleeve = linear([(0, "#d8c0f8"), (0.5, "#7a56b8"), (1, "#2a1656")], 0, 0, 0, 1)
+    for sg in (-1, 1):
+        sh = j["sr"] if sg > 0 else j["sl"]
+        out.append(arm(sh, (140 + sg * 33, 122), (140 + sg * 47, 116), 5.8, light=light, sleeve=sleeve, sleeve_to=0.7,
+                       sleeve_k=1.45, bell=5, cuff=GOLD, sleeve_light="#f0e0ff", hand_pose="open", hand_s=1.3,
+                       hand_rot=-sg * 100, hand_mirror=sg > 0))
     # flame hair
     out.append(f'<path d="M132,86 C128,76 134,70 132,62 C138,68 140,62 140,56 C144,64 148,66 148,62 C150,70 152,76 148,86Z" fill="{linear([(0, "#ffe27a"), (1, "#e8522c")])}" filter="{glow_filter(1.5, 0.8)}"/>')
     out.append(hair_back(hx, hy, hh, "bob", "#e07a2a"))
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (140, 107), 5.6, light=light))
     out.append(face(hx, hy, hh, "front", "down"))
     out.append(hair_front(hx, hy, hh, "part", "#e8862e"))
     return "".join(out)

@@ -65,30 +65,40 @@ def sphinx(x, y, dark, facing):
 
 
 def charioteer():
+    """Standing in the car: a cuirass over a mailed shirt, crescent moons on
+    the shoulders, the wand upright in his right fist, the left hand on the
+    car's rim; the star crown."""
     out = []
-    hx, hy, hh = 140, 112, 18
-    armor = linear([(0, "#eef0f8"), (0.5, "#a2a8c2"), (1, "#505676")], 0, 0, 1, 0)
-    # tunic seen above the car
-    ad = "M122,128 C118,140 118,160 120,176 L160,176 C162,160 162,140 158,128Z"
-    out.append(shape(ad, armor, "#2e3250", 0.5))
-    out.append(f'<path d="M125,134 C123,146 123,160 124,172" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.7"/>')
-    out.append(shape("M133,130 L147,130 L146,156 L134,156Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<path d="M136,142 L144,142 M140,136 L140,150" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
-    out.append(f'<rect x="120" y="160" width="40" height="3" fill="{gold_v()}"/>')
-    # crescent moons on the shoulders
-    for sx, sg in ((120, -1), (160, 1)):
-        out.append(f'<circle cx="{sx}" cy="130" r="6" fill="{armor}" stroke="#2e3250" stroke-width="0.5"/>')
-        out.append(f'<path d="M{sx-3},{126} A4,4 0 1 0 {sx-3},{134} A3,3 0 1 1 {sx-3},{126}Z" fill="{IVORY}" transform="scale({1 if sg < 0 else -1},1) translate({0 if sg < 0 else -2*sx},0)"/>')
-    # arm with the wand
-    out.append(limb("M162,134 L172,152 L170,164", 6, armor, "#2e3250", 0.4))
-    out.append(f'<rect x="168.8" y="104" width="2.4" height="66" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(glow(170, 104, 8, GOLD_LIGHT, 0.6))
-    out.append(f'<circle cx="170" cy="104" r="2.8" fill="{GOLD_LIGHT}"/>')
-    out.append(hand(170, 160, 180, 1.05))
-    out.append(limb("M118,134 L110,152 L114,166", 6, armor, "#2e3250", 0.4))
-    out.append(hand(114, 164, -20, 1.05))
+    hx, hy, hh = 140, 110, 18
+    light = (-0.6, -0.8)
+    line = "#2e3250"
+    armor = linear([(0, "#f4f6ff"), (0.35, "#c8cce0"), (0.7, "#7a809c"), (1, "#3a3e58")], 118, 0, 162, 0, user=True)
+    mail = linear([(0, "#c8ccdc"), (0.5, "#7a809c"), (1, "#2e3250")], 0, 0, 1, 0)
+    N, P = (140, 126), (140, 178)
+    t, j = torso(N, P, 17, armor, line=line, lw=0.55, light=light, dark="#141830", k_dark=0.4)
+    out.append(t)
+    out.append(f'<path d="M128,134 C126,146 126,160 128,172" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.7"/>')
+    out.append(shape("M133,132 L147,132 L146,156 L134,156Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<path d="M136,143 L144,143 M140,136 L140,152" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
+    out.append(f'<path d="M124,164 C132,166 148,166 156,164" fill="none" stroke="{GOLD}" stroke-width="2.4"/>')
+    # the arms in mail with steel vambraces
+    wr, rr, hs = (163, 160), -90, 1.3
+    (gx, gy), _ = grip_point(wr, rr, hs)
+    out.append(f'<rect x="{f(gx - 1.2)}" y="100" width="2.4" height="72" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(glow(gx, 100, 8, GOLD_LIGHT, 0.6))
+    out.append(f'<circle cx="{f(gx)}" cy="100" r="2.8" fill="{GOLD_LIGHT}"/>')
+    out.append(arm(j["sr"], (167, 148), wr, 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
+                   sleeve_k=1.1, sleeve_line=line, cuff=GOLD, hand_=False, dark="#141830"))
+    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip"))
+    out.append(arm(j["sl"], (112, 150), (116, 168), 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
+                   sleeve_k=1.1, sleeve_line=line, cuff=GOLD, hand_pose="open", hand_s=hs, hand_rot=-30, dark="#141830"))
+    # pauldrons with the crescent moons
+    for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
+        out.append(f'<circle cx="{f(sx)}" cy="131" r="6.4" fill="{armor}" stroke="{line}" stroke-width="0.5"/>')
+        mx = sx + sg * 0.5
+        out.append(f'<path d="M{f(mx + 1.5 * sg)},127 A4,4 0 1 {1 if sg > 0 else 0} {f(mx + 1.5 * sg)},135 A3,3 0 1 {0 if sg > 0 else 1} {f(mx + 1.5 * sg)},127Z" fill="{IVORY}" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
     # head with the star crown
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, N, 6.2, light=light))
     out.append(hair_back(hx, hy, hh, "short", HAIR_BROWN))
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BROWN))

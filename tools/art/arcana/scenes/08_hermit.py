@@ -178,7 +178,7 @@ def hermit():
     out.append(f'<path d="M{f(M[0] + 5.6)},{f(M[1] - 4.4)} C{f(M[0] + 2)},{f(M[1] - 6)} {f(M[0] - 6)},{f(M[1] + 1)} {f(M[0] - 6.4)},{f(M[1] + 4.6)} C{f(M[0] - 2)},{f(M[1] + 5)} {f(M[0] + 4)},{f(M[1] + 1)} {f(M[0] + 5.6)},{f(M[1] - 4.4)}Z" fill="#14122a"/>')
     sk = linear([(0, "#fbe0c4"), (0.6, "#e4bc9a"), (1, "#a87e62")], 0, 0, 1, 0)
     fa = [M, (M[0] + (W[0] - M[0]) * 0.4, M[1] + (W[1] - M[1]) * 0.4), W]
-    fw = [5.4, 5.0, 3.8]
+    fw = [6.4, 5.8, 4.4]
     fd = taper_path(fa, fw, True)
     out.append(shape(fd, sk, SKIN_LINE, 0.4))
     out.append(form_shade(fa, fw, fd, (-0.9, -0.4), "#4a1e22", "#fff6ea", 0.4, 0.55))

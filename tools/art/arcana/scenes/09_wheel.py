@@ -73,7 +73,7 @@ def sphinx(x, y):
     out.append(shape("M-16.4,-22 L-16.4,-64 L-15,-70 L-13.6,-64 L-13.6,-22Z", blade, "#3a4070", 0.35))
     out.append(f'<rect x="-20" y="-23" width="10" height="2" rx="0.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     out.append(f'<rect x="-15.8" y="-21" width="1.6" height="6" fill="#4a2a3a"/><circle cx="-15" cy="-14.4" r="1.4" fill="{gold_v()}"/>')
-    out.append(hand(-12, -18, 100, 0.75, fill="#5a7ad8", line=GOLD))
+    out.append(hand_shaped(-10.5, -19.5, -90, 0.7, "grip", fill=linear([(0, "#8aa8f0"), (1, "#2a3a90")], 0, 0, 1, 0), line=GOLD))
     # head in the striped headcloth
     hx, hy = -4, -44
     nem = "M-10,-50 C-9,-57 3,-58 6,-50 L9,-33 L2,-35 L0,-40 L-9,-41Z"
@@ -94,26 +94,29 @@ def anubis(x, y):
     skin_ = linear([(0, "#f0905a"), (0.6, "#b8482a"), (1, "#6a2014")], 0, 0, 1, 0)
     light = "#ffd8b0"
     out = [f'<g transform="translate({x},{y})">']
-    # far arm pushing the rim
-    out.append(taper([(-6, 4), (-14, 12), (-20, 4)], [5, 4.2, 3.6], "#9a3a20", GOLD, 0.4, None, None, None))
-    # legs, stepping up
-    out.append(taper([(-3, 34), (-6, 46), (-4, 60)], [7, 5.4, 4.4], skin_, GOLD, 0.45, light, "left", "right", 0.3))
-    out.append(taper([(3, 34), (8, 44), (6, 58)], [7, 5.4, 4.4], "#8a3018", GOLD, 0.45, None, None, None))
-    out.append(f'<path d="M-8,60 L-1,60 L-2,63 L-9,63Z" fill="#3a1a10"/><path d="M3,58 L10,58 L9,61 L2,61Z" fill="#3a1a10"/>')
+    lv = (-0.7, -0.6)
+    far = linear([(0, "#b8482a"), (1, "#5a1a0c")], 0, 0, 1, 0)
+    _, j = torso_frame((0, 1), (0, 27), 9.2)
+    # far arm pushing the rim, in shadow
+    out.append(arm(j["sr"], (-7, 15), (-19, 7), 4.6, fill=far, line=GOLD, light=lv, hand_pose="open", hand_s=0.95,
+                   hand_rot=120, hand_fill=linear([(0, "#c8603a"), (1, "#6a2010")], 0, 0, 1, 0), dark="#2a0804"))
+    # legs stepping up: the far one behind, in shadow
+    out.append(leg(j["hr"], (8, 44), (6, 57), 7.4, far, GOLD, 0.45, lv, toe=-1, foot="shoe", foot_len=9,
+                   foot_fill="#3a1a10", dark="#2a0804", knee_mark=False))
+    out.append(leg(j["hl"], (-6, 45), (-4, 59), 7.8, skin_, GOLD, 0.45, lv, toe=-1, foot="shoe", foot_len=9.4,
+                   foot_fill="#3a1a10", dark="#4a1008", rim=light))
     # torso
-    tor = "M-9,2 C-10,10 -7,18 -5,24 L6,24 C8,18 10,10 9,2 C4,0 -4,0 -9,2Z"
-    out.append(shape(tor, skin_, GOLD, 0.5))
-    out.append(rim_light(tor, light, "left", 2, 0.9))
-    out.append(f'<path d="M-5,10 C-2,12 2,12 5,10 M0,14 L0,20" fill="none" stroke="#5a1a0c" stroke-width="0.5" opacity="0.7"/>')
+    t, j = torso((0, 1), (0, 27), 9.2, skin_, line=GOLD, lw=0.5, light=lv, dark="#3a0a04", nude=True, rim=light, k_dark=0.4)
+    out.append(t)
     # white kilt with gold belt
-    kilt = "M-6,23 L7,23 L11,38 C4,40 -4,40 -9,38Z"
+    kilt = "M-8,23 L8,23 C10,28 11,34 12,39 C4,41 -4,41 -10,39 C-9,34 -9,28 -8,23Z"
     out.append(shape(kilt, cloth("#ffffff", "#ece4d4", "#a89a80", "h"), GOLD_DARK, 0.45))
     for k in range(5):
-        out.append(f'<path d="M{-3 + k*2.4},{25} L{-5 + k*3.2},{38}" stroke="#a89a80" stroke-width="0.4"/>')
-    out.append(f'<rect x="-6.5" y="22" width="14" height="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    # near arm reaching to the wheel
-    out.append(taper([(-7, 4), (-16, 2), (-22, -6)], [5.6, 4.6, 4], skin_, GOLD, 0.45, light, "top", "bottom", 0.25))
-    out.append(hand(-22, -6, 140, 0.9, fill="#d8784a", line=GOLD_DEEP))
+        out.append(f'<path d="M{-3 + k*2.4},{25} L{-5 + k*3.2},{39}" stroke="#a89a80" stroke-width="0.4"/>')
+    out.append(f'<rect x="-8.5" y="22" width="17" height="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # near arm reaching to the wheel, the open hand on its rim
+    out.append(arm(j["sl"], (-15, 12), (-21, -2), 5.2, fill=skin_, line=GOLD, light=lv, rim=light, hand_pose="open",
+                   hand_s=1.05, hand_rot=150, hand_fill=linear([(0, "#f8a878"), (1, "#b8482a")], 0, 0, 1, 0), dark="#3a0a04"))
     # broad collar
     out.append(shape("M-9,2 C-6,7 6,7 9,2 C6,-1 -6,-1 -9,2Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<path d="M-7,3 C-4,5.4 4,5.4 7,3" fill="none" stroke="#2a6aa8" stroke-width="0.8"/>')

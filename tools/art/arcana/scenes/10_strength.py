@@ -1,99 +1,202 @@
 """XI. Strength: a woman in white, crowned with flowers and the lemniscate,
-gently closing the lion's jaws."""
+leaning over a lion: one hand laid over its upper jaw, the other under its
+chin, she gently closes its mouth."""
 import math
 import random
 
 from lib import *
 
+# the lion is drawn in its own frame, facing left, the ground at y = 100
+LX, LY, LS = 105, 187, 1.15
+WX = -24  # the woman is drawn about x = 120 and moved left by this much
+LIGHT = (-0.75, -0.65)
 
-def lion(x, y):
-    """Lion facing left; (x, y) is the centre of its head."""
-    out = []
-    body = linear([(0, "#f0b860"), (0.6, "#c8803a"), (1, "#7a4420")])
-    # tail
-    out.append(f'<path d="M232,238 C252,230 254,208 246,196" fill="none" stroke="#a8602a" stroke-width="3" stroke-linecap="round"/>')
-    out.append(f'<ellipse cx="246" cy="194" rx="3.6" ry="5" fill="#7a3a1a" transform="rotate(20 246 194)"/>')
-    # hind leg, body, fore legs
-    out.append(shape("M206,240 C214,246 220,266 218,290 L208,292 L206,268 C200,262 198,252 206,240Z", body, GOLD_DEEP, 0.5))
-    ld = f"M{x+8},{y+4} C{x+30},{y-6} {x+70},{y-2} {x+84},{y+14} C{x+90},{y+26} {x+86},{y+40} {x+74},{y+46} L{x+16},{y+50} C{x+6},{y+40} {x+2},{y+20} {x+8},{y+4}Z"
-    out.append(shape(ld, body, GOLD_DEEP, 0.6))
-    out.append(shade(ld, "bottom", 0.4, "#3a1a08", 0.5))
-    out.append(rim_light(ld, "#ffe8b0", "top", 3, 0.9))
-    out.append(texture(ld, 104, x, y - 6, x + 90, y + 50, 60, "#fff0c0", "#5a2a08", 0.25))
-    out.append(folds(f"M{x+34},{y+12} C{x+44},{y+20} {x+56},{y+20} {x+66},{y+14}", "#7a4420", 0.6, 0.5))
-    for k, lx in enumerate((x + 8, x + 24)):
-        out.append(taper([(lx + 5, y + 32), (lx + 4, y + 50), (lx + 2, y + 64), (lx + 2, y + 74)], [15, 11, 9, 9], body, GOLD_DEEP, 0.5, "#ffe8b0" if k else None, "left", "right", 0.3))
-        out.append(f'<path d="M{lx-6},{y+79} C{lx-6},{y+73} {lx+6},{y+72} {lx+8},{y+76} L{lx+8},{y+79}Z" fill="{body}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-        out.append(f'<path d="M{lx-3},{y+76} l0,3 M{lx+1},{y+75} l0,4 M{lx+5},{y+75} l0,4" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    out.append(taper([(x + 74, y + 34), (x + 79, y + 54), (x + 72, y + 66), (x + 74, y + 76)], [20, 12, 9, 9], body, GOLD_DEEP, 0.5, None, "left", "left", 0.35))
-    out.append(f'<path d="M{x+66},{y+80} C{x+66},{y+74} {x+78},{y+73} {x+80},{y+77} L{x+80},{y+80}Z" fill="{body}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    # mane
-    rnd = random.Random(10)
-    out.append(glow(x, y, 34, "#ffb050", 0.35))
-    for ring, (rr, cols, n) in enumerate(((23, ("#7a3010", "#a8501c"), 20), (17, ("#c8682a", "#e89040"), 18))):
-        for k in range(n):
-            a = k * 360 / n + ring * 10
-            r = rr + rnd.uniform(-1.5, 1.5)
-            c = mix(cols[0], cols[1], rnd.random())
-            out.append(f'<ellipse cx="{f(x)}" cy="{f(y - r*0.58)}" rx="{f(5.6 - ring)}" ry="{f(r*0.5)}" fill="{c}" stroke="{GOLD_DEEP}" stroke-width="0.3" transform="rotate({f(a)} {x} {y})"/>')
-    out.append(f'<circle cx="{x}" cy="{y}" r="24" fill="{linear([(0, "#ffe0a0", 0.35), (0.5, "#ffe0a0", 0), (1, "#3a1408", 0.3)])}"/>')
-    # face
-    fc = radial([(0, "#ffd890"), (1, "#d8903a")], 0.4, 0.4, 0.7)
-    out.append(shape(f"M{x-4},{y-12} C{x+6},{y-14} {x+11},{y-6} {x+10},{y+4} C{x+9},{y+12} {x+2},{y+14} {x-6},{y+14} C{x-12},{y+12} {x-16},{y+6} {x-14},{y} C{x-12},{y-8} {x-8},{y-12} {x-4},{y-12}Z", fc, GOLD_DEEP, 0.5))
-    # open jaws about to be closed
-    out.append(shape(f"M{x-15},{y+3} C{x-11},{y+6} {x-6},{y+7} {x-2},{y+7} L{x-3},{y+12} C{x-8},{y+13} {x-13},{y+10} {x-15},{y+3}Z", "#7a1a22", GOLD_DEEP, 0.4))
-    out.append(f'<path d="M{x-12},{y+6} l0.6,1.8 l0.6,-1.6 M{x-8},{y+7} l0.6,1.8 l0.6,-1.6" fill="#ffffff" stroke="#ffffff" stroke-width="0.4"/>')
-    out.append(f'<ellipse cx="{x-14}" cy="{y-1}" rx="2.6" ry="1.8" fill="#5a2a22"/>')
-    out.append(f'<path d="M{x-7},{y-5} q2,-1.5 4,0" stroke="{INK}" stroke-width="0.8" fill="none"/><circle cx="{x-5}" cy="{y-4.6}" r="0.8" fill="{INK}"/>')
-    out.append(f'<path d="M{x-2},{y-10} C{x},{y-14} {x+4},{y-14} {x+4},{y-10}" fill="#c8803a" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+
+def L(x, y):
+    """Lion frame to card."""
+    return (LX + x * LS, LY + y * LS)
+
+
+def paw(x, y, w, fill, far=False):
+    """A broad paw resting on the ground at y, its toes toward -x."""
+    d = (f"M{f(x + w * 0.5)},{f(y)} L{f(x - w * 0.42)},{f(y)} C{f(x - w * 0.62)},{f(y)} {f(x - w * 0.64)},{f(y - w * 0.34)} {f(x - w * 0.4)},{f(y - w * 0.42)} "
+         f"C{f(x - w * 0.1)},{f(y - w * 0.52)} {f(x + w * 0.3)},{f(y - w * 0.5)} {f(x + w * 0.5)},{f(y - w * 0.36)}Z")
+    out = [shape(d, fill, "#4a2408", 0.5)]
+    for k in (-0.34, -0.12, 0.1):
+        out.append(f'<path d="M{f(x + w * k)},{f(y - 0.2)} C{f(x + w * k - 0.3)},{f(y - w * 0.18)} {f(x + w * k)},{f(y - w * 0.3)} {f(x + w * k + 0.6)},{f(y - w * 0.36)}" fill="none" stroke="#4a2408" stroke-width="0.5" opacity="0.7"/>')
     return "".join(out)
+
+
+def lion():
+    out = []
+    coat = linear([(0, "#f8cc7a"), (0.5, "#d8943e"), (1, "#8a4c1c")])
+    leg_near = linear([(0, "#ffd890"), (0.55, "#d8923c"), (1, "#8a4a1a")], 0, 0, 1, 0)
+    leg_far = linear([(0, "#c8843a"), (1, "#6a3410")], 0, 0, 1, 0)
+    line = "#4a2408"
+    g = [f'<g transform="translate({LX},{LY}) scale({LS})">']
+    # the tail sweeping up behind, with its dark tuft
+    g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
+    g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
+    g.append(f'<path d="M124,76 C130,74 134,78 133,83 C131,87 126,87 124,84 C122,82 122,78 124,76Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
+    # far legs, in shadow: the fore stepping forward, the hind under the body
+    g.append(horse_leg([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (31, 96)], [17, 13, 10, 8.4, 8.6, 8.6], leg_far, line, 0.5,
+                       LIGHT, "#3a1a06", "#ffe0a0", 0.4).split('<path d="M')[0] if False else
+             shape(taper_path([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (33, 96)], [17, 13, 10, 8.4, 8.6, 8.6], True), leg_far, line, 0.5))
+    g.append(paw(30, 100, 15, leg_far, True))
+    far_hind = [(82, 44), (78, 58), (72, 69), (78, 78), (85, 86), (83, 93), (81, 96)]
+    g.append(shape(taper_path(far_hind, [26, 20, 13, 10, 8.4, 8, 8], True), leg_far, line, 0.5))
+    g.append(paw(79, 100, 14, leg_far, True))
+    # the body: a deep chest, the belly tucked up, the strong haunch
+    body = ("M6,26 C14,23 22,24 30,28 C44,33 62,34 80,30 C92,28 102,30 106,38 C110,46 108,56 102,62 "
+            "C98,66 92,70 86,72 C80,66 72,61 62,61 C50,61 38,70 26,73 C16,74 8,67 5,56 C3,46 2,34 6,26Z")
+    g.append(shape(body, coat, line, 0.6))
+    g.append(shade(body, "bottom", 0.45, "#3a1a06", 0.5))
+    g.append(rim_light(body, "#fff0c8", "top", 3, 0.85))
+    g.append(texture(body, 104, 0, 20, 110, 75, 70, "#fff0c0", "#5a2a08", 0.22))
+    # the muscles: the shoulder blade, the ribs, the round of the haunch
+    g.append(f'<path d="M14,34 C22,38 26,48 24,60 M40,56 C46,52 54,50 60,52 M38,62 C46,58 54,57 60,58" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.55"/>')
+    g.append(f'<path d="M96,36 C86,38 80,46 80,56 C80,62 84,66 88,68" fill="none" stroke="#8a4c1c" stroke-width="0.8" opacity="0.55"/>')
+    g.append(f'<path d="M96,36 C86,38 80,46 80,56" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.5" transform="translate(1.2,-0.6)"/>')
+    # near hind: thigh, stifle, the hock jutting back, the long cannon, the paw
+    near_hind = [(92, 44), (88, 57), (82, 68), (89, 77), (97, 85), (95, 93), (93, 96)]
+    dh = taper_path(near_hind, [30, 24, 15, 11, 9, 8.6, 8.6], True)
+    g.append(shape(dh, leg_near, line, 0.5))
+    g.append(form_shade(near_hind, [30, 24, 15, 11, 9, 8.6, 8.6], dh, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
+    g.append(f'<path d="M99,83 C100,85 100,87 98,88" fill="none" stroke="{line}" stroke-width="0.6" opacity="0.7"/>')
+    g.append(paw(92, 100, 15, leg_near))
+    # near fore: the shoulder, the elbow behind, the straight forearm, the wrist, the paw
+    near_fore = [(16, 44), (19, 58), (21, 69), (18, 81), (16, 91), (15, 96)]
+    df = taper_path(near_fore, [22, 17, 13, 10.4, 9.6, 9.6], True)
+    g.append(shape(df, leg_near, line, 0.5))
+    g.append(form_shade(near_fore, [22, 17, 13, 10.4, 9.6, 9.6], df, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
+    g.append(f'<path d="M26,66 C29,70 28,74 25,75" fill="{leg_near}" stroke="{line}" stroke-width="0.5"/>')
+    g.append(f'<path d="M12,88 C14,90 19,90 21,88" fill="none" stroke="{line}" stroke-width="0.5" opacity="0.6"/>')
+    g.append(paw(14, 100, 17, leg_near))
+    g.append("</g>")
+    out.append("".join(g))
+    return "".join(out)
+
+
+def lion_head():
+    """The mane, and the head raised toward her, facing left: a broad muzzle,
+    the jaw hinged under the cheek and a little open, an amber eye."""
+    line = "#4a2408"
+    g = [f'<g transform="translate({LX},{LY}) scale({LS})">']
+    rnd = random.Random(10)
+    # the mane: heavy locks springing from round the face and falling back
+    # over the neck to the withers and down the chest, dark underneath and
+    # sunlit on top
+    g.append(glow(14, 12, 34, "#ffb050", 0.22))
+    for layer, (cols, k_len, k_w, n) in enumerate(((("#5a220a", "#8a3a14"), 1.0, 1.0, 26), (("#a04c1a", "#c86a28"), 0.8, 0.85, 24),
+                                                   (("#d88434", "#f0a848"), 0.58, 0.7, 20))):
+        for i in range(n):
+            t = i / (n - 1)
+            a = math.radians(-125 + t * 255 + rnd.uniform(-4, 4))
+            bx, by = 6 + math.cos(a) * 13, 10 + math.sin(a) * 16
+            # each lock leans back along the body and droops a little
+            dx, dy = math.cos(a) + 0.9, math.sin(a) + 0.35
+            L_ = math.hypot(dx, dy) or 1
+            dx, dy = dx / L_, dy / L_
+            ln = (16 + 10 * math.sin(t * math.pi)) * k_len * rnd.uniform(0.8, 1.15)
+            tip = (bx + dx * ln, by + dy * ln)
+            mid = (bx + dx * ln * 0.5 - dy * ln * 0.12, by + dy * ln * 0.5 + dx * ln * 0.12)
+            w = 7.5 * k_w * rnd.uniform(0.85, 1.1)
+            d = taper_path([(bx, by), mid, tip], [w, w * 0.62, 0.6], True)
+            c = mix(cols[0], cols[1], rnd.random())
+            g.append(f'<path d="{d}" fill="{c}" stroke="{line}" stroke-width="0.3"/>')
+            if layer == 2:
+                g.append(f'<path d="M{f(bx)},{f(by)} Q{f(mid[0])},{f(mid[1])} {f(tip[0] * 0.8 + bx * 0.2)},{f(tip[1] * 0.8 + by * 0.2)}" fill="none" stroke="#ffe0a0" stroke-width="0.5" opacity="0.6"/>')
+    # the ear
+    g.append(f'<path d="M4,-12 C3,-18 9,-21 12,-17 C13,-14 11,-11 8,-10Z" fill="#d89040" stroke="{line}" stroke-width="0.5"/>')
+    g.append(f'<path d="M6,-13 C6,-16 9,-17 10,-15" fill="none" stroke="#6a3010" stroke-width="0.8"/>')
+    # the head: brow, skull and cheek, in one mass
+    headd = ("M-12,-8 C-6,-14 4,-15 10,-10 C14,-6 15,2 13,10 C11,16 6,20 0,22 "
+             "C-6,23 -10,21 -12,19 L-20,19 C-23,18 -24,15 -22,13 L-22,11 "
+             "C-25,10 -27,7 -26,4 C-25,1 -22,-1 -19,-2 C-17,-4 -15,-6 -12,-8Z")
+    face_fill = radial([(0, "#ffdc98"), (0.55, "#eaa856"), (1, "#b8702c")], 0.45, 0.35, 0.75)
+    g.append(shape(headd, face_fill, line, 0.6))
+    # the open mouth between the jaws
+    g.append(f'<path d="M-21.5,12.2 C-17,13.4 -12,14 -7,13.6 C-9,16 -13,17.4 -19,17.2 C-21,16.6 -22,14.4 -21.5,12.2Z" fill="#5a1018" stroke="{line}" stroke-width="0.4"/>')
+    g.append(f'<path d="M-19.4,12.8 L-18.8,15.2 L-18,13.1Z M-12,13.8 L-11.6,15.6 L-11,13.8Z" fill="#fffaf0" stroke="#8a7060" stroke-width="0.2"/>')
+    g.append(f'<path d="M-19,16.8 L-18.4,15 L-17.6,16.8Z" fill="#fffaf0"/>')
+    g.append(f'<path d="M-17,14.2 C-15,15.2 -13,15.4 -11,15" fill="none" stroke="#c8505a" stroke-width="0.9" opacity="0.8"/>')
+    # the muzzle, pale, its whisker pads, the broad nose
+    g.append(f'<path d="M-26,4 C-25,1 -22,-1 -19,-2 C-15,-1 -12,2 -11,6 C-11,9 -14,11.6 -17,12 C-20,12.6 -23,12 -24.6,10 C-26,8.6 -26.4,6 -26,4Z" fill="{radial([(0, "#fff6e0"), (1, "#f0c888")], 0.4, 0.4, 0.7)}" stroke="none"/>')
+    g.append(f'<path d="M-27,3.2 C-26,1 -23.4,0.6 -22,1.6 C-21.2,3 -22,4.8 -24,5.4 C-25.6,5.8 -27.4,4.8 -27,3.2Z" fill="#4a2018" stroke="{line}" stroke-width="0.3"/>')
+    g.append(f'<path d="M-24,5.4 C-24,7 -23,8.4 -21.4,9.2 M-21.4,9.2 C-19,10.6 -16,10.6 -13.6,9.6" fill="none" stroke="{line}" stroke-width="0.5"/>')
+    for wx, wy in ((-20, 6.5), (-18, 7.4), (-16, 7.2), (-19, 8.4), (-17, 9)):
+        g.append(f'<circle cx="{wx}" cy="{wy}" r="0.35" fill="{line}" opacity="0.7"/>')
+    g.append(f'<path d="M-16,7 C-12,6 -8,6 -4,7.4 M-16,8.4 C-12,8.6 -8,9.4 -5,11" fill="none" stroke="#fffaf0" stroke-width="0.3" opacity="0.8"/>')
+    # the bridge of the nose and the brow ridge
+    g.append(f'<path d="M-21,-0.6 C-17,-4 -13,-6 -9,-6.6" fill="none" stroke="#fff0c8" stroke-width="0.9" opacity="0.8"/>')
+    g.append(f'<path d="M-13,-4.4 C-10,-6 -6,-6 -3.6,-4.4" fill="none" stroke="{line}" stroke-width="0.8"/>')
+    # the eye, amber under the heavy brow
+    g.append(f'<path d="M-11.6,-1.8 C-9.6,-3.6 -6.8,-3.6 -5,-2.2 C-6.8,-0.6 -9.6,-0.4 -11.6,-1.8Z" fill="#e8a020" stroke="#2a1206" stroke-width="0.5"/>')
+    g.append(f'<circle cx="-8.2" cy="-2" r="0.95" fill="#1a0a04"/><circle cx="-7.8" cy="-2.4" r="0.35" fill="#ffffff"/>')
+    # the cheek and the jaw's hinge
+    g.append(f'<path d="M-4,14 C0,12 4,8 5,2" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.6"/>')
+    g.append(f'<path d="M-12,19 C-8,19.6 -4,18.6 0,16.4" fill="none" stroke="#8a4c1c" stroke-width="0.6" opacity="0.6"/>')
+    g.append(rim_light(headd, "#fff0c8", "left", 2, 0.7))
+    g.append("</g>")
+    return "".join(g)
 
 
 def woman():
+    """Standing, leaning toward the lion: a long white gown, a garland of roses."""
     out = []
-    hx, hy, hh = 116, 102, 20
-    gown = cloth("#ffffff", "#ece6da", "#b0a690", "d")
-    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 1.1))
-    gd_ = "M104,116 C94,124 92,150 94,176 C90,220 80,260 72,300 L168,300 C160,270 150,240 144,200 C142,170 140,130 128,116Z"
+    hx, hy, hh = 121, 113, 20
+    N = (126, 131)
+    P = (114, 180)
+    gown = linear([(0, "#ffffff"), (0.5, "#efe8dc"), (1, "#a89e8a")], 0, 0, 1, 0)
+    out.append(hair_back(hx - 1, hy, hh, "long", HAIR_BLOND, 1.15))
+    # the bodice, with its shoulders
+    t, j = torso(N, P, 14.5, gown, female=True, turn=0.45, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#3a2a40", k_dark=0.35)
+    out.append(t)
+    # the gown falls from the waist to the ground in long folds
+    gd_ = ("M104,160 C100,180 94,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
+           "C146,282 140,262 136,238 C132,214 128,186 128,162Z")
     out.append(shape(gd_, gown, GOLD_DARK, 0.6))
-    out.append(drape("M96,180 C90,220 84,260 80,296 M110,170 C108,210 104,260 102,298 M126,170 C130,210 134,260 140,298 M138,180 C144,220 150,260 158,296", "#5a4a3a", "#ffffff", 2.0, 0.55))
+    out.append(drape("M104,176 C98,210 90,250 84,296 M112,176 C110,214 106,256 102,300 M120,176 C122,214 124,256 128,300 "
+                     "M126,180 C130,214 136,256 142,298", "#5a4a3a", "#ffffff", 2.0, 0.5))
     out.append(shade(gd_, "left", 0.3, "#3a2a40", 0.45))
     out.append(rim_light(gd_, "#ffe0b0", "right", 3, 0.85))
-    # flower belt
+    out.append(f'<path d="M119,134 C123,138 129,138 133,134" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
+    # the garland of roses round her waist and down the gown
     for k in range(7):
-        out.append(rose(98 + k * 7, 172 + k * 0.8, 2.6, "#e86a7a", GOLD, RED_DARK, rot=k * 20))
-    out.append(f'<path d="M100,176 C96,200 92,230 92,256" fill="none" stroke="{GREEN}" stroke-width="1"/>')
+        out.append(rose(106 + k * 4.2, 160 + k * 0.6, 2.5, "#e86a7a", GOLD, RED_DARK, rot=k * 20))
+    out.append(f'<path d="M108,164 C104,190 100,220 97,250" fill="none" stroke="{GREEN}" stroke-width="1"/>')
     for k in range(5):
-        out.append(leaf(97 - k * 1.2, 190 + k * 14, 6, 2, -40 + (k % 2) * 80, LEAF))
-    out.append(neck(hx, hy, hh))
+        out.append(leaf(106 - k * 2, 178 + k * 15, 6, 2, -40 + (k % 2) * 80, LEAF))
+    out.append(rose(104, 196, 2.3, "#e86a7a", GOLD, RED_DARK, rot=30))
+    out.append(rose(99, 232, 2.3, "#e86a7a", GOLD, RED_DARK, rot=60))
+    out.append(neck_shaped((hx, hy), hh, N, 5.6, light=LIGHT))
+    out.append(f'<g transform="rotate(14 {hx} {hy + 8})">')
     out.append(face(hx, hy, hh, "right", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
-    # wreath of flowers
+    # wreath of flowers and the lemniscate above
     for k in range(7):
         a = math.radians(195 + k * 25)
         out.append(rose(hx + 9 * math.cos(a), hy - 2 + 8 * math.sin(a), 2.2, "#ffe0e6", GOLD, ROSE, rot=k * 30))
+    out.append("</g>")
     out.append(glow(hx, hy - 22, 20, GOLD_LIGHT, 0.5))
     out.append(bloom(lemniscate(hx, hy - 22, 22, "#fff4d0", 1.3), 1.2, 0.8))
-    return "".join(out)
+    return "".join(out), j
 
 
-# the lion stands a little higher up the slope, its head within her reach
-LDX, LDY = -6, -8
-
-
-def arms():
-    """Her arms reaching over the mane: one hand laid on the muzzle, the other
-    cupped under the jaw, closing it."""
+def arms(j):
+    """Her left arm comes down in front of her and cups the lion's chin from
+    below; her right reaches over its head and lays the hand across the top of
+    the muzzle, over the upper jaw."""
     out = []
-    sleeve = cloth("#ffffff", "#efe9de", "#b4aa96", "d")
-    light = (0.7, -0.7)
-    hx, hy = 164 + LDX, 206 + LDY
-    # the far arm crosses in front of her to the lower jaw
-    out.append(arm((105, 122), (114, 162), (hx - 24, hy - 1), 6.4, light=light, sleeve=sleeve, sleeve_to=0.72, sleeve_k=1.3,
-                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-62))
-    # the near arm over the mane, the palm on the bridge of the nose
-    out.append(arm((127, 121), (140, 153), (hx - 13, hy - 15), 6.4, light=light, sleeve=sleeve, sleeve_to=0.72, sleeve_k=1.3,
-                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.5, hand_bend=-10))
+    sleeve = linear([(0, "#ffffff"), (0.55, "#efe9de"), (1, "#a89e8a")], 0, 0, 1, 0)
+    chin = L(-15, 20.5)
+    chin = (chin[0] - WX, chin[1])
+    out.append(arm(j["sl"], (104, 165), (chin[0] - 9, chin[1] - 3), 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.72,
+                   sleeve_k=1.3, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-75))
+    bridge = L(-18, -1.5)
+    bridge = (bridge[0] - WX, bridge[1])
+    out.append(arm(j["sr"], (150, 160), (bridge[0] + 9, bridge[1] - 8), 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.72,
+                   sleeve_k=1.3, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.55, hand_rot=48))
     return "".join(out)
 
 
@@ -103,14 +206,18 @@ def scene():
     out.append(starfield(111, 20, 20, 260, 140, 30, big=2))
     out.append(glow(120, 90, 120, "#ffe0a0", 0.4))
     out.append(light_beams(116, 80, 22, 220, "#fff0c8", 0.12, seed=11, width=(2, 6)))
-    out.append(mountains(250, [(210, 84), (252, 62)], linear([(0, "#9a9ad8"), (1, "#2a3468")]), GOLD, "#fff4ee", seed=11, spread=0.9, light="#ffe0c0", mist="#e0a0a8"))
+    out.append(mountains(250, [(210, 84), (252, 62)], linear([(0, "#9a9ad8"), (1, "#2a3468")]), GOLD, "#fff4ee", seed=11, spread=0.9,
+                         light="#ffe0c0", mist="#e0a0a8"))
     gd = "M18,246 C80,236 200,240 262,250 L262,342 L18,342Z"
-    out.append(ground(gd, "#5a8a52", "#0e2016", 112, (18, 236, 262, 342), n=200, opacity=0.2, rim="#ffe0b0", rim_d="M18,246 C80,236 200,240 262,250"))
-    out.append(cast_shadow(122, 300, 56, 5, 0.5))
-    out.append(cast_shadow(200, 292, 50, 4, 0.45))
-    out.append(grass_tufts(3, 20, 260, 320, 30, GREEN, 6))
-    out.append(woman())
-    out.append(f'<g transform="translate({LDX},{LDY})">{lion(164, 206)}</g>')
-    out.append(arms())
+    out.append(ground(gd, "#5a8a52", "#0e2016", 112, (18, 236, 262, 342), n=200, opacity=0.2, rim="#ffe0b0",
+                      rim_d="M18,246 C80,236 200,240 262,250"))
+    out.append(cast_shadow(90, 302, 40, 5, 0.5))
+    out.append(cast_shadow(180, 303, 76, 5, 0.5))
+    out.append(grass_tufts(3, 20, 260, 318, 30, GREEN, 6))
+    w, j = woman()
+    out.append(f'<g transform="translate({WX},0)">{w}</g>')
+    out.append(lion())
+    out.append(lion_head())
+    out.append(f'<g transform="translate({WX},0)">{arms(j)}</g>')
     out.append(grass_tufts(4, 20, 260, 336, 24, LEAF, 7))
     return "".join(out)

@@ -1,6 +1,9 @@
 """XIII. Death: the skeleton knight in black armour on the white horse, the
-black banner with the white rose, a fallen crown, a bishop at prayer, the sun
-rising between two towers beyond the river."""
+black banner with the white rose; before him a bishop at prayer, a maiden
+kneeling with her face turned away, a child kneeling with flowers held up to
+him, the king's crown fallen in the dust; the sun rising between two towers
+beyond the river."""
+import math
 from lib import *
 
 
@@ -41,13 +44,16 @@ def rider():
     out.append(shape("M142,166 C140,178 142,196 146,208 L166,208 C168,194 168,178 164,166Z", armor, GOLD, 0.5))
     out.append(rim_light("M142,166 C140,178 142,196 146,208 L166,208 C168,194 168,178 164,166Z", "#ffb880", "right", 2.4, 0.8))
     out.append(f'<path d="M144,178 L166,178 M145,190 L166,190" stroke="{GOLD}" stroke-width="0.4" opacity="0.6"/>')
-    # arm to the banner
-    out.append(limb("M162,170 L170,186 L172,184", 6, "#2a2838", GOLD, 0.4))
-    out.append(f'<circle cx="172" cy="184" r="3" fill="#e8e2d2" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    # arm holding the reins
-    out.append(limb("M146,172 L138,188 L128,192", 6, "#2a2838", GOLD, 0.4))
-    out.append(f'<circle cx="127" cy="192" r="2.6" fill="#e8e2d2" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    out.append(f'<path d="M127,192 C108,198 90,204 77,205" fill="none" stroke="{RED}" stroke-width="0.9"/>')
+    light = (0.8, -0.5)
+    gaunt = linear([(0, "#6a6680"), (0.5, "#2a2838"), (1, "#0c0b12")], 0, 0, 1, 0)
+    # the arm holding the reins, forward over the horse's neck
+    out.append(arm((147, 171), (138, 186), (128, 189), 6.2, fill=gaunt, line=GOLD, light=light, hand_pose="grip",
+                   hand_s=1.3, hand_rot=-10, hand_fill=linear([(0, "#f0ece0"), (1, "#a8a090")], 0, 0, 1, 0), dark="#000000"))
+    out.append(f'<path d="M124,196 C108,200 90,204 77,205" fill="none" stroke="{RED}" stroke-width="0.9"/>')
+    # the arm holding the banner's staff
+    (gx, gy), _ = grip_point((166, 184), -90, 1.3)
+    out.append(arm((161, 170), (168, 186), (166, 184), 6.2, fill=gaunt, line=GOLD, light=light, hand_=False, dark="#000000"))
+    out.append(hand_shaped(166, 184, -90, 1.3, "grip", fill=linear([(0, "#f0ece0"), (1, "#a8a090")], 0, 0, 1, 0)))
     # skull in an open helmet with a red plume
     hx, hy = 153, 150
     out.append(f'<path d="M{hx+6},{hy-10} C{hx+16},{hy-22} {hx+26},{hy-18} {hx+30},{hy-8} C{hx+24},{hy-14} {hx+16},{hy-12} {hx+9},{hy-5}Z" fill="{RED}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
@@ -69,11 +75,82 @@ def bishop():
     out.append(drape(f"M{x-5},{hy+20} C{x-7},{hy+40} {x-9},{hy+60} {x-10},{hy+74} M{x+5},{hy+20} C{x+7},{hy+40} {x+9},{hy+60} {x+10},{hy+74}", "#5a3010", "#fff0c0", 1.6, 0.5))
     out.append(rim_light(bd, "#ffd8a0", "right", 2.4, 0.9))
     out.append(f'<rect x="{x-2}" y="{hy+12}" width="4" height="64" fill="{RED_DARK}" opacity="0.8"/>')
-    out.append(limb(f"M{x+5},{hy+14} L{x+10},{hy+26} L{x+13},{hy+22}", 4.5, "#d4a040", GOLD_DEEP, 0.4))
-    out.append(hand(x + 13, hy + 24, 200, 0.9, open_=True))
+    # the hands raised together in prayer toward the rider
+    sl = linear([(0, "#ffe49a"), (0.55, "#d4a040"), (1, "#7a5220")], 0, 0, 1, 0)
+    out.append(arm((x - 4, hy + 13), (x + 2, hy + 27), (x + 10, hy + 22), 4.4, light=(0.8, -0.5), sleeve=sl, sleeve_to=0.8,
+                   sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-150, hand_mirror=True))
+    out.append(arm((x + 5, hy + 13), (x + 9, hy + 27), (x + 11, hy + 22), 4.4, light=(0.8, -0.5), sleeve=sl, sleeve_to=0.8,
+                   sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-160))
     out.append(face(x, hy, 14, "right", "open", blush=False))
     out.append(shape(f"M{x-6},{hy-5} C{x-6},{hy-12} {x-2},{hy-18} {x},{hy-19} C{x+2},{hy-18} {x+6},{hy-12} {x+6},{hy-5}Z", "#f8f2e0", GOLD_DARK, 0.4))
     out.append(f'<rect x="{x-0.4}" y="{hy-17}" width="0.8" height="11" fill="{GOLD}"/>')
+    return "".join(out)
+
+
+def maiden():
+    """Kneeling in a white dress with a wreath in her hair, her body turned
+    from the rider and her face averted, a hand raised to her breast."""
+    out = []
+    hx, hy, hh = 94, 250, 13
+    N, P = (96, 261), (99, 287)
+    light = (0.8, -0.5)
+    dress = linear([(0, "#ffffff"), (0.5, "#ece4f2"), (1, "#9a8cb4")], 74, 0, 116, 0, user=True)
+    out.append(hair_back(hx + 1, hy, hh, "long", HAIR_BLOND, 1.4))
+    out.append(cast_shadow(96, 303, 24, 2.4, 0.55))
+    # the skirt spread over her knees on the ground, the heels under it behind
+    sk = ("M90,282 C84,286 78,292 74,300 C72,303 76,305 82,305 C92,306 104,306 114,304 C118,303 118,298 114,294 "
+          "C110,290 106,284 104,280Z")
+    out.append(foot_shaped((112, 301), 1, 9, 70, 1.0, "bare"))
+    t, j = torso(N, P, 8.6, dress, female=True, turn=-0.45, line=GOLD_DARK, lw=0.45, light=light, dark="#3a2a5a", k_dark=0.4)
+    out.append(shape(sk, dress, GOLD_DARK, 0.45))
+    out.append(drape("M88,288 C84,294 80,298 78,303 M96,288 C95,294 94,299 94,304 M104,288 C106,294 109,298 112,302", "#4a3a6a", "#ffffff", 1.1, 0.5))
+    out.append(rim_light(sk, "#ffc890", "right", 2, 0.85))
+    out.append(t)
+    out.append(f'<path d="M92,279.6 C96,281 100,281 104,279.6" fill="none" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append(arm(j["sr"], (108, 272), (100, 268), 3.8, fill=None, light=light, rim="#ffc890", sleeve=dress, sleeve_to=0.6,
+                   sleeve_k=1.3, hand_pose="open", hand_s=0.95, hand_rot=120, hand_mirror=True))
+    out.append(neck_shaped((hx, hy), hh, N, 4.2, light=light))
+    out.append(f'<g transform="rotate(-16 {hx} {hy + 6})">')
+    out.append(face(hx, hy, hh, "left", "closed"))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
+    for k in range(6):
+        a = math.radians(200 + k * 26)
+        out.append(rose(hx + 6 * math.cos(a), hy - 1.5 + 5.6 * math.sin(a), 1.5, "#ffe0e6", GOLD, ROSE, rot=k * 30))
+    out.append("</g>")
+    return "".join(out)
+
+
+def child():
+    """A small child kneeling on one knee, looking up at the rider and holding
+    up a posy of flowers to him."""
+    out = []
+    hx, hy, hh = 130, 290, 11.5
+    N, P = (130, 298), (129, 316)
+    light = (0.8, -0.5)
+    tunic = linear([(0, "#f8e08a"), (0.5, "#d8a83a"), (1, "#7a5418")], 118, 0, 142, 0, user=True)
+    sk = linear([(0, "#fff0e0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    out.append(cast_shadow(132, 330, 16, 2, 0.55))
+    # the kneeling leg behind, the other knee up in front
+    out.append(leg((126, 316), (119, 328), (110, 329), 6.6, sk, SKIN_LINE, 0.4, light, toe=-1, foot="bare", foot_len=7,
+                   foot_rot=60, knee_mark=False))
+    out.append(leg((132, 316), (140, 318), (140, 329), 7, sk, SKIN_LINE, 0.4, light, toe=1, foot="bare", foot_len=7.6,
+                   knee_mark=False, rim="#ffc890"))
+    t, j = torso(N, P, 7.2, tunic, line=GOLD_DARK, lw=0.45, light=light, dark="#3a2008", k_dark=0.4, ww=6.2, hw=7)
+    out.append(t)
+    out.append(shape("M122,312 C126,314 134,314 137,312 L138,320 C133,322 125,322 121,320Z", tunic, GOLD_DARK, 0.4))
+    # both arms raised, the hands holding the posy up to the rider
+    for sh, el, wr, rot, mir in ((j["sl"], (128, 306), (140, 296), -160, False), (j["sr"], (141, 305), (143, 296), -170, True)):
+        out.append(arm(sh, el, wr, 3.4, fill=sk, light=light, rim="#ffc890", hand_pose="grip", hand_s=0.85, hand_rot=rot,
+                       hand_mirror=mir))
+    for k, (dx, dy) in enumerate(((-2, -6), (1, -8), (4, -6), (0, -4.5), (3, -3.5))):
+        out.append(f'<path d="M142,294 L{142 + dx * 0.6},{294 + dy * 0.7}" stroke="{GREEN}" stroke-width="0.5"/>')
+        out.append(rose(142 + dx, 294 + dy, 1.5, ("#ffffff", "#ffd0dc", "#ffe27a")[k % 3], GOLD, ROSE, rot=k * 40))
+    out.append(neck_shaped((hx, hy), hh, N, 3.6, light=light))
+    out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
+    out.append(f'<g transform="rotate(-14 {hx} {hy + 4})">')
+    out.append(face(hx, hy, hh, "right", "open"))
+    out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND, "right"))
+    out.append("</g>")
     return "".join(out)
 
 
@@ -95,10 +172,16 @@ def scene():
     out.append(shape("M136,206 L172,206 L176,234 L134,234Z", linear([(0, "#2a2438"), (1, "#0a080e")]), GOLD, 0.5))
     out.append(f'<path d="M136,232 L176,232" stroke="{RED}" stroke-width="1.4"/>')
     out.append(rider())
-    # rider's leg in front of the horse
-    out.append(limb("M156,208 L148,224 L152,240", 6.5, "#2a2838", GOLD, 0.45))
-    out.append(shape("M147,238 L158,238 L160,243 L146,243Z", "#1a1824", GOLD, 0.4))
-    # fallen crown
-    out.append(shape("M98,300 C110,294 122,296 132,304 C120,312 106,310 98,300Z", RED_DARK, GOLD_DARK, 0.4))
-    out.append(f'<g transform="rotate(-25 92 300)">{crown(92, 304, 14, 8, 3)}</g>')
+    # the rider's leg in front of the horse, the foot in the stirrup
+    gaunt = linear([(0, "#6a6680"), (0.5, "#2a2838"), (1, "#0c0b12")], 0, 0, 1, 0)
+    out.append(f'<path d="M150,226 L149,242" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
+    out.append(leg((158, 207), (146, 224), (151, 240), 9.5, gaunt, GOLD, 0.45, (0.8, -0.5), toe=-1, foot="boot", foot_len=11,
+                   foot_fill=linear([(0, "#4a4660"), (1, "#0c0b12")]), foot_rot=10, dark="#000000", knee_mark=False))
+    out.append(f'<path d="M143,244.6 L154,244.6" stroke="{GOLD}" stroke-width="1.2"/>')
+    # the king's crown and red mantle fallen in the dust
+    out.append(shape("M178,314 C192,306 212,308 228,316 C214,326 192,324 178,314Z", linear([(0, "#d8404a"), (1, RED_DARK)]), GOLD_DARK, 0.4))
+    out.append(folds("M186,314 C196,312 206,313 218,317", "#ff9a90", 0.5, 0.5))
+    out.append(f'<g transform="rotate(-25 176 314)">{crown(176, 318, 14, 8, 3)}</g>')
+    out.append(maiden())
+    out.append(f'<g transform="translate(-2,-7)">{child()}</g>')
     return "".join(out)

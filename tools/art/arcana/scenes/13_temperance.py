@@ -64,19 +64,23 @@ def angel():
         for k in range(6):
             out.append(folds(f"M{140+sg*10},130 Q{140+sg*(30+k*6)},{96+k*10} {140+sg*(58+k*2)},{70+k*20}", GOLD_LIGHT, 0.4, 0.5))
     out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.6))
-    robe = cloth("#ffffff", "#e9e4f0", "#a8a2c0", "d")
-    rb = "M126,112 C116,122 112,150 114,180 C112,220 108,260 104,300 L176,300 C172,260 168,220 166,180 C168,150 164,122 154,112Z"
+    robe = linear([(0, "#ffffff"), (0.5, "#e9e4f0"), (1, "#9a94b8")], 104, 0, 176, 0, user=True)
+    # feet: one in the water, one on the land
+    out.append(foot_shaped((124, 296), -1, 15, 4, 0.85, "bare"))
+    out.append(foot_shaped((157, 297), 1, 15, 4, 0.85, "bare"))
+    out.append(f'<ellipse cx="118" cy="301.5" rx="11" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
+    rb = "M131,146 C121,172 112,220 110,250 C108,270 106,286 104,298 L176,298 C174,286 172,270 170,250 C168,220 159,172 149,146Z"
     out.append(shape(rb, robe, GOLD_DARK, 0.6))
-    out.append(drape("M120,200 C116,240 112,270 110,298 M134,190 C132,230 130,270 130,298 M150,190 C152,230 154,270 156,298 M162,200 C166,240 168,270 170,298", "#4a4470", "#ffffff", 2.0, 0.55))
+    out.append(drape("M120,200 C116,240 112,270 110,296 M134,190 C132,230 130,270 130,296 M150,190 C152,230 154,270 156,296 M162,200 C166,240 168,270 170,296", "#4a4470", "#ffffff", 2.0, 0.55))
     out.append(shade(rb, "left", 0.25, "#2a2450", 0.45))
     out.append(rim_light(rb, "#ffe8c0", "right", 3, 0.85))
+    t, j = torso((140, 116), (140, 166), 15, robe, female=True, line=GOLD_DARK, lw=0.6, light=(0.8, -0.6), dark="#2a2450", k_dark=0.3, cut=0.72)
+    out.append(t)
+    out.append(f'<path d="M127.6,152 C134,154 146,154 152.4,152" fill="none" stroke="{GOLD}" stroke-width="1.2"/>')
+    out.append(drape("M133,128 C132,140 132,150 133,160 M147,128 C148,140 148,150 147,160", "#4a4470", "#ffffff", 1.4, 0.4))
     # the square and triangle on the breast
     out.append(f'<rect x="133" y="124" width="14" height="14" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
     out.append(f'<path d="M140,126 L146,136 L134,136Z" fill="{GOLD}"/>')
-    # feet: one in the water, one on the land
-    out.append(bare_foot(122, 302, 1.3, -1))
-    out.append(bare_foot(158, 304, 1.3, 1))
-    out.append(f'<ellipse cx="118" cy="304" rx="10" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
     # arms with the cups: the upper cup raised on the left and tipped, the
     # lower one held out on the right to catch the flow
     sleeve = cloth("#ffffff", "#ebe6f2", "#a8a2c4", "d")
@@ -96,15 +100,15 @@ def angel():
     out.append(cup(gr, upr))
     # the flow, lit
     stream = f"M{f(lipl[0] + 1)},{f(lipl[1] + 1)} C{f(lipl[0] + 22)},{f(lipl[1] + 2)} {f(lipr[0] - 10)},{f(lipr[1] - 24)} {f(lipr[0])},{f(lipr[1])}"
-    out.append(arm((127, 117), (112, 146), Wl, 6.0, light=light, sleeve=sleeve, sleeve_to=0.5, sleeve_k=1.32,
+    out.append(arm(j["sl"], (112, 146), Wl, 6.0, light=light, sleeve=sleeve, sleeve_to=0.5, sleeve_k=1.32,
                    cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
-    out.append(arm((153, 117), (170, 141), Wr, 6.0, light=light, sleeve=sleeve, sleeve_to=0.7, sleeve_k=1.32,
+    out.append(arm(j["sr"], (170, 141), Wr, 6.0, light=light, sleeve=sleeve, sleeve_to=0.7, sleeve_k=1.32,
                    cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=True))
     out.append(f'<path d="{stream}" fill="none" stroke="#cfefff" stroke-width="6" opacity="0.5" filter="{blur(2)}"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="{linear([(0, "#ffffff"), (1, "#7ac0f0")], 0, 0, 1, 1)}" stroke-width="2.2" stroke-linecap="round"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="#ffffff" stroke-width="0.6" stroke-dasharray="2 3"/>')
     out.append(glow(lipr[0], lipr[1], 12, "#dff4ff", 0.55))
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (140, 116), 6))
     out.append(face(hx, hy, hh, "front", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
     # sun sign on the brow

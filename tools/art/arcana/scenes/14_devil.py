@@ -49,13 +49,20 @@ def devil():
         out.append(f'<path d="M{cx_-4},{125} C{cx_-1},{123} {cx_+2},{123} {cx_+4},{125}" fill="none" stroke="#e8a080" stroke-width="0.5" opacity="0.6"/>')
     fur = "M124,190 L128,196 L131,191 L134,198 L137,192 L140,199 L143,192 L146,198 L149,191 L152,196 L156,190 L158,204 L122,204Z"
     out.append(shape(fur, fur_g, "#a04a5a", 0.4))
-    # raised hand
-    out.append(taper([(122, 128), (110, 138), (104, 130), (104, 120)], [8, 6.4, 5.2, 4.4], skin_d, "#a04a5a", 0.45, "#ffb070", "top", "left", 0.3))
-    out.append(hand(104, 120, 180, 1.3, open_=True, fill="#9a6a5a"))
-    # torch held downward
-    out.append(taper([(158, 128), (168, 146), (172, 162), (174, 170)], [8, 6.4, 5.4, 4.6], skin_d, "#a04a5a", 0.45, "#ffb070", "right", "left", 0.3))
-    out.append(f'<rect x="172" y="168" width="4" height="40" fill="{linear([(0, "#c8a070"), (1, "#5a3a20")], 0, 0, 1, 0)}" transform="rotate(-12 174 170)"/>')
-    out.append(hand(174, 172, 0, 1.3, fill="#9a6a5a"))
+    # the raised right hand, open, its palm toward us
+    dl = (0.7, -0.5)
+    out.append(arm((123, 127), (106, 138), (102, 117), 8.4, fill=skin_d, line="#a04a5a", light=dl, rim="#ffb070",
+                   hand_pose="open", hand_s=1.9, hand_rot=178, hand_fill=linear([(0, "#b88070"), (1, "#6a3a32")], 0, 0, 1, 0),
+                   dark="#12060a"))
+    # the torch held downward in the left fist
+    tw, tr, ts = (172, 164), -12, 1.9
+    (gx, gy), td = grip_point(tw, tr, ts)
+    out.append(f'<path d="M{f(gx - td[1] * 0 - 4 * -td[1])},{f(gy)} L{f(gx)},{f(gy)}" stroke="none"/>')
+    out.append(f'<path d="M{f(gx + 8 * math.sin(math.radians(12)))},{f(gy - 8 * math.cos(math.radians(12)))} L{f(gx - 9 * math.sin(math.radians(12)))},{f(gy + 40 * math.cos(math.radians(12)))}" stroke="#2a1408" stroke-width="4.6" stroke-linecap="round"/>')
+    out.append(f'<path d="M{f(gx + 8 * math.sin(math.radians(12)))},{f(gy - 8 * math.cos(math.radians(12)))} L{f(gx - 9 * math.sin(math.radians(12)))},{f(gy + 40 * math.cos(math.radians(12)))}" stroke="{linear([(0, "#d8b080"), (1, "#5a3a20")], 0, 0, 1, 0)}" stroke-width="3.4" stroke-linecap="round"/>')
+    out.append(arm((157, 127), (170, 146), tw, 8.4, fill=skin_d, line="#a04a5a", light=dl, rim="#ffb070",
+                   hand_pose="grip", hand_s=ts, hand_rot=tr - 90, hand_fill=linear([(0, "#b88070"), (1, "#6a3a32")], 0, 0, 1, 0),
+                   dark="#12060a"))
     fx, fy = 182, 212
     out.append(glow(fx, fy, 60, "#ff7a2a", 0.45))
     out.append(fire(fx, fy + 4, 7.5, 32, 14, 4, lean=0.1, glow_scale=1.1))
@@ -90,12 +97,13 @@ def block():
     return "".join(out)
 
 
-def chain(x0, y0, x1, y1):
+def chain(x0, y0, x1, y1, sag_=8):
+    """A loose iron chain hanging between two points, link by link."""
     out = []
     n = int(math.hypot(x1 - x0, y1 - y0) / 3.2)
     for i in range(n):
         t = (i + 0.5) / n
-        sag = math.sin(math.pi * t) * 8
+        sag = math.sin(math.pi * t) * sag_
         x = x0 + (x1 - x0) * t
         y = y0 + (y1 - y0) * t + sag
         rot = math.degrees(math.atan2(y1 - y0, x1 - x0)) + (90 if i % 2 else 0)
@@ -116,13 +124,14 @@ def scene():
     out.append(embers(143, 30, 40, 250, 280, 30, "#ff9a5a", 0.9, avoid=lambda x, y: 100 < x < 180 and 90 < y < 230))
     out.append(block())
     out.append(devil())
-    # tails of the pair
-    out.append(f'<path d="M86,268 C74,274 72,286 78,292" fill="none" stroke="#d8b090" stroke-width="1.6"/>')
-    out.append(f'<path d="M78,292 l-3,2 l4,1Z" fill="{FLAME}"/>')
-    out.append(f'<path d="M194,268 C206,274 208,286 202,292" fill="none" stroke="#d8b090" stroke-width="1.6"/>')
-    out.append(leaf(202, 292, 6, 3, 150, "#c8404a"))
-    out.append(person(86, 218, 14, False, "right", horns=True, light="#ff9a5a", light_side="right"))
-    out.append(person(194, 220, 13.5, True, "left", horns=True, light="#ffb070", light_side="left"))
-    out.append(chain(136, 249, 86, 232))
-    out.append(chain(144, 249, 194, 233))
+    # the pair, horned and tailed, each with an iron collar and a loose chain
+    # running to the ring in the block
+    out.append(person(86, 218, 14, False, "right", horns=True, tail=True, light="#ff9a5a", light_side="right", collar=True,
+                      tail_color="#d8b090"))
+    out.append(person(194, 220, 13.5, True, "left", horns=True, tail=True, light="#ffb070", light_side="left", collar=True,
+                      tail_color="#d8b090"))
+    c1 = collar_point(86, 218, 14, 1)
+    c2 = collar_point(194, 220, 13.5, -1)
+    out.append(chain(136, 249, c1[0], c1[1], 14))
+    out.append(chain(144, 249, c2[0], c2[1], 14))
     return "".join(out)

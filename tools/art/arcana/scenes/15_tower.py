@@ -74,31 +74,31 @@ def tower():
 
 def faller(x, y, rot, robe, cape, hair, crowned=False, seed=1):
     """A falling figure drawn upright (head up) and turned; the cape streams
-    toward the feet, the arms fling out."""
+    toward the feet, the arms fling out, one leg bent."""
     out = [f'<g transform="translate({x},{y}) rotate({rot})">']
+    lv = (-0.5, -0.85)
+    sk = linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    hose = linear([(0, "#e8e0f0"), (0.5, "#a8a0c0"), (1, "#4a4260")], 0, 0, 1, 0)
     # cape streaming away from the head
     out.append(shape("M-7,-2 C-14,8 -18,24 -22,40 C-14,36 -10,42 -4,38 C0,44 6,40 10,44 C10,28 9,12 7,-2Z", cape, GOLD_DARK, 0.5))
     out.append(drape("M-10,10 C-13,20 -16,30 -18,38 M0,8 C0,18 -1,28 -3,36", "#2a0a10", "#ffb0a0", 1.4, 0.5))
-    # legs, one bent
-    out.append(limb("M-3,24 L-6,36 L-2,48", 4.4, "#e6d0b8", SKIN_LINE, 0.45))
-    out.append(limb("M3,24 L10,34 L18,38", 4.4, "#d8c0a8", SKIN_LINE, 0.45))
-    out.append(foot(-2, 52, 1.0, 1, "#5a3a2a", GOLD_DARK))
-    out.append(f'<g transform="rotate(-70 18 38)">{foot(18, 41, 1.0, 1, "#5a3a2a", GOLD_DARK)}</g>')
-    # tunic
-    tun = "M-7,-3 C-9,8 -8,18 -6,27 L7,27 C9,18 9,8 7,-3 C3,-5 -3,-5 -7,-3Z"
-    out.append(shape(tun, robe, GOLD_DARK, 0.5))
-    out.append(shade(tun, "right", 0.45))
-    out.append(f'<rect x="-7.5" y="12" width="15" height="2" fill="{gold_v()}"/>')
-    # arms flung out
-    sleeve = robe
-    out.append(limb("M-6,0 L-15,-6 L-22,-16", 3.8, "#e8d2ba", SKIN_LINE, 0.45))
-    out.append(limb("M6,0 L16,-2 L24,-10", 3.8, "#e8d2ba", SKIN_LINE, 0.45))
-    out.append(limb("M-6,0 L-12,-4", 4.6, sleeve, GOLD_DARK, 0.45))
-    out.append(limb("M6,0 L13,-1", 4.6, sleeve, GOLD_DARK, 0.45))
-    out.append(hand(-22, -16, 150, 0.95, open_=True))
-    out.append(hand(24, -10, 230, 0.95, open_=True))
+    _, j = torso_frame((0, -1.5), (0, 23), 8.2)
+    # legs: one straight, one kicked up and bent at the knee
+    out.append(leg(j["hl"], (-5, 35), (-3, 47), 6.2, hose, GOLD_DARK, 0.45, lv, toe=1, foot="shoe", foot_len=8,
+                   foot_fill="#5a3a2a", foot_rot=30, knee_mark=False))
+    out.append(leg(j["hr"], (10, 32), (19, 40), 6.2, hose, GOLD_DARK, 0.45, lv, toe=1, foot="shoe", foot_len=8,
+                   foot_fill="#5a3a2a", foot_rot=-40, knee_mark=False))
+    # the tunic, belted
+    t, j = torso((0, -1.5), (0, 23), 8.2, robe, line=GOLD_DARK, lw=0.5, light=lv, dark="#1a0a20", k_dark=0.45)
+    out.append(t)
+    out.append(f'<path d="M-6,12 C-2,13 2,13 6,12" fill="none" stroke="{GOLD}" stroke-width="1.6"/>')
+    # arms flung out, hands open
+    out.append(arm(j["sl"], (-14, -6), (-20, -16), 3.8, fill=sk, light=lv, sleeve=robe, sleeve_to=0.3, sleeve_k=1.25,
+                   hand_pose="open", hand_s=0.95))
+    out.append(arm(j["sr"], (15, -3), (23, -11), 3.8, fill=sk, light=lv, sleeve=robe, sleeve_to=0.3, sleeve_k=1.25,
+                   hand_pose="open", hand_s=0.95, hand_mirror=True))
     # head
-    out.append(neck(0, -10, 13))
+    out.append(neck_shaped((0, -11), 13, (0, -1.5), 4.2, light=lv))
     out.append(hair_back(0, -11, 13, "bob", hair))
     out.append(face(0, -11, 13, "front", "open"))
     out.append(f'<ellipse cx="0" cy="-5.6" rx="1.2" ry="0.9" fill="#5a1a20"/>')

@@ -60,13 +60,7 @@ def land():
         r = rnd.uniform(6, 10)
         out.append(f'<circle cx="{f(ax)}" cy="{f(ay)}" r="{f(r)}" fill="{radial([(0, "#6ab08a"), (0.7, "#2f6a50"), (1, "#173a30")], 0.4, 0.25, 0.8)}" stroke="{GOLD}" stroke-width="0.3" stroke-opacity="0.4"/>')
     out.append(f'<ellipse cx="232" cy="170" rx="28" ry="18" fill="{linear([(0, "#cfe0ff", 0.28), (0.5, "#cfe0ff", 0), (1, "#000", 0.25)])}"/>')
-    ib = "M222,158 C224,150 236,150 240,158 C238,163 228,164 222,158Z"
-    out.append(shape(ib, linear([(0, "#ffffff"), (1, "#c8c0d8")]), GOLD_DARK, 0.4))
-    out.append(f'<path d="M224,156 C220,150 220,144 224,142 C226,141 228,142 227,144" fill="none" stroke="#f0e8f0" stroke-width="1.7" stroke-linecap="round"/>')
-    out.append(f'<path d="M226.5,143 C231,144 235,148 237,153" fill="none" stroke="{INK}" stroke-width="0.9" stroke-linecap="round"/>')
-    out.append(f'<path d="M238,160 C240,164 243,166 247,165" fill="none" stroke="#1a1a2a" stroke-width="1.5" stroke-linecap="round"/>')
-    out.append(f'<circle cx="224.6" cy="143" r="0.5" fill="{INK}"/>')
-    out.append(glow(231, 150, 16, "#e8f0ff", 0.25))
+    out.append(ibis(229, 150))
     # pool with the great star mirrored in it
     pool = "M18,272 C60,264 110,268 134,278 C146,286 136,308 110,316 C80,324 40,320 18,316Z"
     out.append(shape(pool, linear([(0, "#5a86d0"), (0.5, "#284a9a"), (1, "#0e1a50")]), WATER_LIGHT, 0.6))
@@ -115,96 +109,116 @@ def pour(w, rot, s, outward):
     return g, up, (-h[0], -h[1]), mirror
 
 
+def ibis(x, y):
+    """A sacred ibis perched on the crown of the tree, facing the woman: white
+    body, black head and bare neck, the long down-curved bill, black plumes
+    over the tail, thin legs gripping the branch.  (x, y) is the body's centre."""
+    out = [glow(x, y, 18, "#e8f0ff", 0.3)]
+    ink = "#14121e"
+    # the branch it stands on
+    out.append(f'<path d="M{x - 12},{y + 14} C{x - 4},{y + 12} {x + 6},{y + 13} {x + 14},{y + 11}" fill="none" stroke="#3a2418" stroke-width="1.8" stroke-linecap="round"/>')
+    # legs: the backward-bending ankle joint, toes round the branch
+    for dx in (-1.5, 2.0):
+        out.append(f'<path d="M{f(x + dx)},{y + 4} L{f(x + dx + 1.6)},{y + 8.4} L{f(x + dx - 0.4)},{y + 12.6}" fill="none" stroke="{ink}" stroke-width="0.75" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{f(x + dx - 2.4)},{y + 12.8} L{f(x + dx + 1.6)},{y + 12.6}" stroke="{ink}" stroke-width="0.6"/>')
+    body = linear([(0, "#ffffff"), (0.6, "#eceaf4"), (1, "#a8a4c0")])
+    # body: a plump oval, tilted down toward the tail
+    bd = f"M{x - 7},{y - 1} C{x - 6},{y - 5} {x + 2},{y - 6} {x + 7},{y - 3} C{x + 11},{y - 1} {x + 13},{y + 3} {x + 14},{y + 5} C{x + 8},{y + 6} {x - 2},{y + 6} {x - 5},{y + 3} C{x - 7},{y + 2} {x - 7.4},{y + 0.6} {x - 7},{y - 1}Z"
+    # black plumes hanging over the tail
+    out.append(f'<path d="M{x + 6},{y + 1} C{x + 11},{y + 2} {x + 15},{y + 6} {x + 17},{y + 10} C{x + 13},{y + 8} {x + 10},{y + 6} {x + 6},{y + 4}Z" fill="{ink}"/>')
+    out.append(shape(bd, body, "#6a6488", 0.4))
+    # the folded wing and its dark tips
+    out.append(f'<path d="M{x - 3},{y - 1} C{x + 2},{y - 3} {x + 8},{y - 2} {x + 12},{y + 3} C{x + 7},{y + 3} {x + 1},{y + 2} {x - 3},{y - 1}Z" fill="#f4f2fa" stroke="#8a86a8" stroke-width="0.35"/>')
+    out.append(f'<path d="M{x + 9},{y + 1.4} C{x + 11},{y + 2.2} {x + 12.4},{y + 3.2} {x + 13},{y + 4}" fill="none" stroke="{ink}" stroke-width="1" stroke-linecap="round"/>')
+    # the bare black neck curving up and forward, the small head
+    out.append(f'<path d="M{x - 5},{y - 1.5} C{x - 8},{y - 5} {x - 7},{y - 10} {x - 9},{y - 13}" fill="none" stroke="{ink}" stroke-width="2.2" stroke-linecap="round"/>')
+    out.append(f'<ellipse cx="{x - 10}" cy="{y - 13.6}" rx="2.4" ry="1.8" fill="{ink}"/>')
+    # the long bill, curved down
+    out.append(f'<path d="M{x - 11.6},{y - 14.4} C{x - 15},{y - 14.4} {x - 18},{y - 12.6} {x - 20.5},{y - 8.4} L{x - 20.2},{y - 8} C{x - 17.6},{y - 11.4} {x - 15},{y - 12.8} {x - 11.8},{y - 12.8}Z" fill="{ink}"/>')
+    out.append(f'<circle cx="{x - 10.3}" cy="{y - 14.2}" r="0.45" fill="#c84030"/>')
+    out.append(f'<path d="M{x - 6},{y - 4} C{x - 4},{y - 5} {x},{y - 5.6} {x + 3},{y - 5}" fill="none" stroke="#ffffff" stroke-width="0.8" opacity="0.9"/>')
+    return "".join(out)
+
+
+def jug_at(wrist, rot, s, up, side):
+    """The fist at `wrist` (turned `rot`) grips the ewer's handle; returns the
+    markup of the ewer and the point of its mouth."""
+    a = math.radians(rot)
+    g = (wrist[0] - math.sin(a) * 6.2 * s, wrist[1] + math.cos(a) * 6.2 * s)
+    c = (g[0] - 8.2 * side[0] + 0.5 * up[0], g[1] - 8.2 * side[1] + 0.5 * up[1])
+    mouth = (c[0] + up[0] * 10, c[1] + up[1] * 10)
+    return jug(g, up, side), mouth
+
+
+def stream(p0, d0, p1, width=1.8, spread=1.0):
+    """Water leaving a mouth at p0 heading along d0 and falling to p1."""
+    c1 = (p0[0] + d0[0] * 7, p0[1] + d0[1] * 7)
+    c2 = (p1[0] - (p1[0] - p0[0]) * 0.15 * spread, p1[1] - (p1[1] - p0[1]) * 0.55)
+    d = f"M{f(p0[0])},{f(p0[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p1[0])},{f(p1[1])}"
+    return (f'<path d="{d}" fill="none" stroke="#9ad0ff" stroke-width="{f(width * 4)}" opacity="0.45" filter="{blur(3)}"/>'
+            f'<path d="{d}" fill="none" stroke="#dff4ff" stroke-width="{f(width * 2)}" opacity="0.6" filter="{blur(1.1)}"/>'
+            f'<path d="{d}" fill="none" stroke="#eefaff" stroke-width="{f(width)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#5a9ae0" stroke-width="{f(width * 0.3)}" opacity="0.5" transform="translate({f(width * 0.3)},0)"/>')
+
+
 def woman():
-    """Kneeling on her right knee at the pool's edge, the left foot in the
-    water, a thin dress clinging to her; she pours from a ewer in each hand."""
+    """Kneeling on her right knee at the pool's edge, the left foot dipped in
+    the water, naked under the stars: her long hair falls over her shoulder and
+    breast, the raised thigh covers her lap.  She pours from a ewer in each
+    hand, into the pool and onto the land."""
     out = []
-    hx, hy, hh = 146, 180, 18
+    hx, hy, hh = 141, 169.5, 19
+    N, P = (143, 185), (147, 236)
     moon = "#eef4ff"
     light = (-0.8, -0.6)
-    sk = linear([(0, "#fff0e0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
-    out.append(hair_back(hx + 1, hy, hh, "long", HAIR_BLOND, 1.9))
-    # the kneeling leg: thigh down to the knee on the grass, shin folded back,
-    # toes bent under
-    kl = [(152, 238), (156, 256), (160, 272), (167, 274.6), (178, 276.6), (190, 277.6)]
-    kw = [14, 11.5, 7.2, 8.2, 6.2, 4.4]
-    kd = taper_path(kl, kw, True)
-    out.append(cast_shadow(168, 280, 30, 2.6, 0.6))
-    out.append(shape(kd, sk, SKIN_LINE, 0.45))
-    out.append(form_shade(kl, kw, kd, light, "#3a2a5a", moon, 0.5, 0.45))
-    out.append(f'<path d="{kd}" fill="{linear([(0, "#1a1a40", 0), (0.5, "#1a1a40", 0.12), (1, "#1a1a40", 0.3)], 0, 0, 1, 0)}"/>')
-    out.append(f'<path d="M189,274.6 C193,274 197,275 199,277.6 C197,279 192,279.2 189,279Z" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.4"/>')
-    out.append(f'<path d="M158.4,270 q2,1.6 4,1.2" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
-    # the forward leg: knee raised toward the pool, the shin slanting down,
-    # the foot dipped in the water
-    fl = [(141, 236), (127, 233), (113, 230), (110, 248), (106, 265)]
-    fw = [14.5, 12, 8, 7.4, 4.8]
-    fd = taper_path(fl, fw, True)
-    out.append(shape(fd, sk, SKIN_LINE, 0.45))
-    out.append(form_shade(fl, fw, fd, light, "#3a2a5a", moon, 0.35, 0.5))
-    out.append(f'<path d="M109,233 q-2.4,1 -3,3" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
-    foot = "M103.4,263 C101.5,267 99,270 95,272 C93.4,273 93.6,275 95.6,275 C99.6,275 104.4,273.6 107.8,272 C108.6,269 108.6,266 108.4,263Z"
-    out.append(shape(foot, SKIN, SKIN_LINE, 0.4))
+    sk = linear([(0, "#fbe6d8"), (0.5, "#e8c0a8"), (1, "#a87a70")], 0, 0, 1, 0)
+    out.append(hair_back(hx + 2, hy, hh, "long", HAIR_BLOND, 1.9))
+    # the kneeling leg: the thigh down to the knee on the grass, the shin
+    # lying back along it, the toes bent under
+    out.append(cast_shadow(172, 279, 32, 2.6, 0.6))
+    out.append(leg((153, 234), (163, 274), (192, 272), 16, sk, SKIN_LINE, 0.45, light, toe=1, foot="bare",
+                   foot_len=15, foot_rot=62, dark="#2a2a5a", k_dark=0.45))
+    # torso, the hips settling back over the kneeling leg
+    t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark="#2a2a5a",
+                 nude=True, rim=moon, k_dark=0.6)
+    out.append(t)
+    # the ewers: the left tipped toward the pool, the right toward the land
+    hs = 1.35
+    wl, rl = (97, 217), -20
+    upl, sdl = (-0.94, 0.34), (-0.34, -0.94)
+    jl, ml = jug_at(wl, rl, hs, upl, sdl)
+    wr, rr = (187, 217), 20
+    upr, sdr = (0.94, 0.34), (0.34, -0.94)
+    jr, mr = jug_at(wr, rr, hs, upr, sdr)
+    # the forward leg: the knee raised toward the pool, the foot dipped in it
+    out.append(leg((150, 238), (111, 229), (102, 266), 17, sk, SKIN_LINE, 0.45, light, toe=-1, foot="bare",
+                   foot_len=15, foot_rot=14, dark="#2a2a5a", k_dark=0.5))
     # the water closes over the toes: tint below the surface, and rings
-    wc = clip('<rect x="80" y="270.6" width="40" height="12"/>')
-    out.append(f'<g clip-path="{wc}"><path d="{foot}" fill="#3a6ab0" opacity="0.55"/></g>')
-    out.append(f'<ellipse cx="101" cy="271" rx="9" ry="1.8" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
-    out.append(f'<ellipse cx="101" cy="271.4" rx="14" ry="3" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
-    # torso: shoulders, waist, the hips settling back over the kneeling leg
-    torso = ("M141,192 C137,194 132,195 130.5,198 C129.4,201 130.4,206 132,210 C133,213 135,216 137,218 C135,224 132,230 133,238 C138,244 156,245 161,238 "
-             "C162,230 158,224 156,218 C158,216 160,213 161,210 C162.6,206 163.6,201 162.5,198 C161,195 156,194 152,192Z")
-    out.append(shape(torso, sk, SKIN_LINE, 0.5))
-    out.append(shade(torso, "right", 0.3, "#3a2a5a", 0.5))
-    out.append(rim_light(torso, moon, "left", 2.2, 0.9))
-    # the dress: a thin chiton on narrow straps, girt under the breast, its
-    # skirt lying over the thighs and falling between them
-    dr = linear([(0, "#ffffff"), (0.5, "#e4eafc"), (1, "#9aa6d4")], 0, 0, 1, 1)
-    bod = ("M134,203 C140,200 152,200 158,203 C159,209 158,214 156,218 C151,220 141,220 137,218 C134,214 133,209 134,203Z")
-    out.append(shape(bod, dr, GOLD_DARK, 0.4))
-    out.append(drape("M139,204 C140,209 141,214 142,218 M147,203 L147,219 M154,204 C153,209 153,214 152,218", "#5a6298", "#ffffff", 1.0, 0.45))
-    out.append(f'<path d="M135,203 L137,196 M157,203 L155,196" stroke="{GOLD}" stroke-width="0.7"/>')
-    skirt = ("M137,217 C151,219 157,218 157,218 C160,224 163,230 164,238 C165,244 166,250 166,256 "
-             "C162,258 157,257 152,260 C149,256 146,252 143,249 C138,250 130,252 122,249 C116,246 110,242 106,238 "
-             "C104,232 106,226 110,224 C118,226 126,226 131,228 C133,224 135,220 137,217Z")
-    out.append(shape(skirt, dr, GOLD_DARK, 0.45))
-    # folds: pulled from the raised knee, hanging between the thighs, lying
-    # along the kneeling thigh
-    out.append(drape("M136,222 C128,228 118,232 108,234 M140,228 C132,236 122,242 112,242 M145,236 C147,242 149,248 151,256 "
-                     "M152,222 C155,232 158,242 160,254 M158,228 C161,236 163,244 164,252", "#4a5290", "#ffffff", 1.3, 0.55))
-    out.append(shade(skirt, "bottom", 0.35, "#2a2a5a", 0.5))
-    out.append(rim_light(skirt, moon, "top", 2.2, 0.9))
-    # the hem fluttering at the back
-    out.append(shape("M152,260 C157,257 162,258 166,256 C169,259 172,261 177,261 C170,264 160,264 152,260Z", dr, GOLD_DARK, 0.4))
-    out.append(f'<rect x="136.5" y="216.4" width="20" height="2.2" fill="{gold_v()}"/>')
-    # arms with the ewers, held low by their handles: into the pool on the
-    # left, onto the land on the right
-    hs = 1.25
-    wl, rl = (101, 227), 14
-    gl, upl, sdl, mil = pour(wl, rl, hs, -1)
-    wr, rr = (191, 227), -14
-    gr, upr, sdr, mir = pour(wr, rr, hs, 1)
-    out.append(jug(gl, upl, sdl))
-    out.append(jug(gr, upr, sdr))
-    out.append(arm((134, 199), (121, 220), wl, 5.6, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=mil))
-    out.append(arm((158, 199), (172, 220), wr, 5.6, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=mir))
-    cl_ = (gl[0] - 8.2 * sdl[0] + 0.5 * upl[0], gl[1] - 8.2 * sdl[1] + 0.5 * upl[1])
-    cr_ = (gr[0] - 8.2 * sdr[0] + 0.5 * upr[0], gr[1] - 8.2 * sdr[1] + 0.5 * upr[1])
-    ml = (cl_[0] + upl[0] * 9.6, cl_[1] + upl[1] * 9.6)
-    mr = (cr_[0] + upr[0] * 9.6, cr_[1] + upr[1] * 9.6)
-    # the two pourings
-    s1 = f"M{f(ml[0])},{f(ml[1])} C{f(ml[0] - 5)},{f(ml[1] + 2)} {f(ml[0] - 8)},{f(ml[1] + 14)} {f(ml[0] - 9)},283"
-    out.append(f'<path d="{s1}" fill="none" stroke="#9ad0ff" stroke-width="7" opacity="0.5" filter="{blur(3)}"/>')
-    out.append(f'<path d="{s1}" fill="none" stroke="#dff4ff" stroke-width="3.4" opacity="0.6" filter="{blur(1.2)}"/>')
-    out.append(f'<path d="{s1}" fill="none" stroke="#e8f8ff" stroke-width="1.8" stroke-linecap="round"/>')
-    for dx in (-6, -2, 2, 6, 10):
-        s2 = f"M{f(mr[0])},{f(mr[1])} C{f(mr[0] + 6)},{f(mr[1] + 4)} {f(mr[0] + 8 + dx * 0.6)},{f(mr[1] + 20)} {f(mr[0] + 10 + dx*1.6)},{f(286 - abs(dx))}"
-        out.append(f'<path d="{s2}" fill="none" stroke="#e8f8ff" stroke-width="0.8" opacity="0.85"/>')
-    out.append(glow(ml[0] - 9, 283, 14, "#dff4ff", 0.7))
-    out.append(embers(164, mr[0] - 2, 236, mr[0] + 28, 286, 14, "#dff4ff", 0.8))
-    out.append(embers(165, ml[0] - 20, 266, ml[0] + 2, 292, 10, "#dff4ff", 0.8))
-    out.append(neck(hx, hy, hh))
-    out.append(face(hx, hy, hh, "left", "down"))
+    out.append(f'<ellipse cx="95" cy="271.4" rx="10" ry="2.6" fill="#3a6ab0" opacity="0.6"/>')
+    out.append(f'<ellipse cx="98" cy="270" rx="10" ry="1.9" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append(f'<ellipse cx="98" cy="270.4" rx="15" ry="3.2" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    # the arms reaching out with the ewers
+    out.append(jr)
+    out.append(arm(j["sr"], (169, 210), wr, 6.8, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr))
+    out.append(jl)
+    out.append(arm(j["sl"], (116, 210), wl, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
+    # the two pourings: into the pool, and onto the land in five rills
+    out.append(stream(ml, upl, (84, 277), 1.8))
+    out.append(glow(84, 277, 12, "#dff4ff", 0.7))
+    out.append(f'<ellipse cx="84" cy="277" rx="6" ry="1.4" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"/>')
+    out.append(stream(mr, upr, (210, 283), 1.6))
+    for k, (dx, dy) in enumerate(((-12, 5), (-5, 8), (3, 9), (11, 7), (18, 4))):
+        out.append(f'<path d="M210,283 C{210 + dx * 0.4},{283 + dy * 0.3} {210 + dx * 0.8},{283 + dy * 0.8} {210 + dx},{283 + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
+    out.append(embers(164, mr[0], 246, mr[0] + 24, 286, 12, "#dff4ff", 0.8))
+    out.append(embers(165, 74, 262, 96, 286, 8, "#dff4ff", 0.8))
+    # head bowed to the water, the hair falling over her near shoulder and breast
+    out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
+    out.append(face(hx, hy, hh, "left", "closed"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
+    hair = linear([(0, "#f4d27a"), (0.6, HAIR_BLOND), (1, "#9a6424")])
+    lock = "M146,160 C152,166 152,178 150,188 C149,196 152,204 150,212 C148,216 145,216 144,212 C146,204 143,196 144,188 C145,180 145,170 142,164Z"
+    out.append(shape(lock, hair, "#7a4a18", 0.4))
+    out.append(f'<path d="M147,170 C148,182 146,196 147,210" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
     return "".join(out)
 
 
@@ -215,6 +229,6 @@ def scene():
     out.append(milky_way())
     out.append(stars())
     out.append(land())
-    out.append(woman())
-    out.append(grass_tufts(6, 130, 262, 318, 22, LEAF, 6))
+    out.append(f'<g transform="translate(150,282) scale(1.16) translate(-150,-282)">{woman()}</g>')
+    out.append(grass_tufts(6, 130, 262, 322, 22, LEAF, 6))
     return "".join(out)

@@ -145,7 +145,7 @@ def child():
     out = []
     hx, hy, hh = 132, 206, 16
     # the great red banner streaming behind on its staff
-    out.append(limb("M112,214 L90,146", 1.6, "#c89050", GOLD_DEEP, 0.35))
+    out.append(limb("M113,218 L90,146", 1.6, "#c89050", GOLD_DEEP, 0.35))
     out.append(f'<circle cx="89.6" cy="144.6" r="2" fill="{gold_v()}"/>')
     fd = ("M91,148 C80,142 70,152 58,148 C46,144 36,154 24,156 C26,162 27,168 24,174 "
           "C36,174 46,166 58,172 C70,178 82,170 94,178 C93,168 92,158 91,148Z")
@@ -153,22 +153,24 @@ def child():
     out.append(shape(fd, fl, GOLD_DARK, 0.5))
     out.append(drape("M80,150 C79,158 79,166 80,174 M62,150 C61,158 61,164 62,172 M44,152 C43,158 43,164 44,170", "#3a0008", "#ffb0a8", 1.6, 0.45))
     out.append(rim_light(fd, "#ffe0b0", "top", 2.4, 0.8))
-    skin_g = linear([(0, "#fff0dc"), (0.6, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+    skin_g = linear([(0, "#fff0dc"), (0.6, SKIN), (1, SKIN_SHADE)], 120, 0, 146, 0, user=True)
+    lv = (0.3, -1)
+    N, P = (132, 218), (132, 243)
+    _, j = torso_frame(N, P, 6.8, 8.2, 8.6)
     # the leg hanging down the horse's flank
-    out.append(limb("M136,240 L146,256 L142,274", 6.2, skin_g, SKIN_LINE, 0.45))
-    out.append(bare_foot(140, 278, 0.95, 1))
-    # body
-    body = "M124,220 C120,228 121,240 124,248 C128,252 136,252 140,248 C142,240 142,228 138,220 C134,217 128,217 124,220Z"
-    out.append(shape(body, skin_g, SKIN_LINE, 0.5))
-    out.append(shade(body, "left", 0.25, "#8a4a3a", 0.45))
-    out.append(rim_light(body, "#fff4d0", "right", 2, 0.9))
-    out.append(f'<path d="M128,236 q3,1.6 6,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
-    # arm holding the staff, and the other flung up in joy
-    out.append(limb("M125,224 L116,222 L112,214", 4.4, skin_g, SKIN_LINE, 0.45))
-    out.append(hand(112, 214, 150, 0.9))
-    out.append(limb("M137,224 L148,214 L156,200", 4.4, skin_g, SKIN_LINE, 0.45))
-    out.append(hand(156, 200, -150, 0.95, open_=True))
-    out.append(neck(hx, hy, hh))
+    out.append(leg(j["hr"], (146, 258), (142, 276), 8.6, skin_g, SKIN_LINE, 0.45, lv, toe=1, foot="bare", foot_len=9.6,
+                   foot_rot=20, rim="#fff4d0"))
+    # the plump little body
+    t, j = torso(N, P, 6.8, skin_g, line=SKIN_LINE, lw=0.5, light=(-0.6, -0.8), dark="#8a4a3a", nude=False, rim="#fff4d0", k_dark=0.42,
+                 ww=8.2, hw=8.6)
+    out.append(t)
+    out.append(f'<path d="M131.4,235 q0.6,1 1.2,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
+    out.append(f'<path d="M126,231 C128,238 136,238 138,231" fill="none" stroke="#8a4a3a" stroke-width="1.4" opacity="0.18" filter="{blur(0.8)}"/>')
+    # the arm holding the banner's staff, and the other flung up in joy
+    out.append(arm(j["sl"], (119, 218), (115.3, 206.3), 4.8, fill=skin_g, light=lv, hand_pose="grip", hand_s=0.9, hand_rot=72))
+    out.append(arm(j["sr"], (147, 214), (152, 203), 4.8, fill=skin_g, light=lv, rim="#fff4d0", hand_pose="open", hand_s=0.95,
+                   hand_rot=-150, hand_mirror=True))
+    out.append(neck_shaped((hx, hy), hh, N, 4.6, light=lv))
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
     out.append(face(hx, hy, hh, "front", "open"))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND))
@@ -190,6 +192,6 @@ def scene():
     out.append(lawn())
     # horse and rider, walking along the lawn below the wall
     behind, front = horse(142, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
-    out.append(f'<g transform="translate(0,-7)">{cast_shadow(146, 330, 62, 3.6, 0.5)}{behind}{front}{child()}</g>')
+    out.append(f'<g transform="translate(0,-7)">{cast_shadow(146, 330, 62, 3.6, 0.5)}{behind}{front}<g transform="translate(0,7)">{child()}</g></g>')
     out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
     return "".join(out)

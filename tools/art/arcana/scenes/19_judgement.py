@@ -35,13 +35,14 @@ def angel():
         for k in range(6):
             out.append(folds(f"M{140+sg*8},88 Q{140+sg*(28+k*8)},{62+k*6} {140+sg*(58+k*4)},{50+k*10}", "#a04a60", 0.45, 0.5))
         out.append(rim_light(d, "#fffbe8", "top", 2.4, 0.9))
-    robe = cloth("#e8f0ff", "#8a9ae0", "#3a3a8a")
-    rd = "M128,80 C122,88 120,100 122,112 L158,112 C160,100 158,88 152,80Z"
-    out.append(shape(rd, robe, GOLD_DARK, 0.5))
-    out.append(drape("M132,88 C130,96 129,104 129,112 M148,88 C150,96 151,104 151,112", "#2a2a6a", "#ffffff", 1.4, 0.5))
+    robe = linear([(0, "#eef4ff"), (0.5, "#8a9ae0"), (1, "#2a2a7a")], 124, 0, 156, 0, user=True)
+    lv = (0.2, -1)
+    t, j = torso((140, 80), (140, 118), 12.4, robe, line=GOLD_DARK, lw=0.5, light=lv, dark="#1a1a5a", k_dark=0.35)
+    out.append(t)
+    out.append(drape("M134,88 C133,96 132,104 132,112 M146,88 C147,96 148,104 148,112", "#2a2a6a", "#ffffff", 1.4, 0.5))
     out.append(halo(hx, hy, 13, GOLD_LIGHT, 0.8))
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(neck(hx, hy, hh))
+    out.append(neck_shaped((hx, hy), hh, (140, 80), 5, light=lv))
     out.append(face(hx, hy, hh, "left", "closed"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
     out.append(cloud(40, 118, 200, 17, ("#fff4e8", "#d8a8c8", "#5a4a8a"), GOLD, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5))
@@ -51,8 +52,14 @@ def angel():
     bell = shape("M102,106 L86,128 C84,133 89,135 94,131 L110,114Z", tr, GOLD_DEEP, 0.5)
     out.append(bloom(tube + bell, 2.0, 0.8))
     out.append(f'<ellipse cx="90" cy="130" rx="5.4" ry="2.4" fill="#fff8e0" transform="rotate(-50 90 130)"/>')
-    out.append(limb("M130,88 L118,96 L112,92", 4.6, "#aab6ec", GOLD_DARK, 0.4))
-    out.append(hand(113, 94, 130, 1.0))
+    # both hands on the trumpet, the arms in wide blue sleeves
+    sleeve = linear([(0, "#dfe8ff"), (0.5, "#8a9ae0"), (1, "#2a2a7a")], 0, 0, 1, 0)
+    r = 132.6
+    for tt, sh, el in ((0.22, j["sr"], (147, 100)), (0.56, j["sl"], (124, 104))):
+        g = (134 - 36 * tt, 75 + 39 * tt)
+        wr = (g[0] + 6.2 * 1.15 * math.sin(math.radians(r)), g[1] - 6.2 * 1.15 * math.cos(math.radians(r)))
+        out.append(arm(sh, el, wr, 4.8, light=lv, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4, cuff=GOLD, hand_pose="grip",
+                       hand_s=1.15, hand_rot=r))
     # the banner with a cross, hanging from the trumpet
     bd = "M112,92 L122,110 L112,126 L98,116 L104,104Z"
     out.append(shape(bd, "#fbf8f0", GOLD_DARK, 0.5, ' opacity="0.97"'))
@@ -72,26 +79,50 @@ def coffin(x, y, w):
 
 
 def risen(x, hy, hh, female, back=False):
+    """One of the dead rising from an open coffin, pale, wrapped in a shroud
+    from the waist, the arms lifted toward the trumpet."""
     out = []
     s = hh / 16
-    pale = linear([(0, "#f4f0f8"), (0.6, "#c8c0d8"), (1, "#7a7498")], 0, 0, 1, 0)
+    pale = linear([(0, "#f8f4fa"), (0.55, "#d4cce0"), (1, "#7a7498")], x - 10 * s, 0, x + 10 * s, 0, user=True)
     warm = "#fff0c8"
-    for sg in (-1, 1):
-        out.append(taper([(x + sg * 6 * s, hy + 16 * s), (x + sg * 13 * s, hy + 6 * s), (x + sg * 16 * s, hy - 9 * s)], [5 * s, 4.2 * s, 3.6 * s], pale, "#6a6488", 0.4, warm, "top", "bottom", 0.25))
-        out.append(hand(x + sg * 16 * s, hy - 10 * s, 180 - sg * 10, 0.9 * s, open_=True, fill="#ece6f0"))
-    bd = f"M{x-8*s},{hy+12*s} C{x-10*s},{hy+24*s} {x-9*s},{hy+36*s} {x-8*s},{hy+44*s} L{x+8*s},{hy+44*s} C{x+9*s},{hy+36*s} {x+10*s},{hy+24*s} {x+8*s},{hy+12*s}Z"
-    out.append(shape(bd, pale, "#6a6488", 0.5))
-    out.append(rim_light(bd, warm, "top", 2.2, 0.9))
-    out.append(drape(f"M{x-3*s},{hy+18*s} C{x-4*s},{hy+28*s} {x-4*s},{hy+36*s} {x-3*s},{hy+44*s} M{x+3*s},{hy+18*s} C{x+4*s},{hy+28*s} {x+4*s},{hy+36*s} {x+3*s},{hy+44*s}", "#4a4468", "#ffffff", 1.2, 0.45))
+    lv = (-0.5, -0.85)
+    N, P = (x, hy + 10.5 * s), (x, hy + 40 * s)
+    sw = (8.6 if female else 10) * s
+    if female and not back:
+        out.append(hair_back(x, hy, hh, "long", HAIR_BROWN, 0.7))
+    _, j = torso_frame(N, P, sw, female=female)
+    # the arms raised, bent at the elbows, the palms open to the light
+    for key, sg in (("sl", -1), ("sr", 1)):
+        sh = j[key]
+        el = (sh[0] + sg * 7 * s, sh[1] - 8 * s)
+        wr = (sh[0] + sg * 9 * s, sh[1] - 21 * s)
+        out.append(arm(sh, el, wr, 4.4 * s, fill=pale, line="#6a6488", light=lv, rim=warm, hand_pose="open", hand_s=0.85 * s,
+                       hand_rot=180 - sg * 8, hand_mirror=sg > 0, dark="#3a3460"))
+    t, j = torso(N, P, sw, pale, female=female, line="#6a6488", lw=0.45, light=lv, dark="#3a3460", nude=not back and not female,
+                 rim=warm, k_dark=0.35)
+    out.append(t)
+    # the shroud wound round the hips
+    shroud = linear([(0, "#ffffff"), (0.6, "#dcd6ea"), (1, "#8a84a8")], x - 10 * s, 0, x + 10 * s, 0, user=True)
+    sd = (f"M{f(x - sw * 0.78)},{f(hy + 30 * s)} C{f(x - 3 * s)},{f(hy + 28 * s)} {f(x + 3 * s)},{f(hy + 31 * s)} {f(x + sw * 0.8)},{f(hy + 29 * s)} "
+          f"L{f(x + sw * 0.95)},{f(hy + 46 * s)} L{f(x - sw * 0.95)},{f(hy + 46 * s)}Z")
+    out.append(shape(sd, shroud, "#6a6488", 0.45))
+    out.append(drape(f"M{f(x - 4 * s)},{f(hy + 32 * s)} C{f(x - 5 * s)},{f(hy + 38 * s)} {f(x - 5 * s)},{f(hy + 42 * s)} {f(x - 4 * s)},{f(hy + 46 * s)} "
+                     f"M{f(x + 4 * s)},{f(hy + 31 * s)} C{f(x + 5 * s)},{f(hy + 38 * s)} {f(x + 5 * s)},{f(hy + 42 * s)} {f(x + 4 * s)},{f(hy + 46 * s)}", "#4a4468", "#ffffff", 1.2 * s, 0.45))
+    if female and not back:
+        # her long hair falls over her breast
+        out.append(shape(f"M{f(x - 6 * s)},{f(hy + 4 * s)} C{f(x - 8 * s)},{f(hy + 14 * s)} {f(x - 6 * s)},{f(hy + 22 * s)} {f(x - 3 * s)},{f(hy + 28 * s)} "
+                         f"C{f(x - 2 * s)},{f(hy + 22 * s)} {f(x - 3 * s)},{f(hy + 14 * s)} {f(x - 2 * s)},{f(hy + 6 * s)}Z", HAIR_BROWN, "#2a1410", 0.3))
+        out.append(shape(f"M{f(x + 6 * s)},{f(hy + 4 * s)} C{f(x + 8 * s)},{f(hy + 14 * s)} {f(x + 6 * s)},{f(hy + 22 * s)} {f(x + 3 * s)},{f(hy + 28 * s)} "
+                         f"C{f(x + 2 * s)},{f(hy + 22 * s)} {f(x + 3 * s)},{f(hy + 14 * s)} {f(x + 2 * s)},{f(hy + 6 * s)}Z", HAIR_BROWN, "#2a1410", 0.3))
     if back:
+        out.append(neck_shaped((x, hy), hh, N, 4.6 * s, fill=pale, line="#6a6488", light=lv))
         hd = f"M{x},{hy-8.5*s} C{x+7*s},{hy-8.5*s} {x+7.5*s},{hy+2*s} {x+5*s},{hy+7*s} L{x-5*s},{hy+7*s} C{x-7.5*s},{hy+2*s} {x-7*s},{hy-8.5*s} {x},{hy-8.5*s}Z"
         out.append(shape(hd, linear([(0, "#ffe08a"), (1, "#b07a2a")]), GOLD_DARK, 0.4))
         out.append(f'<path d="M{x-3*s},{hy-6*s} C{x-4*s},{hy} {x-4*s},{hy+3*s} {x-3*s},{hy+6*s} M{x+2*s},{hy-7*s} C{x+3*s},{hy} {x+3*s},{hy+3*s} {x+3*s},{hy+6*s}" fill="none" stroke="#9a6a20" stroke-width="0.4"/>')
         out.append(rim_light(hd, warm, "top", 2, 0.9))
     else:
         hair = HAIR_DARK if not female else HAIR_BROWN
-        if female:
-            out.append(hair_back(x, hy, hh, "long", hair, 0.6))
+        out.append(neck_shaped((x, hy), hh, N, 4.6 * s, fill=pale, line="#6a6488", light=lv))
         out.append(face(x, hy, hh, "front", "open", skin_fill="#f0e6ea"))
         out.append(hair_front(x, hy, hh, "part" if female else "cap", hair))
     return "".join(out)

@@ -36,56 +36,65 @@ def wreath(cx, cy, rx, ry):
     return "".join(out)
 
 
-def wand(x0, y0, x1, y1):
-    body = f'<path d="M{x0},{y0} L{x1},{y1}" stroke="{GOLD_DEEP}" stroke-width="2.6" stroke-linecap="round"/><path d="M{x0},{y0} L{x1},{y1}" stroke="#fff4d8" stroke-width="1.6" stroke-linecap="round"/>'
-    ends = f'<circle cx="{x0}" cy="{y0}" r="1.8" fill="#ffffff"/><circle cx="{x1}" cy="{y1}" r="1.8" fill="#ffffff"/>'
+def wand(c, d, L=30):
+    """A short wand of light centred on c and lying along d."""
+    x0, y0 = c[0] - d[0] * L / 2, c[1] - d[1] * L / 2
+    x1, y1 = c[0] + d[0] * L / 2, c[1] + d[1] * L / 2
+    body = (f'<path d="M{f(x0)},{f(y0)} L{f(x1)},{f(y1)}" stroke="{GOLD_DEEP}" stroke-width="2.8" stroke-linecap="round"/>'
+            f'<path d="M{f(x0)},{f(y0)} L{f(x1)},{f(y1)}" stroke="#fff4d8" stroke-width="1.7" stroke-linecap="round"/>')
+    ends = f'<circle cx="{f(x0)}" cy="{f(y0)}" r="1.9" fill="#ffffff"/><circle cx="{f(x1)}" cy="{f(y1)}" r="1.9" fill="#ffffff"/>'
     return glow(x0, y0, 9, GOLD_LIGHT, 0.7) + glow(x1, y1, 9, GOLD_LIGHT, 0.7) + bloom(body + ends, 1.5, 0.7)
 
 
 def dancer():
+    """She dances in the air: the right leg straight, on the toes; the left
+    bent, its foot crossed behind the right calf; one arm raised, one lowered,
+    each hand closed round a wand; the violet sash over her shoulder, across
+    her body and over her loins, flying out behind."""
     out = []
-    hx, hy, hh = 141, 116, 17
-    sk = linear([(0, "#fff0e0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
-    light = "#fff4d8"
-    out.append(hair_back(hx, hy, hh, "long", HAIR_DARK, 1.0))
-    # the leg crossed behind, bent at the knee
-    out.append(taper([(148, 190), (156, 207), (162, 224), (152, 232), (140, 238)], [12.5, 9.6, 7, 6, 4.4], sk, SKIN_LINE, 0.5, None, "left", "right", 0.35))
-    out.append(f'<path d="M140,236 C136,236 132,238 130,240 C133,241 137,240 140,240Z" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.4"/>')
+    hx, hy, hh = 138, 112, 20
+    N, P = (139, 129), (142, 181)
+    light = (-0.7, -0.7)
+    rim = "#fff4d8"
+    sk = linear([(0, "#fff0e2"), (0.5, "#eec8aa"), (1, "#b88068")], 112, 0, 172, 0, user=True)
+    dark = "#4a1e3a"
+    out.append(hair_back(hx, hy, hh, "long", HAIR_DARK, 1.3))
+    t, j = torso(N, P, 14.5, sk, female=True, turn=-0.25, line=SKIN_LINE, lw=0.5, light=light, dark=dark, nude=True,
+                 rim=rim, k_dark=0.42)
+    out.append(t)
+    # the bent leg, its foot crossed behind the standing calf
+    out.append(leg(j["hr"], (163, 218), (139, 238), 15.5, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14,
+                   foot_rot=48, dark=dark, k_dark=0.5, open_top=True))
     # the standing leg, on tiptoe
-    out.append(taper([(135, 190), (134, 209), (134, 226), (136, 243), (138, 259)], [13, 10, 7, 6.4, 4.2], sk, SKIN_LINE, 0.5, light, "left", "right", 0.3))
-    out.append(f'<path d="M136,257 C136,264 138,268 140,270 C141,267 141,262 140,257Z" fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.4"/>')
-    out.append(f'<path d="M132,226 q2,1.4 4,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
-    # torso: shoulders, waist, the hip swung over the standing leg
-    torso = ("M132,134 C129,144 133,156 135,166 C132,174 129,182 130,192 C134,200 138,203 141,204 C144,203 148,200 152,192 "
-             "C154,182 151,172 147,166 C150,156 153,144 150,134 C145,131 137,131 132,134Z")
-    out.append(shape(torso, sk, SKIN_LINE, 0.5))
-    out.append(shade(torso, "right", 0.3, "#5a2a3a", 0.5))
-    out.append(rim_light(torso, light, "left", 2.2, 0.9))
-    out.append(f'<path d="M135,150 C137,153 140,153 142,151 M140,151 C142,153 145,153 147,150" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
-    out.append(f'<path d="M141,176 q0.6,1 0,2" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
-    # arms: one raised high, one lowered, each with a wand
-    out.append(taper([(133, 138), (122, 128), (114, 116), (110, 106)], [6.4, 5.2, 4.4, 3.6], sk, SKIN_LINE, 0.45, light, "left", "right", 0.25))
-    out.append(taper([(149, 138), (158, 150), (166, 162), (171, 172)], [6.4, 5.2, 4.4, 3.6], sk, SKIN_LINE, 0.45, light, "top", "bottom", 0.25))
-    out.append(wand(100, 94, 118, 118))
-    out.append(wand(164, 160, 182, 186))
-    out.append(hand(110, 106, 200, 1.0))
-    out.append(hand(171, 172, -20, 1.0))
-    # violet sash: its flying end above the shoulder, over the shoulder and
+    out.append(leg(j["hl"], (134, 222), (137, 258), 16, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14.5,
+                   foot_rot=72, dark=dark, k_dark=0.38, rim=rim, open_top=True))
+    # the arms: the left raised with its wand, the right lowered with its own
+    hs = 1.4
+    wr1, r1 = (106, 98), 135
+    (g1, d1) = grip_point(wr1, r1, hs)
+    wr2, r2 = (174, 178), -30
+    (g2, d2) = grip_point(wr2, r2, hs)
+    out.append(wand(g1, d1))
+    out.append(arm(j["sl"], (113, 124), wr1, 6.2, light=light, rim=rim, hand_pose="grip", hand_s=hs, hand_rot=r1, dark=dark))
+    out.append(wand(g2, d2))
+    out.append(arm(j["sr"], (165, 156), wr2, 6.2, light=light, hand_pose="grip", hand_s=hs, hand_rot=r2, dark=dark))
+    # the violet sash: its flying end above the shoulder, over the shoulder and
     # across the breast, round the back, over the loins, and out on the wind
-    # in a long fluttering tail
     sash = linear([(0, "#e0c8ff"), (0.45, "#8a58c8"), (1, "#3a1e6a")], 0, 0, 1, 1)
     rev = linear([(0, "#6a48a8"), (1, "#2a1450")], 0, 0, 1, 1)
-    out.append(ribbon([(151, 135), (155, 128), (160, 124.6), (165, 123), (169, 118), (172, 112), (177, 110), (183, 110), (188, 105)],
+    sh = j["sr"]
+    out.append(ribbon([(sh[0] - 1, sh[1] - 2), (sh[0] + 3, sh[1] - 9), (sh[0] + 8, sh[1] - 13), (sh[0] + 13, sh[1] - 15),
+                       (sh[0] + 17, sh[1] - 20), (sh[0] + 20, sh[1] - 26), (sh[0] + 25, sh[1] - 28), (sh[0] + 31, sh[1] - 28), (sh[0] + 36, sh[1] - 33)],
                       [7, 6.8, 5.4, 0.6, 4.6, 5.2, 3.6, 4.6, 4.2], sash, rev, GOLD_DARK, 0.45, end="fork", tail=7, sheen="#f4e8ff"))
-    out.append(ribbon([(151, 134), (148, 141), (144, 148), (139, 155), (134, 161), (130, 167)],
-                      [7, 7.6, 8, 8, 7.6, 7], sash, rev, GOLD_DARK, 0.45, end="cut", sheen="#f4e8ff"))
-    out.append(drape("M149,138 C145,146 140,153 133,161", "#1e0a3a", "#f0e0ff", 1.0, 0.45))
-    loins = [(157, 181), (150, 190), (141, 197), (131, 203), (121, 210), (113, 218), (107, 226), (100, 230), (93, 230),
-             (87, 233), (82, 239), (76, 243), (69, 244), (63, 247)]
-    lw_ = [6, 11, 12.5, 12, 10, 8, 5.4, 0.7, 5.2, 6, 5.6, 0.7, 4.6, 4]
+    out.append(ribbon([(sh[0] - 1, sh[1] - 3), (sh[0] - 4, sh[1] + 5), (sh[0] - 8, sh[1] + 13), (sh[0] - 13, sh[1] + 21), (sh[0] - 18, sh[1] + 28), (sh[0] - 22, sh[1] + 34)],
+                      [7.4, 8, 8.4, 8.4, 8, 7.4], sash, rev, GOLD_DARK, 0.45, end="cut", sheen="#f4e8ff"))
+    out.append(drape(f"M{f(sh[0] - 3)},{f(sh[1] + 2)} C{f(sh[0] - 7)},{f(sh[1] + 12)} {f(sh[0] - 12)},{f(sh[1] + 20)} {f(sh[0] - 20)},{f(sh[1] + 30)}", "#1e0a3a", "#f0e0ff", 1.0, 0.45))
+    loins = [(160, 174), (153, 183), (144, 190), (134, 196), (124, 203), (115, 211), (108, 219), (101, 223), (94, 223),
+             (88, 226), (83, 232), (77, 236), (70, 237), (64, 240)]
+    lw_ = [6, 12, 13.5, 13, 11, 8, 5.4, 0.7, 5.2, 6, 5.6, 0.7, 4.6, 4]
     out.append(ribbon(loins, lw_, sash, rev, GOLD_DARK, 0.45, end="fork", tail=8, sheen="#f4e8ff"))
-    out.append(drape("M152,188 C146,194 138,198 128,203 M140,203 C132,208 124,214 116,219 M118,212 C113,218 109,222 104,227", "#1e0a3a", "#f0e0ff", 1.2, 0.5))
-    out.append(neck(hx, hy, hh))
+    out.append(drape("M155,181 C149,187 141,191 131,196 M143,196 C135,201 127,207 119,212 M121,205 C116,211 112,215 107,220", "#1e0a3a", "#f0e0ff", 1.2, 0.5))
+    out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
     out.append(face(hx, hy, hh, "left", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK, "left"))
     return "".join(out)

@@ -95,13 +95,14 @@ def fool():
     out.append(rim_light(cl, warm, "right", 2.4, 0.9))
     hose = linear([(0, "#fffaf0"), (1, "#cfc4b0")], 0, 0, 1, 0)
     hose_far = linear([(0, "#e8e0d0"), (1, "#a89e8c")], 0, 0, 1, 0)
-    # trailing leg, heel lifted
-    out.append(limb("M158,206 L164,232 L174,254", 6.4, hose_far, GOLD_DARK, 0.45))
-    out.append(f'<g transform="rotate(28 174 258)">{foot(172, 262, 1.45, -1, "#d8a040", GOLD_DEEP)}</g>')
+    lv = (0.8, -0.6)
+    shoe = linear([(0, "#ffd87a"), (0.6, "#d8a040"), (1, "#8a5a18")])
+    # trailing leg, the heel lifted
+    out.append(leg((158, 204), (165, 231), (173, 253), 8.6, hose_far, GOLD_DARK, 0.45, lv, toe=-1, foot="shoe", foot_len=12.5,
+                   foot_fill=shoe, foot_rot=30, dark="#4a3a2a", k_dark=0.4))
     # leading leg, stepping out toward the edge
-    out.append(limb("M144,206 L134,232 L126,256", 6.6, hose, GOLD_DARK, 0.45))
-    out.append(foot(128, 262, 1.45, -1, "#e8b84a", GOLD_DEEP))
-    out.append(f'<path d="M136,230 q-2,1 -3,3" fill="none" stroke="#a8987e" stroke-width="0.5"/>')
+    out.append(leg((144, 204), (134, 231), (127, 255), 9, hose, GOLD_DARK, 0.45, lv, toe=-1, foot="shoe", foot_len=13,
+                   foot_fill=shoe, foot_rot=-4, dark="#4a3a2a", k_dark=0.3, rim=warm))
     # tunic with rosettes and a dagged hem
     tun = linear([(0, "#4a6ad8"), (0.55, "#22308a"), (1, "#0e1444")], 0, 0, 1, 0)
     td = "M140,142 C148,138 158,140 160,144 C164,166 167,188 170,212 L166,216 L162,212 L158,216 L154,212 L150,216 L146,212 L142,216 L138,212 L134,216 L130,212 C132,188 135,166 140,142Z"
@@ -116,20 +117,21 @@ def fool():
     out.append(rim_light(td, warm, "right", 2.6, 0.8))
     out.append(f'<rect x="134" y="180" width="33" height="3.2" fill="{gold_v()}" transform="rotate(-4 150 181)"/>')
     out.append(f'<rect x="147" y="179" width="5" height="5" rx="1" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.6" transform="rotate(-4 150 181)"/>')
+    sleeve = linear([(0, "#5a7ae8"), (0.55, "#26369a"), (1, "#0e1444")], 0, 0, 1, 0)
     # arm holding the staff
-    out.append(limb("M157,149 L160,166 L146,176", 5.6, "#2a3a9a", GOLD_DARK, 0.45))
-    out.append(hand(144, 176, 80, 1.1))
+    out.append(arm((155, 148), (161, 166), (141.7, 167), 5.8, light=lv, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.25,
+                   cuff=GOLD, sleeve_light="#8aa8ff", hand_=False))
+    out.append(hand_shaped(141.7, 167, -51, 1.1, "grip"))
     # arm lifting the white rose
-    out.append(limb("M142,148 L128,162 L116,158", 5.4, "#2e40a8", GOLD_DARK, 0.45))
-    out.append(f'<rect x="114" y="154" width="5" height="7" rx="1" fill="{GOLD}" transform="rotate(-20 116 158)"/>')
-    out.append(hand(116, 158, 110, 1.1))
-    out.append(f'<path d="M110,152 C111,156 112,158 113,160" stroke="{GREEN}" stroke-width="0.8" fill="none"/>')
+    out.append(f'<path d="M114,160 C112,156 111,154 110,151" stroke="{GREEN}" stroke-width="0.8" fill="none"/>')
     out.append(leaf(111, 155, 4, 1.6, -60, LEAF))
+    out.append(arm((143, 148), (129, 162), (118.9, 154.7), 5.6, light=lv, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.25,
+                   cuff=GOLD, sleeve_light="#8aa8ff", hand_pose="grip", hand_s=1.1, hand_rot=70))
     out.append(glow(108, 148, 10, "#ffffff", 0.45))
     out.append(rose(108, 148, 4.6, "#ffffff", GOLD, "#9a94b0"))
     # head, tilted up to the sky
+    out.append(neck_shaped((hx, hy), hh, (150, 142), 5.8, light=(0.8, -0.6)))
     out.append(f'<g transform="rotate(-14 {hx} {hy})">')
-    out.append(neck(hx, hy, hh))
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
     out.append(face(hx, hy, hh, "left", "open"))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND, "left"))
