@@ -2,19 +2,34 @@
 
 #include "app/messages.h"
 
+#include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <exception>
 
 VelimoraApplication::VelimoraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(messages::applicationTitle());
-    setApplicationVersion(QStringLiteral(VELIMORA_VERSION));
-    setOrganizationDomain(QStringLiteral("velimora.ru"));
-    setDesktopFileName(QStringLiteral("ru.velimora.Velimora"));
+    describe();
+
+    // PT Sans, a face drawn for Cyrillic, where the system has it (the
+    // package depends on it); otherwise the system's default face. It also
+    // stands in for ".SF NS", which the windows name at fixed heights. The
+    // windows are laid out in pixels for text 12 pixels high, so that is the
+    // height whatever the system's font size; the screen's scale still
+    // enlarges everything alike.
+    QFont font = QApplication::font();
+    const QString face = QStringLiteral("PT Sans");
+    if (QFontDatabase::families().contains(face)) {
+        font.setFamily(face);
+        QFont::insertSubstitution(QStringLiteral(".SF NS"), face);
+    }
+    font.setPixelSize(12);
+    setFont(font);
 
     // Each small size has its own drawing; velimora.png is the 128 px one. On
     // high-density screens Qt's @2x lookup adds each file's NAME@2x.png, twice
@@ -32,6 +47,41 @@ VelimoraApplication::VelimoraApplication(int &argc, char **argv) : QApplication(
     if (qtTranslator->load(QLocale(QLocale::Russian), QStringLiteral("qt"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qtTranslator);
+}
+
+void VelimoraApplication::describe()
+{
+    // An ASCII name: the window class the desktop sees ("velimora") matches
+    // the desktop entry; the title shown to the user stays "ВЕЛИМОРА".
+    QCoreApplication::setApplicationName(QStringLiteral("velimora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELIMORA_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velimora.ru"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.velimora.Velimora"));
+}
+
+bool VelimoraApplication::answerCommandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Only these: Qt's own options (-platform, -style …) go to the window system.
+    static const QStringList questions{QStringLiteral("--help"),    QStringLiteral("-h"),
+                                       QStringLiteral("-?"),        QStringLiteral("--help-all"),
+                                       QStringLiteral("--version"), QStringLiteral("-v")};
+    const bool asked = std::any_of(arguments.cbegin() + std::min(1, argc), arguments.cend(),
+                                   [](const QString &a) { return questions.contains(a); });
+    if (!asked)
+        return false;
+    QCoreApplication app(argc, argv); // no window system needed to answer
+    describe();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Велимора — толкование карты Таро, аркан и квадрат Пифагора по дате рождения.\n"
+                       "Velimora: one-card tarot reading, birth-date arcanum and Pythagorean square."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(arguments); // prints the answer and ends the process
+    return true;
 }
 
 bool VelimoraApplication::notify(QObject *receiver, QEvent *event)

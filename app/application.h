@@ -9,6 +9,14 @@ class VelimoraApplication : public QApplication
 public:
     VelimoraApplication(int &argc, char **argv);
 
+    // Name, version and desktop identity of the program.
+    static void describe();
+
+    // "velimora --help" and "velimora --version" answer on the terminal and
+    // end the process without opening a window (or needing a display).
+    // Returns false when neither was asked; other options are Qt's.
+    static bool answerCommandLine(int argc, char **argv);
+
     // An exception that escapes an event handler is shown in an error box
     // and the event loop goes on.
     bool notify(QObject *receiver, QEvent *event) override;

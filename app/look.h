@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 
 class QWidget;
 
@@ -12,6 +13,15 @@ QFont sfFont(int pixelHeight);
 
 // Black text on white, as a page: the text boxes that hold the readings.
 void setPaper(QWidget *textBox);
+
+// The room a caption needs in its control (label, check box, radio or push
+// button) in the control's own font and style: its width and height.
+QSize captionRoom(const QWidget *control);
+
+// Lets every captioned control of a window grow to its caption, keeping its
+// place, as controls sized to their captions do: wider to the right, taller
+// downwards, never narrower than laid out.
+void fitCaptions(QWidget *window);
 
 // Fills a panel with the program's night-blue gradient (painted under the
 // panel, cheaper than a style sheet) so the pictures on it sit on their own sky.

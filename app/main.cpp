@@ -7,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    VelimoraApplication::answerCommandLine(argc, argv);
     VelimoraApplication app(argc, argv);
     try {
         windows::create();

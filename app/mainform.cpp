@@ -57,6 +57,16 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique
     ui->SpeedButton3->setIcon(toolbarPicture("toolbar_square"));
     ui->Image1->setPicture(backgroundPicture());
 
+    // Each toolbar button says which command it gives.
+    const QPair<QToolButton *, QAction *> commands[] = {{ui->SpeedButton1, ui->MenuItem5},
+                                                        {ui->SpeedButton2, ui->MenuItem7},
+                                                        {ui->SpeedButton3, ui->MenuItem8}};
+    for (const auto &[button, command] : commands) {
+        button->setToolTip(command->text());
+        button->setAccessibleName(command->text());
+    }
+    ui->Image1->setAccessibleName(QStringLiteral("Фон"));
+
     connect(ui->MenuItem1, &QMenu::aboutToShow, this, &TMainForm::MenuItem1Click);
     connect(ui->MenuItem2, &QAction::triggered, this, &TMainForm::MenuItem2Click);
     connect(ui->MenuItem3, &QAction::triggered, this, &TMainForm::MenuItem3Click);
@@ -82,7 +92,7 @@ void TMainForm::MenuItem1Click() {}
 
 void TMainForm::MenuItem2Click()
 {
-    messages::inform(this, QStringLiteral("© 2026 Велимора. Все права защищены."));
+    messages::inform(this, QStringLiteral("© 2026 Велимора. Код — MIT, тексты и картинки — CC BY-SA 4.0."));
 }
 
 void TMainForm::MenuItem3Click()

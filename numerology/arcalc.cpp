@@ -44,6 +44,13 @@ TArCalc::TArCalc(QWidget *parent)
     setNightBackground(ui->Panel1);
     setPaper(ui->Memo1);
 
+    ui->SDay->setAccessibleName(QStringLiteral("День"));
+    ui->SMonth->setAccessibleName(QStringLiteral("Месяц"));
+    ui->SYear->setAccessibleName(QStringLiteral("Год"));
+    ui->Memo1->setAccessibleName(QStringLiteral("Описание аркана"));
+    ui->Image1->setAccessibleName(QStringLiteral("Картинка аркана"));
+    fitCaptions(this);
+
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TArCalc::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TArCalc::BitBtn2Click);
 }

@@ -1,6 +1,7 @@
 #include "numerology/fpifagor.h"
 #include "ui_fpifagor.h"
 
+#include "app/look.h"
 #include "data/textstore.h"
 
 #include <stdexcept>
@@ -27,6 +28,17 @@ Tfpifagor::Tfpifagor(QWidget *parent)
     setFixedSize(size());
     ui->Memo1->setPlainText(textstore::require(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
     ui->Image1->setPicture(QImage(QStringLiteral(":/images/square.jpg")));
+
+    ui->SpinEdit1->setAccessibleName(QStringLiteral("День"));
+    ui->SpinEdit2->setAccessibleName(QStringLiteral("Месяц"));
+    ui->SpinEdit3->setAccessibleName(QStringLiteral("Год"));
+    QLineEdit *const cells[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5,
+                                ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9};
+    for (int k = 1; k <= 9; ++k)
+        cells[k - 1]->setAccessibleName(QStringLiteral("Ячейка %1").arg(k));
+    ui->Memo1->setAccessibleName(QStringLiteral("Пояснение к квадрату"));
+    ui->Image1->setAccessibleName(QStringLiteral("Иллюстрация"));
+    fitCaptions(this);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tfpifagor::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &Tfpifagor::BitBtn2Click);

@@ -8,7 +8,7 @@ packages=(
     cmake ninja-build make g++ pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-translations-l10n
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-paratype
 )
 if [ "${1:-}" = "--display" ]; then
     packages+=(xvfb xauth)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the C++ files' formatting, then builds and
 # runs every test twice: once in a normal build (Ninja) and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer (Makefiles); last, runs
-# each fuzz target for half a minute.
+# AddressSanitizer and UndefinedBehaviorSanitizer (Makefiles); then builds,
+# checks, installs and removes the Debian package; last, runs each fuzz
+# target for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,10 @@ for variant in release sanitize; do
     echo "=== $variant tests"
     ctest --test-dir "build/$variant" --output-on-failure -j2
 done
+
+# The Debian package: built, checked by lintian, installed, run and removed.
+echo "=== Debian package"
+bash scripts/package.sh --install
 
 # The parsers and calculations under libFuzzer, briefly (scripts/fuzz.sh 600
 # for a long run).

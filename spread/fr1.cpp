@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -33,6 +34,7 @@ TFR1::TFR1(QWidget *parent)
     setPalette(night);
     QPalette face = ui->BitBtn1->palette();
     face.setColor(QPalette::Button, Qt::white);
+    face.setColor(QPalette::ButtonText, Qt::black); // readable in a dark theme too
     ui->BitBtn1->setPalette(face);
 
     ui->Label1->setFont(sfFont(13));
@@ -49,6 +51,17 @@ TFR1::TFR1(QWidget *parent)
     m_completer->setMaxVisibleItems(12);
     m_completer->setWidget(box->lineEdit());
     box->installEventFilter(this); // the box passes its focus on to its line edit
+
+    // Names for assistive technology: each question box is its label's buddy.
+    QLabel *const labels[] = {ui->Label1, ui->Label2, ui->Label3, ui->Label4,
+                              ui->Label5, ui->Label6, ui->Label7};
+    QWidget *const fields[] = {ui->Edit1, ui->Edit2, ui->Edit3,    ui->Edit4,
+                               ui->Edit5, ui->Edit6, ui->ComboBox1};
+    for (int i = 0; i < 7; ++i) {
+        labels[i]->setBuddy(fields[i]);
+        fields[i]->setAccessibleName(labels[i]->text());
+    }
+    fitCaptions(this);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TFR1::BitBtn1Click);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TFR1::BitBtn2Click);

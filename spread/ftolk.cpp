@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,6 +43,9 @@ Tftolk::Tftolk(QWidget *parent)
     ui->rinfo->setUndoRedoEnabled(false);
     ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
     ui->Image1->lower();
+
+    ui->rinfo->setAccessibleName(QStringLiteral("Толкование"));
+    fitCaptions(this);
 
     connect(ui->BitBtn1, &QPushButton::clicked, this, &Tftolk::BitBtn1Click);
     connect(ui->rinfo, &QPlainTextEdit::textChanged, this, &Tftolk::memoInfoChange);
@@ -100,6 +104,13 @@ void Tftolk::setReading(const QStringList &block, const interpretation::Ticks &t
         cursor.mergeCharFormat(heading);
     }
     cursor.endEditBlock();
+}
+
+void Tftolk::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The keyboard goes to the reading, so Page Down scrolls it at once.
+    ui->rinfo->setFocus(Qt::OtherFocusReason);
 }
 
 QPlainTextEdit *Tftolk::rinfo() const

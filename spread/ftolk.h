@@ -62,6 +62,9 @@ public:
     void BitBtn1Click();
     void memoInfoChange();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showReadingMenu(const QPoint &position);
 

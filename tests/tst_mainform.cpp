@@ -52,7 +52,10 @@ void TestMainForm::cleanup()
 
 void TestMainForm::identity()
 {
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ВЕЛИМОРА"));
+    // An ASCII name for the desktop's window class; the title the user sees
+    // in message boxes stays "ВЕЛИМОРА" (see aboutBox).
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("velimora"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.velimora.Velimora"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.0.0.42"));
     QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(128, 128)));
     // Qt's own texts (standard buttons, the text boxes' context menus) speak Russian.
@@ -120,12 +123,18 @@ void TestMainForm::menuBar()
 void TestMainForm::toolbar()
 {
     const int lefts[] = {2, 72, 142};
+    // Each button's tooltip and accessible name say its command's caption.
+    const char *const commands[] = {"MenuItem5", "MenuItem7", "MenuItem8"};
     for (int i = 0; i < 3; ++i) {
         auto *button = MainForm->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(i + 1));
         QVERIFY(button);
         QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel1"));
         QCOMPARE(button->geometry(), QRect(lefts[i], 2, 64, 64));
-        QVERIFY(button->text().isEmpty() && button->toolTip().isEmpty());
+        QVERIFY(button->text().isEmpty());
+        const QString caption = MainForm->findChild<QAction *>(QLatin1StringView(commands[i]))->text();
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(button->toolTip(), caption);
+        QCOMPARE(button->accessibleName(), caption);
         QVERIFY(!button->isCheckable());
         const QPixmap picture = button->icon().pixmap(64, 64);
         QCOMPARE(picture.size(), QSize(64, 64));
@@ -238,6 +247,9 @@ void TestMainForm::aboutBox()
     QVERIFY(about.shown);
     QCOMPARE(about.title, QStringLiteral("ВЕЛИМОРА"));
     QVERIFY(about.text.contains(QStringLiteral("©")));
+    QVERIFY(about.text.contains(QStringLiteral("MIT")) &&
+            about.text.contains(QStringLiteral("CC BY-SA 4.0")));
+    QVERIFY(!about.text.contains(QStringLiteral("права защищены")));
     QVERIFY(!about.text.contains(QLatin1Char('\n')));
     QCOMPARE(about.icon, QMessageBox::NoIcon);
     QCOMPARE(about.buttons, 1);

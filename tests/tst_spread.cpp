@@ -326,6 +326,8 @@ void TestSpread::interpretationWindow()
                 QCOMPARE(modal, static_cast<QWidget *>(ftolk));
                 QPlainTextEdit *view = ftolk->rinfo();
                 QVERIFY(view->isVisible() && view->isReadOnly());
+                // The keyboard is in the reading: Page Down scrolls it at once.
+                QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
                 QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
                 QCOMPARE(view->geometry(), QRect(24, 32, 536, 464));
                 QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
