@@ -3,7 +3,7 @@
 #include "app/messages.h"
 
 #include <QCommandLineParser>
-#include <QFontDatabase>
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,20 +16,17 @@ VelimoraApplication::VelimoraApplication(int &argc, char **argv) : QApplication(
 {
     describe();
 
-    // PT Sans, a face drawn for Cyrillic, where the system has it (the
-    // package depends on it); otherwise the system's default face. It also
+    // PT Sans, a face drawn for Cyrillic (the package depends on it); where
+    // it is missing, fontconfig gives the system's default face. It also
     // stands in for ".SF NS", which the windows name at fixed heights. The
     // windows are laid out in pixels for text 12 pixels high, so that is the
     // height whatever the system's font size; the screen's scale still
     // enlarges everything alike.
     QFont font = QApplication::font();
-    const QString face = QStringLiteral("PT Sans");
-    if (QFontDatabase::families().contains(face)) {
-        font.setFamily(face);
-        QFont::insertSubstitution(QStringLiteral(".SF NS"), face);
-    }
+    font.setFamily(QStringLiteral("PT Sans"));
     font.setPixelSize(12);
     setFont(font);
+    QFont::insertSubstitution(QStringLiteral(".SF NS"), QStringLiteral("PT Sans"));
 
     // Each small size has its own drawing; velimora.png is the 128 px one. On
     // high-density screens Qt's @2x lookup adds each file's NAME@2x.png, twice

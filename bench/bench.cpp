@@ -171,9 +171,9 @@ int parent(int argc, char **argv)
     windows::destroy();
 
     const double a = median(appMs), b = median(bareMs);
-    std::printf("start-up to first paint: velimora %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 3)\n", a,
+    std::printf("start-up to first paint: velimora %.1f ms, bare window %.1f ms, ratio %.2f (goal <= 2)\n", a,
                 b, a / b);
-    std::printf("peak memory: velimora %.1f MB, bare window %.1f MB, difference %.1f MB (goal <= 50)\n",
+    std::printf("peak memory: velimora %.1f MB, bare window %.1f MB, difference %.1f MB (goal <= 40)\n",
                 appPeak / 1024.0, barePeak / 1024.0, (appPeak - barePeak) / 1024.0);
     std::printf(
         "largest reading (card 17, all boxes, %lld characters): median %.3f ms, bare text box %.3f ms, "
