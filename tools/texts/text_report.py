@@ -19,7 +19,8 @@ import re
 import sys
 from collections import defaultdict
 
-ASPECTS = ["[main]", "[pers]", "[deep]", "[prof]", "[fin]", "[me]", "[back]", "[other]", "[arh]"]
+from section_lengths import ASPECTS, sections, shown  # one reading of a store for both scripts
+
 PROSE = ASPECTS[:7]
 STORES = ["hight", "wands", "swords", "pentacles", "cups"]
 NE_A = re.compile(r"(?<![а-яё])не\s+[^,.;:!?—]{1,40},\s+а\s", re.I)
@@ -32,31 +33,6 @@ NAMES = [
 ]
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "resources", "texts")
-
-
-def sections(lines):
-    """(card, aspect, shown lines) for every section, shown text only."""
-    card = aspect = None
-    body = []
-    for line in lines + ["[end]"]:
-        if re.fullmatch(r"\[\d+\]", line) or line in ASPECTS or line == "[end]":
-            if aspect:
-                yield card, aspect, body
-            body, done = [], False
-            aspect = line if line in ASPECTS else None
-            if not aspect:
-                card = line
-            continue
-        if aspect and body is not None:
-            if line == "":
-                body.append(None)  # end of the shown text
-            elif None not in body:
-                body.append(line)
-    return
-
-
-def shown(body):
-    return [l for l in body if l is not None and l.strip()]
 
 
 def words(text):
