@@ -63,10 +63,14 @@ void Tfpifagor::BitBtn2Click()
     for (int digit = 1; digit <= 9; ++digit) {
         const int count = square.counts[digit];
         cells[digit - 1]->setText(QString::number(count));
-        // The digits as a reader writes them and what they mean here.
-        cells[digit - 1]->setToolTip(
+        // The digits as a reader writes them and what they mean here; as a
+        // paragraph, so that the tooltip wraps instead of running off the
+        // screen. Screen readers get the plain text.
+        const QString meaning =
             QStringLiteral("%1 \u2014 %2")
-                .arg(pythagoras::asWritten(digit, count), cellMeanings.meaning(digit, count)));
+                .arg(pythagoras::asWritten(digit, count), cellMeanings.meaning(digit, count));
+        cells[digit - 1]->setToolTip(QStringLiteral("<p>%1</p>").arg(meaning.toHtmlEscaped()));
+        cells[digit - 1]->setAccessibleDescription(meaning);
     }
     ui->BitBtn2->setToolTip(QStringLiteral("Рабочие числа:\n") +
                             pythagoras::workingSteps(*date).join(QLatin1Char('\n')));

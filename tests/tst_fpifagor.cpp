@@ -148,9 +148,15 @@ void TestFpifagor::tooltipsTellHowAndWhat()
 {
     calculate(15, 3, 1985); // cells: 11, 2, 3333, none, 555, …
     auto cell = [](int k) { return fpifagor->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(k)); };
-    QCOMPARE(cell(1)->toolTip(), QString::fromUtf8("11 — ") + fpifagor->cellMeanings.meaning(1, 2));
-    QCOMPARE(cell(3)->toolTip(), QString::fromUtf8("3333 — ") + fpifagor->cellMeanings.meaning(3, 4));
-    QCOMPARE(cell(4)->toolTip(), QString::fromUtf8("нет — ") + fpifagor->cellMeanings.meaning(4, 0));
+    QCOMPARE(cell(1)->accessibleDescription(),
+             QString::fromUtf8("11 — ") + fpifagor->cellMeanings.meaning(1, 2));
+    QCOMPARE(cell(3)->accessibleDescription(),
+             QString::fromUtf8("3333 — ") + fpifagor->cellMeanings.meaning(3, 4));
+    QCOMPARE(cell(4)->accessibleDescription(),
+             QString::fromUtf8("нет — ") + fpifagor->cellMeanings.meaning(4, 0));
+    // The tooltip is the same text as a paragraph, which wraps.
+    QCOMPARE(cell(3)->toolTip(),
+             QStringLiteral("<p>%1</p>").arg(cell(3)->accessibleDescription().toHtmlEscaped()));
     QVERIFY(fpifagor->cellMeanings.meaning(1, 2) != fpifagor->cellMeanings.meaning(1, 3));
     const QString steps = fpifagor->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->toolTip();
     QVERIFY2(steps.contains(QString::fromUtf8("1-е: 1+5+0+3+1+9+8+5 = 32")), qPrintable(steps));
