@@ -141,6 +141,21 @@ def blur(sd):
     return f"url(#{i})"
 
 
+def blur_u(sd):
+    """A gaussian blur whose region is the whole card, for thin or straight
+    strokes whose own box would clip the blur."""
+    k = ("BU", sd)
+    if k in _ids:
+        return f"url(#{_ids[k]})"
+    i = uid("bu")
+    _ids[k] = i
+    defs_add(
+        f'<filter id="{i}" filterUnits="userSpaceOnUse" x="-40" y="-40" width="360" height="440">'
+        f'<feGaussianBlur stdDeviation="{f(sd)}"/></filter>'
+    )
+    return f"url(#{i})"
+
+
 def glow_filter(sd=2.0, strength=1.0):
     """Blur of the source merged under the source: a soft halo."""
     k = ("G", sd, strength)
@@ -539,7 +554,7 @@ def grass_tufts(seed, x0, x1, y, n, color=GREEN, h=5):
 
 # --- figures ----------------------------------------------------------------------
 
-def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=SKIN_LINE, lips="#b8525a", turn=0.0):
+def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=SKIN_LINE, lips="#b8525a", turn=0.0, age=0.0, brow=None):
     """A face drawn around the centre (cx, cy) of the head, h = chin-to-crown height.
 
     view: 'front' or 'left'/'right' (three-quarter). eyes: 'open', 'closed', 'down'.
@@ -579,6 +594,21 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
     elif view == "right":
         lx, rx = -1.8 + sh * 0.3, 3.6 + sh * 0.6
     ey = -0.6
+    # modelling: sockets under the brows, a hollow under the far cheekbone,
+    # light on the brow, the near cheekbone and the bridge of the nose
+    dk = 1 if sh >= 0 else -1
+    cf = clip(f'<path d="{d}"/>')
+    bl = blur(0.9)
+    mod = [f'<ellipse cx="{f(lx + 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
+           f'<ellipse cx="{f(rx - 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
+           f'<ellipse cx="{f(dk * 5.4 + sh * 0.4)}" cy="{f(ey + 4.6)}" rx="1.7" ry="3.2" fill="#6a2a22" opacity="0.2"/>',
+           f'<ellipse cx="{f(sh * 0.9 + dk * 1.1)}" cy="{f(ey + 4.9)}" rx="1.3" ry="0.7" fill="#6a2a22" opacity="0.22"/>',
+           f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 9.4)}" rx="2.2" ry="0.8" fill="#6a2a22" opacity="0.16"/>',
+           f'<ellipse cx="{f(sh * 0.5 - dk * 1.2)}" cy="-6.4" rx="3.6" ry="1.9" fill="#fff8ee" opacity="0.32"/>',
+           f'<ellipse cx="{f(-dk * 4.2 + sh * 0.3)}" cy="{f(ey + 2.6)}" rx="1.9" ry="1.1" fill="#fff8ee" opacity="0.3"/>',
+           f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 8.2)}" rx="1.1" ry="0.35" fill="#fff8ee" opacity="0.35"/>']
+    out.append(f'<g clip-path="{cf}"><g filter="{bl}">{"".join(mod)}</g></g>')
+    out.append(f'<path d="M{f(sh * 0.85 - dk * 0.45)},{f(ey + 1.2)} L{f(sh * 0.9 - dk * 0.3)},{f(ey + 3.6)}" stroke="#fff8ee" stroke-width="0.45" stroke-linecap="round" opacity="0.45"/>')
     # brows
     out.append(f'<path d="M{f(lx-2)},{f(ey-2.6)} Q{f(lx)},{f(ey-3.8)} {f(lx+2)},{f(ey-2.8)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
     out.append(f'<path d="M{f(rx-2)},{f(ey-2.8)} Q{f(rx)},{f(ey-3.8)} {f(rx+2)},{f(ey-2.6)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
@@ -602,6 +632,20 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
             out.append(f'<path d="M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey+1.4)} {f(exx+2)},{f(ey)}" fill="none" stroke="{INK}" stroke-width="0.6" stroke-linecap="round"/>')
             for k in (-1.2, 0, 1.2):
                 out.append(f'<path d="M{f(exx+k)},{f(ey+0.9)} l{f(k*0.15)},0.7" stroke="{INK}" stroke-width="0.3"/>')
+    if age > 0:
+        # the lines of an older face: the brow furrowed, crow's feet, the
+        # folds from the nose to the corners of the mouth
+        op = f(0.5 * age)
+        out.append(f'<path d="M{f(sh * 0.6 - 2.6)},-5.6 Q{f(sh * 0.6)},-6.3 {f(sh * 0.6 + 2.6)},-5.6 M{f(sh * 0.6 - 2)},-4.4 Q{f(sh * 0.6)},-4.9 {f(sh * 0.6 + 2)},-4.4 '
+                   f'M{f(sh * 0.6 - 0.7)},{f(ey - 2.6)} L{f(sh * 0.6 - 0.5)},{f(ey - 1.4)} M{f(sh * 0.6 + 0.7)},{f(ey - 2.6)} L{f(sh * 0.6 + 0.5)},{f(ey - 1.4)} '
+                   f'M{f(lx - 2.5)},{f(ey + 0.2)} l-0.9,0.5 M{f(rx + 2.5)},{f(ey + 0.2)} l0.9,0.5 '
+                   f'M{f(sh * 0.9 - 1.7)},{f(ey + 4.4)} Q{f(sh * 0.8 - 2.9)},{f(ey + 6)} {f(sh * 0.75 - 2.7)},{f(ey + 7.4)} '
+                   f'M{f(sh * 0.9 + 1.7)},{f(ey + 4.4)} Q{f(sh * 0.8 + 2.9)},{f(ey + 6)} {f(sh * 0.75 + 2.7)},{f(ey + 7.4)}" '
+                   f'fill="none" stroke="{line}" stroke-width="0.3" stroke-linecap="round" opacity="{op}"/>')
+    if brow:
+        # heavier brows
+        out.append(f'<path d="M{f(lx-2.2)},{f(ey-2.5)} Q{f(lx)},{f(ey-3.4)} {f(lx+2.1)},{f(ey-2.9)} M{f(rx-2.1)},{f(ey-2.9)} Q{f(rx)},{f(ey-3.4)} {f(rx+2.2)},{f(ey-2.5)}" '
+                   f'fill="none" stroke="{brow}" stroke-width="0.9" stroke-linecap="round" opacity="0.85"/>')
     # nose
     nx = sh * 0.9
     if view == "front":
@@ -644,7 +688,17 @@ def hair_back(cx, cy, h, style="long", color=HAIR_DARK, length=1.0):
                    f'M-5.6,6 C-6,{f(L*0.5)} -4.6,{f(L*0.8)} -3,{f(L + 1)} M5.6,6 C6,{f(L*0.5)} 4.6,{f(L*0.8)} 3,{f(L + 1)}" '
                    f'fill="none" stroke="{_darken(color, 0.45)}" stroke-width="0.45" opacity="0.7"/>'
                    f'<path d="M-8.8,9 C-9.2,{f(L*0.45)} -8.4,{f(L*0.65)} -8.2,{f(L*0.8)}" fill="none" stroke="{_lighten(color, 0.45)}" stroke-width="0.6" opacity="0.4"/>')
-        return f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})"><path d="{d}" fill="{hl}"/>{strands}</g>'
+        # volume: the mass rounds over the crown and the shoulders (a sheen
+        # band across it, the inner locks in shadow) and a few lit strands
+        cl = clip(f'<path d="{d}"/>')
+        sc = mix(color, "#ffe6b8", 0.45)
+        sheen = linear([(0, sc, 0), (0.45, sc, 0.6), (1, sc, 0)], 0, 0, 1, 0)
+        vol = (f'<g clip-path="{cl}"><path d="M-10.5,-4 C-10.5,{f(L*0.3)} -10,{f(L*0.6)} -9.5,{f(L)} L-6.5,{f(L)} C-7.5,{f(L*0.6)} -8.2,{f(L*0.3)} -8.4,-4Z" fill="{sheen}"/>'
+               f'<path d="M10.5,-4 C10.5,{f(L*0.3)} 10,{f(L*0.6)} 9.5,{f(L)} L6.5,{f(L)} C7.5,{f(L*0.6)} 8.2,{f(L*0.3)} 8.4,-4Z" fill="{sheen}"/>'
+               f'<path d="M-6.4,2 C-6.4,{f(L*0.5)} -3,{f(L*0.8)} 0,{f(L+2)} C3,{f(L*0.8)} 6.4,{f(L*0.5)} 6.4,2Z" fill="{_darken(color, 0.4)}" opacity="0.45"/></g>'
+               f'<path d="M-9.4,-2 C-10.2,{f(L*0.35)} -9.2,{f(L*0.6)} -9.8,{f(L*0.9)} M9.2,1 C10,{f(L*0.4)} 8.8,{f(L*0.62)} 9.4,{f(L*0.88)} '
+               f'M-8,-7 C-9.6,-3 -9.4,{f(L*0.2)} -8.6,{f(L*0.45)}" fill="none" stroke="{_lighten(color, 0.6)}" stroke-width="0.5" stroke-linecap="round" opacity="0.75"/>')
+        return f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})"><path d="{d}" fill="{hl}"/>{vol}{strands}</g>'
     elif style == "bob":
         d = "M0,-11.5 C7,-11.5 10,-7 9.6,0 C9.6,4 10,7 8,9 L-8,9 C-10,7 -9.6,4 -9.6,0 C-10,-7 -7,-11.5 0,-11.5Z"
     elif style == "short":
@@ -662,6 +716,11 @@ def hair_front(cx, cy, h, style="part", color=HAIR_DARK, view="front"):
         d = (f"M{f(sh)},-9.2 C{f(sh-3)},-8.6 -6.4,-6 -7.4,-1 C-7.9,-5 -7.6,-9.6 -1,-10.6 "
              f"C3,-11 7.6,-9.4 7.6,-1 C6.4,-6 {f(sh+3)},-8.6 {f(sh)},-9.2Z")
         strands = f'<path d="M{f(sh-1)},-9 C-4,-8 -6,-5 -6.8,-2 M{f(sh+1)},-9 C4,-8 6,-5 6.8,-2" fill="none" stroke="{_lighten(color,0.45)}" stroke-width="0.35" opacity="0.7"/>'
+        # the hair rounds over the skull: a lit crown, shadow at the parting's edges
+        cl = clip(f'<path d="{d}"/>')
+        strands += (f'<g clip-path="{cl}"><ellipse cx="-3.6" cy="-8.6" rx="3" ry="1.6" fill="{_lighten(color, 0.65)}" opacity="0.5" filter="{blur(0.6)}"/>'
+                    f'<ellipse cx="5.6" cy="-4" rx="1.6" ry="3.6" fill="{_darken(color, 0.45)}" opacity="0.45" filter="{blur(0.6)}"/></g>'
+                    f'<path d="M{f(sh-0.6)},-9.6 C-3.4,-9.4 -5.6,-7 -6.6,-3.6 M{f(sh-1.6)},-8.6 C-4.4,-7.6 -5.8,-5.4 -6.2,-3" fill="none" stroke="{_lighten(color, 0.75)}" stroke-width="0.3" stroke-linecap="round" opacity="0.8"/>')
     elif style == "fringe":
         d = "M-7.6,-2 C-8,-9 -4,-11 0,-11 C4,-11 8,-9 7.6,-2 C6,-5.5 3,-6 0,-6.2 C-3,-6 -6,-5.5 -7.6,-2Z"
         strands = ""
@@ -683,6 +742,10 @@ def beard(cx, cy, h, color=HAIR_WHITE, length=1.0, view="front"):
     must = (f"M{f(sh)},5.4 C{f(sh-2)},4.6 {f(sh-4)},5.4 {f(sh-4.4)},7.4 C{f(sh-3)},6.6 {f(sh-1.5)},6.6 {f(sh)},6.4 "
             f"C{f(sh+1.5)},6.6 {f(sh+3)},6.6 {f(sh+4.4)},7.4 C{f(sh+4)},5.4 {f(sh+2)},4.6 {f(sh)},5.4Z")
     st = f'<path d="M{f(sh-2)},8 C{f(sh-2.5)},12 {f(sh-1.2)},{f(L*0.8)} {f(sh-0.6)},{f(L*0.9)} M{f(sh+2)},8 C{f(sh+2.5)},12 {f(sh+1.2)},{f(L*0.8)} {f(sh+0.6)},{f(L*0.9)}" fill="none" stroke="{_darken(color,0.6)}" stroke-width="0.4" opacity="0.7"/>'
+    # lit strands down the near side and a shadow under the moustache
+    st += (f'<path d="M{f(sh-4.6)},6 C{f(sh-5.4)},10 {f(sh-3.6)},{f(L*0.7)} {f(sh-1.8)},{f(L*0.92)} M{f(sh-0.4)},8 C{f(sh-0.8)},12 {f(sh)},{f(L*0.75)} {f(sh+0.2)},{f(L*0.95)}" '
+           f'fill="none" stroke="#ffffff" stroke-width="0.4" stroke-linecap="round" opacity="0.7"/>'
+           f'<path d="M{f(sh+3.6)},7 C{f(sh+4.4)},11 {f(sh+3)},{f(L*0.7)} {f(sh+1.4)},{f(L*0.9)}" fill="none" stroke="{_darken(color,0.5)}" stroke-width="0.9" opacity="0.35"/>')
     return (f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})"><path d="{d}" fill="{g}"/>{st}'
             f'<path d="{must}" fill="{color}" stroke="{_darken(color,0.6)}" stroke-width="0.3"/></g>')
 

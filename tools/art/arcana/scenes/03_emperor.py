@@ -73,6 +73,27 @@ def orb(x, y, r=6):
     return "".join(out)
 
 
+def sabaton(ax, ay, sg, steel, line):
+    """A broad steel shoe planted on the dais, its toe turned out a little
+    and toward us: overlapping lames over the instep, a dark sole."""
+    out = [f'<g transform="translate({f(ax)},{f(ay)}) rotate({f(-sg * 12)})">']
+    d = "M-6.4,-3 C-7.4,3 -10.4,7 -11.2,11.6 C-11.8,16 -8.6,18.4 0,18.4 C8.6,18.4 11.8,16 11.2,11.6 C10.4,7 7.4,3 6.4,-3Z"
+    out.append(shape(d, steel, line, 0.55))
+    c = clip(f'<path d="{d}"/>')
+    lames = []
+    for k, y in enumerate((1.5, 5.2, 8.9)):
+        w_ = 7.4 + k * 1.6
+        lames.append(f'<path d="M{f(-w_)},{f(y)} C{f(-w_ * 0.4)},{f(y + 2.6)} {f(w_ * 0.4)},{f(y + 2.6)} {f(w_)},{f(y)}" fill="none" stroke="{line}" stroke-width="0.7"/>')
+        lames.append(f'<path d="M{f(-w_ * 0.8)},{f(y + 0.9)} C{f(-w_ * 0.3)},{f(y + 2.8)} {f(w_ * 0.2)},{f(y + 2.9)} {f(w_ * 0.5)},{f(y + 2.2)}" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.55"/>')
+    out.append(f'<g clip-path="{c}">{"".join(lames)}'
+               f'<ellipse cx="-3.5" cy="14" rx="4.5" ry="2.2" fill="#ffffff" opacity="0.45" filter="{blur(0.8)}"/>'
+               f'<path d="M4,4 C9,8 11,12 10,17" fill="none" stroke="#141830" stroke-width="3" opacity="0.35" filter="{blur(1)}"/></g>')
+    out.append(f'<path d="M-10.6,16.2 C-6,18.8 6,18.8 10.6,16.2 L10.2,18 C6,20.2 -6,20.2 -10.2,18Z" fill="#1a1c2c" stroke="{line}" stroke-width="0.4"/>')
+    out.append(f'<circle cx="0" cy="-0.6" r="0.8" fill="{GOLD_LIGHT}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
 def emperor():
     """Seated square on the throne: armour under the red cloak, the shoulders,
     the arms, the thighs coming toward us, greaves, and feet in steel shoes
@@ -93,10 +114,14 @@ def emperor():
     out.append(shape("M98,216 L182,216 L182,284 L98,284Z", linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")], 0, 0, 1, 0), GOLD_DARK, 0.5))
     out.append(shape("M96,212 L184,212 L184,218 L96,218Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<rect x="98" y="218" width="84" height="10" fill="#0a0818" opacity="0.4" filter="{blur(2)}"/>')
-    for hxp, kx, sg in ((130, 122, -1), (150, 158, 1)):
-        ax = kx + sg * 2
-        out.append(leg((hxp, 198), (kx, 212), (ax, 272), 17.5, steel, steel_line, 0.5, light, toe=sg, foot="shoe", foot_len=21,
-                       foot_fill=steel, foot_rot=28, foot_fore=0.62, dark="#141830", k_dark=0.45, knee_mark=False))
+    # his right foot drawn back a little, the left set forward toward us
+    for hxp, kx, sg, ay in ((130, 122, -1, 269), (150, 159, 1, 275)):
+        ax = kx + sg * (2 if sg < 0 else 3.5)
+        out.append(leg((hxp, 198), (kx, 212), (ax, ay), 17.5, steel, steel_line, 0.5, light, toe=sg, foot=None,
+                       dark="#141830", k_dark=0.45, knee_mark=False))
+        out.append(sabaton(ax, ay, sg, steel, steel_line))
+        # the knee shades the top of the shin below it
+        out.append(f'<ellipse cx="{f(kx + sg * 1)}" cy="224" rx="7" ry="3.4" fill="#141830" opacity="0.4" filter="{blur(1.4)}"/>')
         out.append(f'<path d="M{ax - 2},{226} L{ax - 2.4},{266}" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
         for y in (240, 256):
             out.append(f'<path d="M{ax - 5.4},{y} C{ax - 2},{y + 1.8} {ax + 2},{y + 1.8} {ax + 5.4},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
@@ -151,11 +176,15 @@ def emperor():
         out.append(f'<circle cx="{140 + sg * 12}" cy="134" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     # head
     out.append(neck_shaped((hx, hy), hh, N, 7.4, light=light))
-    out.append(face(hx, hy, hh, "front", "open", blush=False))
+    # the head turned a little toward the ankh, stern, tipped by a degree or two
+    out.append(f'<g transform="rotate(-3 {N[0]} {N[1]})">')
+    out.append(face(hx, hy, hh, "front", "open", blush=False, turn=-0.7, age=1.0, brow="#e8e4ee"))
     out.append(beard(hx, hy, hh, HAIR_WHITE, 1.7))
     out.append(hair_front(hx, hy, hh, "cap", HAIR_WHITE))
     out.append(f'<path d="M131,104 C128,112 128,120 130,126 L133,118 Z" fill="{HAIR_WHITE}"/><path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="{HAIR_WHITE}"/>')
+    out.append(f'<path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="#6a6a8a" opacity="0.35"/>')
     out.append(crown(hx, hy - 7, 20, 10, 4, jewel=RED))
+    out.append("</g>")
     return "".join(out)
 
 
@@ -191,5 +220,7 @@ def scene():
     out.append(throne())
     out.append(shape("M84,284 L196,284 L204,300 L76,300Z", linear([(0, "#8e88aa"), (1, "#3a3458")]), GOLD_DARK, 0.5))
     out.append(f'<rect x="84" y="284" width="112" height="1.2" fill="{GOLD_LIGHT}" opacity="0.5"/>')
+    # his bulk throws a soft shadow on the throne's back, away from the light
+    out.append(f'<path d="M150,96 C172,100 184,130 184,170 C184,200 176,214 166,216 L150,216Z" fill="#12081e" opacity="0.35" filter="{blur(5)}"/>')
     out.append(emperor())
     return "".join(out)

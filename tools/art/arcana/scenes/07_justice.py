@@ -94,7 +94,7 @@ def judge():
     RED = cloth("#e45e66", "#b0303e", "#5a1226", "d")
     red = linear([(0, "#ee7078"), (0.5, "#b0303e"), (1, "#4a0e20")], 0, 0, 1, 0)
     green = linear([(0, "#7ac09a"), (0.5, "#2f7a5a"), (1, "#123428")], 0, 0, 1, 0)
-    out.append(hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55))
+    out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">' + hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55) + "</g>")
     # the robe falls from her knees to the floor, over the shoes
     skirt = ("M112,186 C114,178 124,174 132,176 C136,177 139,180 140,183 C141,180 144,177 148,176 C156,174 166,178 168,186 "
              "C172,210 178,244 184,270 C170,275 150,276 140,275 C130,276 110,275 96,270 C102,244 108,210 112,186Z")
@@ -105,8 +105,19 @@ def judge():
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_DEEP}" stroke-width="3"/>')
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="1.8"/>')
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" stroke-dasharray="1.2 2.2"/>')
+    out.append(rim_light(skirt, "#ffc8a8", "left", 2.6, 0.7))
+    out.append(shade(skirt, "right", 0.35, "#2a0410", 0.55))
     out.append(drape("M118,196 C114,220 108,246 104,268 M130,192 C128,220 126,248 124,272 M140,190 C140,220 141,248 140,274 "
-                     "M152,192 C154,220 156,248 158,272 M162,196 C166,220 172,246 176,268", "#3a0610", "#ffb0a0", 2.0, 0.5))
+                     "M152,192 C154,220 156,248 158,272 M162,196 C166,220 172,246 176,268", "#3a0610", "#ffb0a0", 2.0, 0.28))
+    # the cloth hangs from the knees: light on the near side, a deep valley
+    # between the shins, heavy folds breaking toward the hem
+    out.append(f'<path d="{skirt}" fill="{linear([(0, "#ffffff", 0.16), (0.3, "#ffffff", 0), (0.55, "#000000", 0), (1, "#1a0008", 0.65)], 0, 0, 1, 0)}"/>')
+    cs = clip(f'<path d="{skirt}"/>')
+    out.append(f'<g clip-path="{cs}"><path d="M140,186 C138.5,212 138.5,244 140,274" fill="none" stroke="#2a0410" stroke-width="10" opacity="0.95" filter="{blur_u(2.6)}"/>'
+               f'<path d="M124,190 C120,214 115,242 110,272 M156,190 C160,214 165,242 170,272" fill="none" stroke="#2a0410" stroke-width="6" opacity="0.75" filter="{blur_u(2)}"/>'
+               f'<path d="M117,192 C113,214 108,242 103,268" fill="none" stroke="#ffd0c0" stroke-width="3.4" opacity="0.8" filter="{blur_u(1.4)}"/>'
+               f'<ellipse cx="124" cy="184" rx="8" ry="4.2" fill="#ffe0d8" opacity="0.7" filter="{blur_u(1.6)}"/>'
+               f'<ellipse cx="154" cy="184" rx="6.5" ry="3.6" fill="#ffe0d8" opacity="0.18" filter="{blur_u(1.6)}"/></g>')
     # the knees under the cloth and the lap between them
     for kx in (126, 154):
         out.append(f'<ellipse cx="{kx}" cy="185" rx="12" ry="8" fill="{radial([(0, "#ff9a98", 0.55), (1, "#ff9a98", 0)])}"/>')
@@ -167,10 +178,13 @@ def judge():
     # head and crown
     out.append(neck_shaped((HX, HY), HH, N, 6.0, light=LIGHT))
     out.append(f'<path d="M133,118.6 C136,121 144,121 147,118.6" fill="none" stroke="{GOLD}" stroke-width="1"/>')
-    out.append(face(HX, HY, HH, "front", "open"))
+    # the head tilts a little toward the sword, the face turned a touch to the scales
+    out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">')
+    out.append(face(HX, HY, HH, "front", "open", turn=0.7))
     out.append(hair_front(HX, HY, HH, "part", HAIR_BROWN))
     out.append(crown(HX, HY - 7.5, 19, 8.5, 3, jewel=ICE))
     out.append(f'<rect x="{HX - 2.2}" y="{HY - 13}" width="4.4" height="4.4" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 {HX} {HY - 10.8})"/>')
+    out.append("</g>")
     return "".join(out)
 
 
@@ -197,5 +211,6 @@ def scene():
     out.append(pillar(222, 24))
     out.append(throne())
     out.append(cast_shadow(140, 274, 48, 4, 0.5))
+    out.append(f'<path d="M150,272 L214,272 L224,290 L164,290Z" fill="#05040c" opacity="0.35" filter="{blur(3)}"/>')
     out.append(f'<g transform="translate(140,272) scale(1.1) translate(-140,-272)">{judge()}</g>')
     return "".join(out)

@@ -87,25 +87,49 @@ def lion_head():
     # over the neck to the withers and down the chest, dark underneath and
     # sunlit on top
     g.append(glow(14, 12, 34, "#ffb050", 0.22))
-    for layer, (cols, k_len, k_w, n) in enumerate(((("#5a220a", "#8a3a14"), 1.0, 1.0, 26), (("#a04c1a", "#c86a28"), 0.8, 0.85, 24),
-                                                   (("#d88434", "#f0a848"), 0.58, 0.7, 20))):
+    # a soft mass first: scalloped lobes round the face and down the neck
+    lobes = []
+    n = 15
+    for i in range(n + 1):
+        t = i / n
+        a = math.radians(-128 + t * 262)
+        r = 1.0 + 0.07 * math.sin(i * 2.3)
+        lobes.append((8 + math.cos(a) * 25 * r + 6 * max(0.0, math.cos(a)), 12 + math.sin(a) * 28 * r))
+    md = f"M{f(lobes[0][0])},{f(lobes[0][1])} "
+    for p0, p1 in zip(lobes, lobes[1:]):
+        mx_, my_ = (p0[0] + p1[0]) / 2, (p0[1] + p1[1]) / 2
+        ox, oy = mx_ - 10, my_ - 12
+        lo = math.hypot(ox, oy) or 1
+        md += f"Q{f(mx_ + ox / lo * 5)},{f(my_ + oy / lo * 5)} {f(p1[0])},{f(p1[1])} "
+    md += "C-2,44 -10,30 -12,20 L-12,-8Z"
+    mass = radial([(0, "#c8742c"), (0.6, "#8a4018"), (1, "#4a1c08")], 0.42, 0.45, 0.6)
+    g.append(shape(md, mass, line, 0.4))
+    # then the locks: thick, S-curved, with rounded ends, overlapping in
+    # three layers from the dark underside to the sunlit top
+    for layer, (cols, k_len, k_w, n) in enumerate(((("#6a2a0c", "#94441a"), 1.0, 1.0, 17), (("#a8561e", "#cc7430"), 0.8, 0.9, 15),
+                                                   (("#dc8e3c", "#f4b45a"), 0.56, 0.8, 12))):
         for i in range(n):
-            t = i / (n - 1)
-            a = math.radians(-125 + t * 255 + rnd.uniform(-4, 4))
-            bx, by = 6 + math.cos(a) * 13, 10 + math.sin(a) * 16
-            # each lock leans back along the body and droops a little
-            dx, dy = math.cos(a) + 0.9, math.sin(a) + 0.35
+            t = (i + 0.5 * (layer % 2)) / n
+            a = math.radians(-120 + t * 250 + rnd.uniform(-5, 5))
+            bx, by = 6 + math.cos(a) * 12, 10 + math.sin(a) * 15
+            dx, dy = math.cos(a) + 0.7, math.sin(a) + 0.45
             L_ = math.hypot(dx, dy) or 1
             dx, dy = dx / L_, dy / L_
-            ln = (16 + 10 * math.sin(t * math.pi)) * k_len * rnd.uniform(0.8, 1.15)
-            tip = (bx + dx * ln, by + dy * ln)
-            mid = (bx + dx * ln * 0.5 - dy * ln * 0.12, by + dy * ln * 0.5 + dx * ln * 0.12)
-            w = 7.5 * k_w * rnd.uniform(0.85, 1.1)
-            d = taper_path([(bx, by), mid, tip], [w, w * 0.62, 0.6], True)
+            ln = (15 + 8 * math.sin(t * math.pi)) * k_len * rnd.uniform(0.85, 1.1)
+            bend = rnd.choice((-1, 1)) * ln * 0.16
+            p1 = (bx + dx * ln * 0.35 - dy * bend, by + dy * ln * 0.35 + dx * bend)
+            p2 = (bx + dx * ln * 0.7 + dy * bend * 0.8, by + dy * ln * 0.7 - dx * bend * 0.8)
+            tip = (bx + dx * ln + dy * bend * 0.2 + 1.2, by + dy * ln + dx * bend * 0.1 + 1.6)
+            w = 8.6 * k_w * rnd.uniform(0.9, 1.1)
+            pts_ = [(bx, by), p1, p2, tip]
+            d = taper_path(pts_, [w, w * 0.9, w * 0.6, w * 0.28], True)
             c = mix(cols[0], cols[1], rnd.random())
             g.append(f'<path d="{d}" fill="{c}" stroke="{line}" stroke-width="0.3"/>')
-            if layer == 2:
-                g.append(f'<path d="M{f(bx)},{f(by)} Q{f(mid[0])},{f(mid[1])} {f(tip[0] * 0.8 + bx * 0.2)},{f(tip[1] * 0.8 + by * 0.2)}" fill="none" stroke="#ffe0a0" stroke-width="0.5" opacity="0.6"/>')
+            hl = "#ffe8b0" if layer == 2 else mix(cols[1], "#ffe0a0", 0.5)
+            g.append(f'<path d="M{f(bx)},{f(by)} C{f(p1[0])},{f(p1[1] - 0.6)} {f(p2[0])},{f(p2[1] - 0.6)} {f(tip[0] * 0.85 + p2[0] * 0.15)},{f(tip[1] * 0.85 + p2[1] * 0.15 - 0.5)}" '
+                     f'fill="none" stroke="{hl}" stroke-width="{f(0.35 + 0.2 * layer)}" stroke-linecap="round" opacity="{f(0.35 + 0.15 * layer)}"/>')
+    # shade deep in the mane round the face, where the locks spring
+    g.append(f'<ellipse cx="4" cy="8" rx="17" ry="20" fill="none" stroke="#2a0c02" stroke-width="5" opacity="0.35" filter="{blur(2)}"/>')
     # the ear
     g.append(f'<path d="M4,-12 C3,-18 9,-21 12,-17 C13,-14 11,-11 8,-10Z" fill="#d89040" stroke="{line}" stroke-width="0.5"/>')
     g.append(f'<path d="M6,-13 C6,-16 9,-17 10,-15" fill="none" stroke="#6a3010" stroke-width="0.8"/>')
@@ -141,6 +165,10 @@ def lion_head():
     return "".join(g)
 
 
+GOWN = ("M104,160 C100,180 94,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
+        "C146,282 140,262 136,238 C132,214 128,186 128,162Z")
+
+
 def woman():
     """Standing, leaning toward the lion: a long white gown, a garland of roses."""
     out = []
@@ -153,8 +181,7 @@ def woman():
     t, j = torso(N, P, 14.5, gown, female=True, turn=0.45, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#3a2a40", k_dark=0.35)
     out.append(t)
     # the gown falls from the waist to the ground in long folds
-    gd_ = ("M104,160 C100,180 94,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
-           "C146,282 140,262 136,238 C132,214 128,186 128,162Z")
+    gd_ = GOWN
     out.append(shape(gd_, gown, GOLD_DARK, 0.6))
     out.append(drape("M104,176 C98,210 90,250 84,296 M112,176 C110,214 106,256 102,300 M120,176 C122,214 124,256 128,300 "
                      "M126,180 C130,214 136,256 142,298", "#5a4a3a", "#ffffff", 2.0, 0.5))
@@ -216,6 +243,11 @@ def scene():
     out.append(grass_tufts(3, 20, 260, 318, 30, GREEN, 6))
     w, j = woman()
     out.append(f'<g transform="translate({WX},0)">{w}</g>')
+    # the lion's bulk darkens the gown behind it, and its mane throws a warm glow
+    cg = clip(f'<path d="{GOWN}"/>')
+    out.append(f'<g transform="translate({WX},0)"><g clip-path="{cg}">'
+               f'<ellipse cx="{f(LX - WX + 12)}" cy="{LY + 22}" rx="20" ry="34" fill="#3a2030" opacity="0.4" filter="{blur(5)}"/>'
+               f'<ellipse cx="{f(LX - WX - 2)}" cy="{LY - 4}" rx="10" ry="14" fill="#ffb060" opacity="0.25" filter="{blur(4)}"/></g></g>')
     out.append(lion())
     out.append(lion_head())
     out.append(f'<g transform="translate({WX},0)">{arms(j)}</g>')

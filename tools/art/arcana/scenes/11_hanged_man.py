@@ -81,12 +81,15 @@ def body():
     sleeve = linear([(0, "#6a98e0"), (0.55, "#2a50a8"), (1, "#12265e")], 0, 0, 1, 0)
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
     # the arms, folded behind the back: each hand out of sight behind the waist
-    for sh, el, wr in (((125.5, 205.5), (102, 181), (131, 170)), ((152.5, 205.5), (176, 181), (147, 170))):
+    for sh, el, wr in (((125.5, 205.5), (108.5, 190), (126, 177.5)), ((152.5, 205.5), (169.5, 190), (152, 177.5))):
         out.append(arm(sh, el, wr, 7.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.2, hand_=False,
                        sleeve_light="#bcd4ff"))
         # the forearm turns away into the shadow behind his back
-        fade = linear([(0, "#060c30", 0), (1, "#060c30", 0.6)], el[0], el[1], wr[0], wr[1], user=True)
-        out.append(f'<path d="{taper_path([el, lerp(el, wr, 0.5), wr], [8.6, 7.8, 7.0], True)}" fill="{fade}"/>')
+        fade = linear([(0, "#060c30", 0.15), (1, "#060c30", 0.7)], el[0], el[1], wr[0], wr[1], user=True)
+        out.append(f'<path d="{taper_path([lerp(el, wr, 0.25), lerp(el, wr, 0.6), wr], [9.4, 9.0, 8.6], True)}" fill="{fade}"/>')
+        # a sharp elbow: the sleeve creases at the point of the bend
+        sg = -1 if el[0] < 139 else 1
+        out.append(f'<path d="M{f(el[0] + sg * 1.5)},{f(el[1] + 4.5)} L{f(el[0] - sg * 0.4)},{f(el[1])} L{f(el[0] + sg * 3.5)},{f(el[1] - 3.6)}" fill="none" stroke="#060c30" stroke-width="0.7" opacity="0.55"/>')
     # breeches up to the waist, the doublet over them down to the belt
     t, j = torso(N, P, 18, hose, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
     out.append(t)
@@ -146,6 +149,16 @@ def head():
         x = hx - 6 * s + k * 2.4 * s
         strands.append(f"M{f(x)},{f(hy + 7.5 * s)} C{f(x + 0.4 * s)},{f(hy + 11 * s)} {f(x - 0.3 * s)},{f(hy + 14 * s)} {f(x + (k - 2.5) * 0.3 * s)},{f(hy + (16 + 2 * (1 - abs(k - 2.5) / 2.5)) * s)}")
     out.append(f'<path d="{" ".join(strands)}" fill="none" stroke="#8a5a1c" stroke-width="0.45" opacity="0.7"/>')
+    # the hair is a mass, not a plate: shadow in its core near the scalp and
+    # a few lit strands swinging over it
+    cl = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{cl}"><ellipse cx="{f(hx + 3 * s)}" cy="{f(hy + 9 * s)}" rx="{f(5 * s)}" ry="{f(3 * s)}" fill="#7a4a18" opacity="0.45" filter="{blur(1.2)}"/>'
+               f'<ellipse cx="{f(hx - 5 * s)}" cy="{f(hy + 12 * s)}" rx="{f(2.4 * s)}" ry="{f(5 * s)}" fill="#fff0c0" opacity="0.45" filter="{blur(1)}"/></g>')
+    lit = []
+    for k, x0 in enumerate((-6.6, -4.4, -1.2, 2.2, 5.4)):
+        x = hx + x0 * s
+        lit.append(f"M{f(x)},{f(hy + 6.5 * s)} C{f(x - 0.6 * s)},{f(hy + 10 * s)} {f(x + 0.6 * s)},{f(hy + 13 * s)} {f(x + (0.4 if k % 2 else -0.4) * s)},{f(hy + (15.5 + 1.5 * (k % 2)) * s)}")
+    out.append(f'<path d="{" ".join(lit)}" fill="none" stroke="#fff4c8" stroke-width="0.4" stroke-linecap="round" opacity="0.6"/>')
     out.append(f'<path d="M{f(hx - 3 * s)},{f(hy + 8.4 * s)} C{f(hx - 3.4 * s)},{f(hy + 12 * s)} {f(hx - 2.6 * s)},{f(hy + 15 * s)} {f(hx - 2.4 * s)},{f(hy + 17 * s)}" fill="none" stroke="#fff4c8" stroke-width="0.7" opacity="0.75"/>')
     return "".join(out)
 

@@ -167,12 +167,21 @@ def woman():
     breast, the raised thigh covers her lap.  She pours from a ewer in each
     hand, into the pool and onto the land."""
     out = []
-    hx, hy, hh = 141, 169.5, 19
-    N, P = (143, 185), (147, 236)
+    hx, hy, hh = 134, 172.5, 19
+    N, P = (139, 186.5), (147, 236)
+    tilt = f'<g transform="rotate(-13 {hx + 3} {hy + 9})">'
     moon = "#eef4ff"
     light = (-0.8, -0.6)
-    sk = linear([(0, "#fbe6d8"), (0.5, "#e8c0a8"), (1, "#a87a70")], 0, 0, 1, 0)
-    out.append(hair_back(hx + 2, hy, hh, "long", HAIR_BLOND, 1.9))
+    sk = linear([(0, "#fff2e6"), (0.45, "#e8bea4"), (1, "#8a6470")], 0, 0, 1, 0)
+    out.append(tilt + hair_back(hx + 2, hy, hh, "long", HAIR_BLOND, 1.6) + "</g>")
+    # the rest of her hair falls down her back, past the far shoulder, lit
+    # along its outer edge by the star
+    hg = linear([(0, "#f4d890"), (0.5, HAIR_BLOND), (1, "#8a5a20")], 0, 0, 1, 0)
+    fall = ("M138,162 C150,160 156,170 157,182 C158,194 160,204 164,214 C166,220 165,226 162,230 "
+            "C160,226 158,222 155,220 C156,226 155,231 152,234 C150,226 149,216 148,206 C147,194 144,182 140,174Z")
+    out.append(shape(fall, hg, "#7a4a18", 0.4))
+    out.append(f'<path d="M150,166 C154,176 154,190 157,204 C159,212 162,218 162,226 M146,172 C149,184 150,198 151,214" fill="none" stroke="#fff2c0" stroke-width="0.5" stroke-linecap="round" opacity="0.7"/>')
+    out.append(f'<path d="M148,178 C151,192 152,206 154,218" fill="none" stroke="#7a4a18" stroke-width="0.5" opacity="0.6"/>')
     # the kneeling leg: the thigh down to the knee on the grass, the shin
     # lying back along it, the toes bent under
     out.append(cast_shadow(172, 279, 32, 2.6, 0.6))
@@ -184,10 +193,10 @@ def woman():
     out.append(t)
     # the ewers: the left tipped toward the pool, the right toward the land
     hs = 1.35
-    wl, rl = (97, 217), -20
+    wl, rl = (94, 224), -24
     upl, sdl = (-0.94, 0.34), (-0.34, -0.94)
     jl, ml = jug_at(wl, rl, hs, upl, sdl)
-    wr, rr = (187, 217), 20
+    wr, rr = (186, 211), 16
     upr, sdr = (0.94, 0.34), (0.34, -0.94)
     jr, mr = jug_at(wr, rr, hs, upr, sdr)
     # the forward leg: the knee raised toward the pool, the foot dipped in it
@@ -199,9 +208,9 @@ def woman():
     out.append(f'<ellipse cx="98" cy="270.4" rx="15" ry="3.2" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
     # the arms reaching out with the ewers
     out.append(jr)
-    out.append(arm(j["sr"], (169, 210), wr, 6.8, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr))
+    out.append(arm(j["sr"], (167, 206), wr, 6.8, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr))
     out.append(jl)
-    out.append(arm(j["sl"], (116, 210), wl, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
+    out.append(arm(j["sl"], (113, 214), wl, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))
     out.append(glow(84, 277, 12, "#dff4ff", 0.7))
@@ -213,12 +222,14 @@ def woman():
     out.append(embers(165, 74, 262, 96, 286, 8, "#dff4ff", 0.8))
     # head bowed to the water, the hair falling over her near shoulder and breast
     out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
-    out.append(face(hx, hy, hh, "left", "closed"))
+    out.append(tilt)
+    out.append(face(hx, hy, hh, "left", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
+    out.append("</g>")
     hair = linear([(0, "#f4d27a"), (0.6, HAIR_BLOND), (1, "#9a6424")])
-    lock = "M146,160 C152,166 152,178 150,188 C149,196 152,204 150,212 C148,216 145,216 144,212 C146,204 143,196 144,188 C145,180 145,170 142,164Z"
+    lock = "M139,163 C145,168 145,180 143,190 C142,198 145,206 143,214 C141,218 138,218 137,214 C139,206 136,198 137,190 C138,182 138,172 135,166Z"
     out.append(shape(lock, hair, "#7a4a18", 0.4))
-    out.append(f'<path d="M147,170 C148,182 146,196 147,210" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
+    out.append(f'<path d="M140,172 C141,184 139,198 140,212" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
     return "".join(out)
 
 

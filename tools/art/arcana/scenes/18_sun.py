@@ -143,7 +143,7 @@ def lawn():
 
 def child():
     out = []
-    hx, hy, hh = 132, 206, 16
+    hx, hy, hh = 132.6, 207.6, 17.6
     # the great red banner streaming behind on its staff
     out.append(limb("M113,218 L90,146", 1.6, "#c89050", GOLD_DEEP, 0.35))
     out.append(f'<circle cx="89.6" cy="144.6" r="2" fill="{gold_v()}"/>')
@@ -155,7 +155,7 @@ def child():
     out.append(rim_light(fd, "#ffe0b0", "top", 2.4, 0.8))
     skin_g = linear([(0, "#fff0dc"), (0.6, SKIN), (1, SKIN_SHADE)], 120, 0, 146, 0, user=True)
     lv = (0.3, -1)
-    N, P = (132, 218), (132, 243)
+    N, P = (133.6, 218.4), (132, 243)
     _, j = torso_frame(N, P, 6.8, 8.2, 8.6)
     # the leg hanging down the horse's flank
     out.append(leg(j["hr"], (146, 258), (142, 276), 8.6, skin_g, SKIN_LINE, 0.45, lv, toe=1, foot="bare", foot_len=9.6,
@@ -167,17 +167,22 @@ def child():
     out.append(f'<path d="M131.4,235 q0.6,1 1.2,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
     out.append(f'<path d="M126,231 C128,238 136,238 138,231" fill="none" stroke="#8a4a3a" stroke-width="1.4" opacity="0.18" filter="{blur(0.8)}"/>')
     # the arm holding the banner's staff, and the other flung up in joy
-    out.append(arm(j["sl"], (119, 218), (115.3, 206.3), 4.8, fill=skin_g, light=lv, hand_pose="grip", hand_s=0.9, hand_rot=72))
-    out.append(arm(j["sr"], (147, 214), (152, 203), 4.8, fill=skin_g, light=lv, rim="#fff4d0", hand_pose="open", hand_s=0.95,
-                   hand_rot=-150, hand_mirror=True))
+    out.append(arm(j["sl"], (119, 218), (115.3, 206.3), 5.4, fill=skin_g, light=lv, hand_pose="grip", hand_s=0.9, hand_rot=72))
+    out.append(arm(j["sr"], (149.5, 211), (158, 198), 5.4, fill=skin_g, light=lv, rim="#fff4d0", hand_pose="open", hand_s=0.95,
+                   hand_rot=-140, hand_mirror=True))
+    # his weight sits on the horse's back: a soft shadow under the hips
+    out.append(f'<ellipse cx="136" cy="247.5" rx="9" ry="2" fill="#3a3060" opacity="0.35" filter="{blur(1)}"/>')
     out.append(neck_shaped((hx, hy), hh, N, 4.6, light=lv))
+    # the head thrown back a little and tipped toward the raised arm, laughing
+    out.append(f'<g transform="rotate(9 {N[0]} {N[1] - 1})">')
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(face(hx, hy, hh, "front", "open", turn=0.8))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND))
     for k in range(7):
         a_ = math.radians(195 + k * 25)
         out.append(sunflower(hx + 8.4 * math.cos(a_), hy - 2 + 7.4 * math.sin(a_), 2.3))
     out.append(f'<path d="M{hx+5},{hy-10} C{hx+10},{hy-20} {hx+16},{hy-22} {hx+20},{hy-27} C{hx+16},{hy-20} {hx+12},{hy-16} {hx+7},{hy-9}Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="0.4"/>')
+    out.append("</g>")
     out.append(halo(hx, hy, 14, "#fff4c0", 0.4, ring=False))
     return "".join(out)
 

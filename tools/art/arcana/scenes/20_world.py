@@ -58,7 +58,27 @@ def dancer():
     rim = "#fff4d8"
     sk = linear([(0, "#fff0e2"), (0.5, "#eec8aa"), (1, "#b88068")], 112, 0, 172, 0, user=True)
     dark = "#4a1e3a"
-    out.append(hair_back(hx, hy, hh, "long", HAIR_DARK, 1.3))
+    tilt = f'<g transform="rotate(-9 {N[0]} {N[1]})">'
+    # the hair swings out behind her as she turns: a few heavy locks lifted on
+    # the same wind as the sash, lit along their crests
+    s_ = hh / 20
+    hl = linear([(0, "#6a4a5a"), (0.5, HAIR_DARK), (1, "#120a14")], 0, 0, 1, 1)
+    # one swept mass from the crown to the nape, ending in three soft tips
+    mass = (f"M{f(hx - 2)},{f(hy - 10.5 * s_)} C{f(hx + 10)},{f(hy - 12)} {f(hx + 18)},{f(hy - 4)} {f(hx + 24)},{f(hy + 2)} "
+            f"C{f(hx + 29)},{f(hy + 6)} {f(hx + 33)},{f(hy + 8)} {f(hx + 36)},{f(hy + 8)} "
+            f"C{f(hx + 33)},{f(hy + 11)} {f(hx + 29)},{f(hy + 11)} {f(hx + 26)},{f(hy + 10)} "
+            f"C{f(hx + 29)},{f(hy + 14)} {f(hx + 32)},{f(hy + 17)} {f(hx + 34)},{f(hy + 18)} "
+            f"C{f(hx + 29)},{f(hy + 19)} {f(hx + 24)},{f(hy + 17)} {f(hx + 20)},{f(hy + 14)} "
+            f"C{f(hx + 21)},{f(hy + 18)} {f(hx + 23)},{f(hy + 22)} {f(hx + 25)},{f(hy + 24)} "
+            f"C{f(hx + 18)},{f(hy + 23)} {f(hx + 12)},{f(hy + 17)} {f(hx + 7)},{f(hy + 12)} "
+            f"C{f(hx + 4)},{f(hy + 6)} {f(hx - 2)},{f(hy)} {f(hx - 2)},{f(hy - 10.5 * s_)}Z")
+    out.append(shape(mass, hl, "#0a0608", 0.4))
+    out.append(f'<path d="M{f(hx + 4)},{f(hy - 9)} C{f(hx + 13)},{f(hy - 8)} {f(hx + 21)},{f(hy - 1)} {f(hx + 30)},{f(hy + 6)} '
+               f'M{f(hx + 6)},{f(hy - 4)} C{f(hx + 13)},{f(hy - 1)} {f(hx + 19)},{f(hy + 6)} {f(hx + 28)},{f(hy + 14)} '
+               f'M{f(hx + 6)},{f(hy + 3)} C{f(hx + 11)},{f(hy + 8)} {f(hx + 16)},{f(hy + 14)} {f(hx + 21)},{f(hy + 20)}" '
+               f'fill="none" stroke="#d8b8d0" stroke-width="0.5" stroke-linecap="round" opacity="0.55"/>')
+    out.append(f'<path d="M{f(hx + 8)},{f(hy - 3)} C{f(hx + 14)},{f(hy + 2)} {f(hx + 20)},{f(hy + 8)} {f(hx + 24)},{f(hy + 12)}" fill="none" stroke="#0a0608" stroke-width="0.5" opacity="0.6"/>')
+    out.append(tilt + hair_back(hx, hy, hh, "long", HAIR_DARK, 0.9) + "</g>")
     t, j = torso(N, P, 14.5, sk, female=True, turn=-0.25, line=SKIN_LINE, lw=0.5, light=light, dark=dark, nude=True,
                  rim=rim, k_dark=0.42)
     out.append(t)
@@ -95,8 +115,10 @@ def dancer():
     out.append(ribbon(loins, lw_, sash, rev, GOLD_DARK, 0.45, end="fork", tail=8, sheen="#f4e8ff"))
     out.append(drape("M155,181 C149,187 141,191 131,196 M143,196 C135,201 127,207 119,212 M121,205 C116,211 112,215 107,220", "#1e0a3a", "#f0e0ff", 1.2, 0.5))
     out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
+    out.append(tilt)
     out.append(face(hx, hy, hh, "left", "down"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK, "left"))
+    out.append("</g>")
     return "".join(out)
 
 
@@ -105,6 +127,9 @@ def scene():
     out.append(glow(140, 186, 170, "#5a6ad0", 0.25))
     out.append(starfield(201, 20, 20, 260, 330, 90, big=4))
     out.append(light_beams(140, 186, 24, 230, "#e8e0ff", 0.1, seed=20, width=(3, 8)))
+    # warm light gathered inside the wreath, round the dancer
+    out.append(glow_ellipse(142, 176, 44, 80, "#ffd8a0", 0.32))
+    out.append(glow(136, 150, 36, "#fff0d0", 0.3))
     out.append(wreath(140, 186, 60, 104))
     out.append(dancer())
     out.append(creature(52, 60, "angel", 1, 0.95))
