@@ -110,12 +110,10 @@ void addForms(QList<Form> &forms, const char *words, bool main)
         forms.append({w, main});
 }
 
-// Every form by which a reader may name the card.
-QList<Form> formsOf(int card, const QString &catalogueEntry)
+// The forms of the card's names from the tables above.
+QList<Form> tableFormsOf(int card)
 {
     QList<Form> forms;
-    for (const QString &w : wordsOf(catalogueEntry))
-        forms.append({w, false});
     if (card < catalogue::kMajorCount) {
         addForms(forms, kMajor[card].main, true);
         addForms(forms, kMajor[card].other, false);
@@ -127,6 +125,33 @@ QList<Form> formsOf(int card, const QString &catalogueEntry)
         addForms(forms, rank.other, false);
         addForms(forms, suit.main, true);
         addForms(forms, suit.other, false);
+    }
+    return forms;
+}
+
+// Every form by which a reader may name each card: the tables' forms, made
+// once, and the words of the card's catalogue entry, made again only when
+// the names change (the box asks on every key press).
+const QList<QList<Form>> &formsOf(const QStringList &cardNames)
+{
+    static const QList<QList<Form>> table = [] {
+        QList<QList<Form>> all;
+        for (int card = 0; card < catalogue::kCardCount; ++card)
+            all.append(tableFormsOf(card));
+        return all;
+    }();
+    static QStringList names;
+    static QList<QList<Form>> forms;
+    if (forms.isEmpty() || names != cardNames) {
+        names = cardNames;
+        forms.clear();
+        const int cards = int(std::min<qsizetype>(cardNames.size(), catalogue::kCardCount));
+        for (int card = 0; card < cards; ++card) {
+            QList<Form> entry;
+            for (const QString &w : wordsOf(cardNames.at(card)))
+                entry.append({w, false});
+            forms.append(entry + table.at(card));
+        }
     }
     return forms;
 }
@@ -158,9 +183,9 @@ QList<int> matches(const QStringList &cardNames, const QString &typed)
     if (words.isEmpty())
         return {};
     QList<QPair<int, int>> scored; // score, card
-    const int cards = int(std::min<qsizetype>(cardNames.size(), catalogue::kCardCount));
-    for (int card = 0; card < cards; ++card) {
-        const QList<Form> forms = formsOf(card, cardNames.at(card));
+    const QList<QList<Form>> &all = formsOf(cardNames);
+    for (int card = 0; card < int(all.size()); ++card) {
+        const QList<Form> &forms = all.at(card);
         int score = 0;
         for (const QString &w : words) {
             const Fit f = fit(w, forms);

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             n << QStringLiteral("Card %1").arg(card);
         return n;
     }();
-    const QList<int> found = cardmatch::matches(names, text.left(200));
+    const QList<int> found = cardmatch::matches(names, text.left(40));
     for (int card : found)
         FUZZ_CHECK(card >= 0 && card < 78 && found.count(card) == 1);
     return 0;

@@ -35,14 +35,15 @@ def write(target, name, data):
 
 def main():
     for store in ("hight", "wands", "swords", "pentacles", "cups"):
-        write("storeformat", f"{store}_one_card", first_cards(store, 1))
+        rules = ("hight", "wands", "swords", "pentacles", "cups").index(store)
+        write("storeformat", f"{store}_one_card", bytes([rules]) + first_cards(store, 1).encode("utf-8"))
         write("assembly", f"{store}_card0_all", bytes([0xff, 0]) + first_cards(store, 2).encode("utf-8"))
         write("assembly", f"{store}_card1_some", bytes([0x25, 1]) + first_cards(store, 2).encode("utf-8"))
     sections = "".join(f"{m}\nТекст.\n \nЕщё.\n\n" for m in
                        ("[main]", "[pers]", "[deep]", "[prof]", "[fin]", "[me]", "[back]", "[other]", "[arh]"))
-    write("storeformat", "tiny_suit", "[0]\n" + sections)
-    write("storeformat", "tiny_major", "[0]\n" + sections + "[1]\n" + sections + "[2]\n\n")
-    write("storeformat", "separators", "[0]\n[main]\nраз\u2028два\u0085три\ufeff\n\n")
+    write("storeformat", "tiny_suit", b"\x01" + ("[0]\n" + sections).encode("utf-8"))
+    write("storeformat", "tiny_major", b"\x00" + ("[0]\n" + sections + "[1]\n" + sections + "[2]\n\n").encode("utf-8"))
+    write("storeformat", "separators", b"\x04" + "[0]\n[main]\nраз\u2028два\u0085три\ufeff\n\n".encode("utf-8"))
     write("assembly", "no_empty_line", bytes([0xff, 0]) + b"[0]\n[main]\na\n[pers]\nb\n[arh]\nc")
     write("assembly", "marker_in_text", bytes([0x03, 0]) + b"[0]\n[main]\na\n[pers]\nb\n\n[1]\n")
     write("catalogue", "catalogue", text("catalogue.txt"))
