@@ -127,33 +127,26 @@ def radial(stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False):
     return f"url(#{i})"
 
 
-def blur(sd):
-    """Register a gaussian blur filter with a generous region."""
-    k = ("B", sd)
+def _gaussian(kind, prefix, region, sd):
+    """Register a gaussian blur filter over the given region, once per size."""
+    k = (kind, sd)
     if k in _ids:
         return f"url(#{_ids[k]})"
-    i = uid("bl")
+    i = uid(prefix)
     _ids[k] = i
-    defs_add(
-        f'<filter id="{i}" x="-100%" y="-100%" width="300%" height="300%">'
-        f'<feGaussianBlur stdDeviation="{f(sd)}"/></filter>'
-    )
+    defs_add(f'<filter id="{i}" {region}><feGaussianBlur stdDeviation="{f(sd)}"/></filter>')
     return f"url(#{i})"
+
+
+def blur(sd):
+    """A gaussian blur with a generous region."""
+    return _gaussian("B", "bl", 'x="-100%" y="-100%" width="300%" height="300%"', sd)
 
 
 def blur_u(sd):
     """A gaussian blur whose region is the whole card, for thin or straight
     strokes whose own box would clip the blur."""
-    k = ("BU", sd)
-    if k in _ids:
-        return f"url(#{_ids[k]})"
-    i = uid("bu")
-    _ids[k] = i
-    defs_add(
-        f'<filter id="{i}" filterUnits="userSpaceOnUse" x="-40" y="-40" width="360" height="440">'
-        f'<feGaussianBlur stdDeviation="{f(sd)}"/></filter>'
-    )
-    return f"url(#{i})"
+    return _gaussian("BU", "bu", 'filterUnits="userSpaceOnUse" x="-40" y="-40" width="360" height="440"', sd)
 
 
 def glow_filter(sd=2.0, strength=1.0):
