@@ -106,35 +106,53 @@ def emperor():
     steel = linear([(0, "#f4f6ff"), (0.3, "#c8cce0"), (0.65, "#7a809c"), (1, "#30344e")], 0, 0, 1, 0)
     steel_line = "#262a44"
     # the cloak hanging behind him from the shoulders to the seat
-    back = "M114,134 C100,140 92,170 92,204 C92,230 94,256 96,280 L184,280 C186,256 188,230 188,204 C188,170 180,140 166,134Z"
+    back = "M114,134 C103,140 97,170 97,204 C97,232 99,256 101,278 L150,282 L190,292 C194,262 196,236 194,206 C191,170 182,140 166,134Z"
     out.append(shape(back, red, GOLD_DARK, 0.6))
-    out.append(drape("M102,170 C98,200 98,240 100,276 M178,170 C182,200 182,240 180,276", "#3a0610", "#ffb0a0", 2.0, 0.5))
+    out.append(drape("M104,170 C101,200 101,240 103,274 M180,170 C186,204 188,246 186,288 M188,180 C192,214 193,250 190,290", "#3a0610", "#ffb0a0", 2.0, 0.5))
     # the legs: thighs foreshortened toward us, knee cops, greaves, steel shoes
     # the front of the seat between the arms of the throne
     out.append(shape("M98,216 L182,216 L182,284 L98,284Z", linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")], 0, 0, 1, 0), GOLD_DARK, 0.5))
     out.append(shape("M96,212 L184,212 L184,218 L96,218Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<rect x="98" y="218" width="84" height="10" fill="#0a0818" opacity="0.4" filter="{blur(2)}"/>')
-    # his right foot drawn back a little, the left set forward toward us
-    for hxp, kx, sg, ay in ((130, 122, -1, 269), (150, 159, 1, 275)):
-        ax = kx + sg * (2 if sg < 0 else 3.5)
-        out.append(leg((hxp, 198), (kx, 212), (ax, ay), 17.5, steel, steel_line, 0.5, light, toe=sg, foot=None,
-                       dark="#141830", k_dark=0.45, knee_mark=False))
+    # the seat under his thighs lies in their shadow
+    out.append(f'<rect x="98" y="216" width="84" height="40" fill="#0a0818" opacity="0.5" filter="{blur(3)}"/>')
+    # the feet's shadows on the dais, thrown away from the light
+    out.append(f'<ellipse cx="{116 + 6}" cy="{282}" rx="14" ry="2.6" fill="#05040c" opacity="0.55" filter="{blur(1.6)}"/>')
+    out.append(f'<ellipse cx="{166 + 7}" cy="{297}" rx="15" ry="2.8" fill="#05040c" opacity="0.6" filter="{blur(1.6)}"/>')
+    # his right foot drawn back under the seat, the left set forward toward us;
+    # the knees spread, the thighs coming at us, the shins upright
+    cuisse = linear([(0, "#ffffff"), (0.35, "#c8cce0"), (0.8, "#6a708c"), (1, "#30344e")])
+    legs = ((126, 114, -1, 264, 221), (154, 165, 1, 280, 226))
+    for hxp, kx, sg, ay, ky in legs:
+        ax = kx + sg * 1.5
+        out.append(leg((hxp, 198), (kx, ky), (ax, ay), 19.5, steel, steel_line, 0.5, light, toe=sg, foot=None,
+                       dark="#141830", k_dark=0.5, knee_mark=False))
         out.append(sabaton(ax, ay, sg, steel, steel_line))
         # the knee shades the top of the shin below it
-        out.append(f'<ellipse cx="{f(kx + sg * 1)}" cy="224" rx="7" ry="3.4" fill="#141830" opacity="0.4" filter="{blur(1.4)}"/>')
-        out.append(f'<path d="M{ax - 2},{226} L{ax - 2.4},{266}" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
-        for y in (240, 256):
+        out.append(f'<ellipse cx="{f(kx + sg * 1)}" cy="{ky + 12}" rx="8" ry="4" fill="#141830" opacity="0.5" filter="{blur(1.6)}"/>')
+        out.append(f'<path d="M{ax - 2},{ky + 14} L{ax - 2.4},{ay - 4}" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
+        for y in (ky + 26, ky + 40):
+            if y > ay - 6:
+                continue
             out.append(f'<path d="M{ax - 5.4},{y} C{ax - 2},{y + 1.8} {ax + 2},{y + 1.8} {ax + 5.4},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
             out.append(f'<circle cx="{ax - 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/><circle cx="{ax + 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/>')
-        # the lames of the shoe over the instep
-        for k in range(2):
-            y = 279 + k * 2.6
-            pass
+    for hxp, kx, sg, ay, ky in legs:
+        # the cuisse: a broad plate over the thigh, its top lit, foreshortened
+        # from the hip to the knee
+        cd = (f"M{hxp - 12},{194} C{hxp - 6},{191} {hxp + 6},{191} {hxp + 12},{194} "
+              f"C{kx + 12},{ky - 8} {kx + 11},{ky - 2} {kx + 9},{ky} C{kx + 4},{ky + 2} {kx - 4},{ky + 2} {kx - 9},{ky} "
+              f"C{kx - 11},{ky - 2} {kx - 12},{ky - 8} {hxp - 12},{194}Z")
+        out.append(shape(cd, cuisse, steel_line, 0.5))
+        out.append(shade(cd, "right", 0.35, "#141830", 0.5))
+        out.append(f'<path d="M{hxp - 9},{200} C{kx - 8},{ky - 8} {kx - 6},{ky - 5} {kx - 5},{ky - 4}" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.6"/>')
+        out.append(f'<path d="M{hxp - 11},{204} C{hxp - 4},{207} {hxp + 4},{207} {hxp + 11},{204}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
         # knee cop with a fan on the outer side
-        out.append(shape(f"M{kx + sg*6},{207} C{kx + sg*14},{203} {kx + sg*16},{213} {kx + sg*12},{221} C{kx + sg*9},{217} {kx + sg*7},{215} {kx + sg*6},{217}Z", steel, steel_line, 0.45))
-        out.append(f'<ellipse cx="{kx}" cy="212" rx="9" ry="7.4" fill="{radial([(0, "#ffffff"), (0.5, "#b8bcd4"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)}" stroke="{steel_line}" stroke-width="0.5"/>')
-        out.append(f'<ellipse cx="{kx}" cy="212" rx="4" ry="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+        out.append(shape(f"M{kx + sg*6},{ky - 5} C{kx + sg*14},{ky - 9} {kx + sg*16},{ky + 1} {kx + sg*12},{ky + 9} C{kx + sg*9},{ky + 5} {kx + sg*7},{ky + 3} {kx + sg*6},{ky + 5}Z", steel, steel_line, 0.45))
+        out.append(f'<ellipse cx="{kx}" cy="{ky}" rx="{9 + (sg > 0)}" ry="{7.4 + (sg > 0)}" fill="{radial([(0, "#ffffff"), (0.5, "#b8bcd4"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)}" stroke="{steel_line}" stroke-width="0.5"/>')
+        out.append(f'<ellipse cx="{kx}" cy="{ky}" rx="4" ry="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
     out.append(cast_shadow(140, 286, 36, 2.4, 0.6))
+    # the upper body leans a little toward the sceptre, the weight on that hip
+    out.append('<g transform="rotate(-2.5 140 196)">')
     # the body: a mailed shirt and the breastplate, the skirt of lames over the lap
     mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
     t, j = torso(N, P, 19.5, mail, line=steel_line, lw=0.6, light=light, dark="#141830", k_dark=0.45)
@@ -184,6 +202,7 @@ def emperor():
     out.append(f'<path d="M131,104 C128,112 128,120 130,126 L133,118 Z" fill="{HAIR_WHITE}"/><path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="{HAIR_WHITE}"/>')
     out.append(f'<path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="#6a6a8a" opacity="0.35"/>')
     out.append(crown(hx, hy - 7, 20, 10, 4, jewel=RED))
+    out.append("</g>")
     out.append("</g>")
     return "".join(out)
 

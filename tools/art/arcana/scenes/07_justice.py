@@ -5,10 +5,18 @@ import math
 
 from lib import *
 
-HX, HY, HH = 140, 98, 21
+HX, HY, HH = 143, 98, 21
 N = (140, 117)
 P = (140, 166)
 LIGHT = (-0.6, -0.8)
+# the sword arm lifts its shoulder: the chest and mantle tip about the waist
+SHOULDER_TILT = 4.0
+
+
+def tip(p):
+    a = math.radians(SHOULDER_TILT)
+    dx, dy = p[0] - 140, p[1] - 160
+    return (140 + dx * math.cos(a) - dy * math.sin(a), 160 + dx * math.sin(a) + dy * math.cos(a))
 RED = None
 
 
@@ -97,42 +105,49 @@ def judge():
     out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">' + hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55) + "</g>")
     # the robe falls from her knees to the floor, over the shoes
     skirt = ("M112,186 C114,178 124,174 132,176 C136,177 139,180 140,183 C141,180 144,177 148,176 C156,174 166,178 168,186 "
-             "C172,210 178,244 184,270 C170,275 150,276 140,275 C130,276 110,275 96,270 C102,244 108,210 112,186Z")
-    out.append(foot_shaped((126, 268), -1, 14, 0, 0.75, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
-    out.append(foot_shaped((154, 268), 1, 14, 0, 0.75, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
+             "C171,206 173,240 177,270 C164,275 150,276 140,275 C130,276 115,275 102,270 C105,240 108,206 112,186Z")
+    out.append('<g transform="translate(6,0)">')
+    out.append(foot_shaped((125, 270), -1, 15.5, 0, 0.8, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
+    out.append(foot_shaped((156, 266), 1, 12.5, -6, 0.7, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
     out.append(shape(skirt, red, GOLD_DARK, 0.6))
-    hem = "M97,267.5 C110,272.5 130,273.5 140,272.5 C150,273.5 170,272.5 183,267.5"
+    hem = "M103,267.5 C114,272.5 130,273.5 140,272.5 C150,273.5 166,272.5 176,267.5"
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_DEEP}" stroke-width="3"/>')
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="1.8"/>')
     out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" stroke-dasharray="1.2 2.2"/>')
     out.append(rim_light(skirt, "#ffc8a8", "left", 2.6, 0.7))
     out.append(shade(skirt, "right", 0.35, "#2a0410", 0.55))
-    out.append(drape("M118,196 C114,220 108,246 104,268 M130,192 C128,220 126,248 124,272 M140,190 C140,220 141,248 140,274 "
-                     "M152,192 C154,220 156,248 158,272 M162,196 C166,220 172,246 176,268", "#3a0610", "#ffb0a0", 2.0, 0.28))
+    out.append(drape("M118,196 C116,220 112,246 109,268 M130,192 C128,220 126,248 124,272 M140,190 C140,220 141,248 140,274 "
+                     "M152,192 C154,220 156,248 158,272 M162,196 C165,220 168,246 170,268", "#3a0610", "#ffb0a0", 2.0, 0.28))
     # the cloth hangs from the knees: light on the near side, a deep valley
     # between the shins, heavy folds breaking toward the hem
     out.append(f'<path d="{skirt}" fill="{linear([(0, "#ffffff", 0.16), (0.3, "#ffffff", 0), (0.55, "#000000", 0), (1, "#1a0008", 0.65)], 0, 0, 1, 0)}"/>')
     cs = clip(f'<path d="{skirt}"/>')
-    out.append(f'<g clip-path="{cs}"><path d="M140,186 C138.5,212 138.5,244 140,274" fill="none" stroke="#2a0410" stroke-width="10" opacity="0.95" filter="{blur_u(2.6)}"/>'
-               f'<path d="M124,190 C120,214 115,242 110,272 M156,190 C160,214 165,242 170,272" fill="none" stroke="#2a0410" stroke-width="6" opacity="0.75" filter="{blur_u(2)}"/>'
-               f'<path d="M117,192 C113,214 108,242 103,268" fill="none" stroke="#ffd0c0" stroke-width="3.4" opacity="0.8" filter="{blur_u(1.4)}"/>'
+    out.append(f'<g clip-path="{cs}"><path d="M140,186 C138.5,212 138.5,244 140,274" fill="none" stroke="#2a0410" stroke-width="8" opacity="0.7" filter="{blur_u(2.6)}"/>'
+               f'<path d="M124,190 C121,214 118,242 115,272 M156,190 C159,214 162,242 165,272" fill="none" stroke="#2a0410" stroke-width="6" opacity="0.75" filter="{blur_u(2)}"/>'
+               f'<path d="M116,192 C113,214 110,242 106,268" fill="none" stroke="#ffd0c0" stroke-width="3.4" opacity="0.8" filter="{blur_u(1.4)}"/>'
                f'<ellipse cx="124" cy="184" rx="8" ry="4.2" fill="#ffe0d8" opacity="0.7" filter="{blur_u(1.6)}"/>'
                f'<ellipse cx="154" cy="184" rx="6.5" ry="3.6" fill="#ffe0d8" opacity="0.18" filter="{blur_u(1.6)}"/></g>')
     # the knees under the cloth and the lap between them
     for kx in (126, 154):
         out.append(f'<ellipse cx="{kx}" cy="185" rx="12" ry="8" fill="{radial([(0, "#ff9a98", 0.55), (1, "#ff9a98", 0)])}"/>')
     out.append(f'<path d="M140,184 C139,200 138,214 140,230" fill="none" stroke="#2a0410" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>')
+    # the knees jut toward us: the thighs' undersides throw a shadow over the shins
+    out.append(f'<g clip-path="{cs}"><path d="M108,198 C118,192 130,193 140,199 C150,194 160,193 172,199" fill="none" stroke="#1a0008" stroke-width="7" opacity="0.55" filter="{blur_u(2.4)}"/>'
+               f'<ellipse cx="124" cy="183" rx="9" ry="3.4" fill="#fff0ea" opacity="0.55" filter="{blur_u(1.2)}"/></g>')
+    out.append('</g>')
     # the seated body with its shoulders, clothed in red
-    t, j = torso(N, P, 16.5, red, female=True, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
-    out.append(t)
-    out.append(drape("M133,140 C132,146 132,150 133,154 M147,140 C148,146 148,150 147,154", "#3a0610", "#ffb0a0", 1.4, 0.45))
+    t, j = torso(N, P, 16.5, red, female=True, turn=-0.25, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
+    out.append(f'<g transform="rotate({SHOULDER_TILT} 140 160)">' + t)
+    out.append(drape("M133,140 C132,146 132,150 133,154 M147,140 C148,146 148,150 147,154", "#3a0610", "#ffb0a0", 1.4, 0.45) + "</g>")
     # lap: from the belt the robe spreads over the hips and the thighs toward us
     lap = ("M124,154 C132,156 148,156 156,154 C162,160 167,170 168,186 C160,181 150,179 140,184 "
            "C130,179 120,181 112,186 C113,170 118,160 124,154Z")
+    out.append('<g transform="translate(0,154) skewX(10.6) translate(0,-154)">')
     out.append(shape(lap, red, GOLD_DARK, 0.5))
     out.append(shade(lap, "right", 0.35, "#2a0410", 0.5))
     out.append(drape("M128,160 C124,168 121,176 119,184 M152,160 C156,168 159,176 161,184 M140,162 L140,181", "#3a0610", "#ffb0a0", 1.5, 0.4))
-    out.append(shape("M124,150 C132,153 148,153 156,150 L156.5,154.5 C148,157.5 132,157.5 123.5,154.5Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append('</g>')
+    out.append(f'<g transform="rotate({SHOULDER_TILT * 0.5} 140 160)">' + shape("M124,150 C132,153 148,153 156,150 L156.5,154.5 C148,157.5 132,157.5 123.5,154.5Z", gold_v(), GOLD_DEEP, 0.4) + "</g>")
     # the sword arm: the elbow at her side, the forearm raised, the fist round
     # the grip just below the guard
     wrist = (104, 130)
@@ -142,18 +157,19 @@ def judge():
     SWORD_X = gx
     GUARD_Y = gy - 4.6
     sleeve = linear([(0, "#ee7078"), (0.55, "#a82c3a"), (1, "#4a0e20")], 0, 0, 1, 0)
-    sword_arm = arm(j["sl"], (99, 156), wrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
+    sword_arm = arm(tip(j["sl"]), (99, 156), wrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
                     cuff=GOLD, sleeve_light="#ffc0b0", hand_=False)
     # the scales arm: the elbow bent at her side, the hand out over her knee
     # with the ring hooked in its fingers
     swrist = (181, 163)
     srot = -8
     (rx, ry), _ = grip_point(swrist, srot, 1.6)
-    scale_arm = arm(j["sr"], (178, 147), swrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
+    scale_arm = arm(tip(j["sr"]), (178, 147), swrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
                     cuff=GOLD, sleeve_light="#ffc0b0", hand_=False)
     out.append(scale_arm)
     out.append(sword_arm)
     # the green mantle over the shoulders, clasped at the breast
+    out.append(f'<g transform="rotate({SHOULDER_TILT} 140 160)">')
     mantle = ("M127,117 C118,119 112,124 111,132 C110,139 112,145 115,149 C120,143 127,140 134,140 L140,145 L146,140 "
               "C153,140 160,143 165,149 C168,145 170,139 169,132 C168,124 162,119 153,117 C148,121 132,121 127,117Z")
     out.append(shape(mantle, green, GOLD_DARK, 0.5))
@@ -162,6 +178,7 @@ def judge():
     out.append(f'<rect x="134.6" y="130" width="10.8" height="10.8" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 140 135.4)"/>')
     out.append(f'<circle cx="140" cy="135.4" r="2.6" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     out.append(f'<circle cx="139.2" cy="134.6" r="0.8" fill="#ffffff"/>')
+    out.append('</g>')
     # the sword behind the fist, then the fist round its grip
     out.append(sword())
     out.append(hand_shaped(wrist[0], wrist[1], rot, hs, "grip", mirror=False))
@@ -176,8 +193,8 @@ def judge():
     out.append(f'<g clip-path="{lo}"><circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
                f'<circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.9"/></g>')
     # head and crown
-    out.append(neck_shaped((HX, HY), HH, N, 6.0, light=LIGHT))
-    out.append(f'<path d="M133,118.6 C136,121 144,121 147,118.6" fill="none" stroke="{GOLD}" stroke-width="1"/>')
+    out.append(neck_shaped((HX, HY), HH, tip(N), 6.0, light=LIGHT))
+    out.append(f'<path d="M133,118.6 C136,121 144,121 147,118.6" fill="none" stroke="{GOLD}" stroke-width="1" transform="rotate({SHOULDER_TILT} 140 160)"/>')
     # the head tilts a little toward the sword, the face turned a touch to the scales
     out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">')
     out.append(face(HX, HY, HH, "front", "open", turn=0.7))

@@ -4,6 +4,7 @@ land; an ibis on the tree behind."""
 import math
 import random
 
+import lib
 from lib import *
 
 
@@ -161,6 +162,27 @@ def stream(p0, d0, p1, width=1.8, spread=1.0):
             f'<path d="{d}" fill="none" stroke="#5a9ae0" stroke-width="{f(width * 0.3)}" opacity="0.5" transform="translate({f(width * 0.3)},0)"/>')
 
 
+def sculpt(points, widths, light, rim="#dfe8ff", dark="#4a2a48", k=1.35):
+    """The forms of a bare limb over its own shading: a soft warm core shadow
+    a little in from the shadow edge, a breath of the pool's cool light
+    reflected back into it, a soft highlight on the lit plane and the star's
+    light along the lit edge, all blurred and clipped to the limb."""
+    sg = lib.lit_side(points, light)
+    d = lib.taper_path(points, [w * 0.97 for w in widths], True)
+    mw = sum(widths) / len(widths)
+    c = clip(f'<path d="{d}"/>')
+    core = lib._offset(points, [-sg * w * 0.22 for w in widths])
+    refl = lib._offset(points, [-sg * w * 0.5 for w in widths])
+    hi = lib._offset(points, [sg * w * 0.2 for w in widths])
+    edge = lib._offset(points, [sg * w * 0.5 for w in widths])
+    return (f'<g clip-path="{c}">'
+            f'<path d="{lib.taper_path(core, [w * 0.36 for w in widths], True)}" fill="{dark}" opacity="{f(0.4 * k)}" filter="{blur(max(0.7, mw * 0.16))}"/>'
+            f'<path d="{lib.taper_path(refl, [w * 0.16 for w in widths], True)}" fill="#9ab0e0" opacity="{f(0.18 * k)}" filter="{blur(max(0.5, mw * 0.08))}"/>'
+            f'<path d="{lib.taper_path(hi, [w * 0.22 for w in widths], True)}" fill="#fff4ea" opacity="{f(0.3 * k)}" filter="{blur(max(0.6, mw * 0.12))}"/>'
+            f'<path d="{lib.taper_path(edge, [w * 0.14 for w in widths], True)}" fill="{rim}" opacity="{f(0.55 * k)}" filter="{blur(max(0.3, mw * 0.04))}"/>'
+            "</g>")
+
+
 def woman():
     """Kneeling on her right knee at the pool's edge, the left foot dipped in
     the water, naked under the stars: her long hair falls over her shoulder and
@@ -185,12 +207,28 @@ def woman():
     # the kneeling leg: the thigh down to the knee on the grass, the shin
     # lying back along it, the toes bent under
     out.append(cast_shadow(172, 279, 32, 2.6, 0.6))
-    out.append(leg((153, 234), (163, 274), (192, 272), 16, sk, SKIN_LINE, 0.45, light, toe=1, foot="bare",
+    # her body's shadow on the grass under her, from the star overhead
+    out.append(f'<ellipse cx="146" cy="281" rx="30" ry="3.6" fill="#04081a" opacity="0.5" filter="{blur(2.2)}"/>')
+    out.append(f'<ellipse cx="164" cy="279" rx="7" ry="1.8" fill="#04081a" opacity="0.7" filter="{blur(0.9)}"/>')
+    out.append(leg((153, 234), (163, 274), (192, 272), 16, linear([(0, "#f8e0d0"), (0.5, "#d8aa98"), (1, "#6a4a62")], 0, 0, 1, 0.6), SKIN_LINE, 0.45, light, toe=1, foot="bare",
                    foot_len=15, foot_rot=62, dark="#2a2a5a", k_dark=0.45))
+    out.append(sculpt([(153, 234), (158.5, 251), (163, 274)], [16, 13.4, 9], light))
+    out.append(sculpt([(163, 274), (172, 272.6), (182, 272), (192, 272)], [9.6, 9.4, 7.2, 5.3], light))
     # torso, the hips settling back over the kneeling leg
     t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark="#2a2a5a",
                  nude=True, rim=moon, k_dark=0.6)
     out.append(t)
+    # the body's own forms: shadow under the breast, the turn of the ribs and
+    # the belly into the far side, the hip bone catching the light
+    tc = clip(f'<path d="{lib.torso_frame(N, P, 14, None, None, True, -0.45)[0]}"/>')
+    out.append(f'<g clip-path="{tc}">'
+               f'<path d="M139,205 C143,208 149,208 153,204" fill="none" stroke="#5a3050" stroke-width="2.4" opacity="0.35" filter="{blur(1)}"/>'
+               f'<path d="M156,198 C158,210 156,222 158,236" fill="none" stroke="#3a2048" stroke-width="5" opacity="0.35" filter="{blur(2)}"/>'
+               f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.3" filter="{blur(1.4)}"/>'
+               f'<path d="M136,189 C134,200 134,210 136,220" fill="none" stroke="{moon}" stroke-width="1.2" opacity="0.5" filter="{blur(0.5)}"/>'
+               f'</g>')
+    # the raised thigh shades the kneeling one behind it
+    out.append(f'<path d="M149,242 C154,246 160,250 164,256" fill="none" stroke="#2a1838" stroke-width="7" opacity="0.4" filter="{blur(2)}"/>')
     # the ewers: the left tipped toward the pool, the right toward the land
     hs = 1.35
     wl, rl = (94, 224), -24
@@ -200,17 +238,25 @@ def woman():
     upr, sdr = (0.94, 0.34), (0.34, -0.94)
     jr, mr = jug_at(wr, rr, hs, upr, sdr)
     # the forward leg: the knee raised toward the pool, the foot dipped in it
-    out.append(leg((150, 238), (111, 229), (102, 266), 17, sk, SKIN_LINE, 0.45, light, toe=-1, foot="bare",
+    skv = linear([(0, "#fff4ea"), (0.3, "#f0cab0"), (0.75, "#b88a8a"), (1, "#7a5a72")])
+    out.append(leg((150, 238), (111, 229), (102, 266), 17, skv, SKIN_LINE, 0.45, light, toe=-1, foot="bare",
                    foot_len=15, foot_rot=14, dark="#2a2a5a", k_dark=0.5))
+    out.append(sculpt([(150, 238), (131, 231), (111, 229)], [17, 14.3, 9.5], light))
+    out.append(sculpt([(111, 229), (108, 240), (105, 253), (102, 266)], [9.5, 10.5, 7.5, 5.6], light))
+    # the shin's edge of bone catching the light, the kneecap, the calf's swell
+    out.append(f'<path d="M108,236 C106,246 104,256 102.6,262" fill="none" stroke="#fff6ee" stroke-width="0.9" opacity="0.4" filter="{blur(0.4)}"/>')
+    out.append(f'<ellipse cx="109.5" cy="228.5" rx="3.6" ry="3" fill="#fff4ea" opacity="0.45" filter="{blur(0.8)}"/>')
     # the water closes over the toes: tint below the surface, and rings
     out.append(f'<ellipse cx="95" cy="271.4" rx="10" ry="2.6" fill="#3a6ab0" opacity="0.6"/>')
     out.append(f'<ellipse cx="98" cy="270" rx="10" ry="1.9" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
     out.append(f'<ellipse cx="98" cy="270.4" rx="15" ry="3.2" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
     # the arms reaching out with the ewers
     out.append(jr)
-    out.append(arm(j["sr"], (167, 206), wr, 6.8, light=light, hand_pose="grip", hand_s=hs, hand_rot=rr))
+    out.append(arm(j["sr"], (167, 206), wr, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rr))
+    out.append(sculpt([j["sr"], (158, 196), (167, 206), (177, 209), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light))
     out.append(jl)
     out.append(arm(j["sl"], (113, 214), wl, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
+    out.append(sculpt([j["sl"], (122, 204), (113, 214), (103, 220), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light))
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))
     out.append(glow(84, 277, 12, "#dff4ff", 0.7))

@@ -3,6 +3,7 @@ inside the oval laurel wreath bound with red ribbons; the four creatures in
 the corners."""
 import math
 
+import lib
 from lib import *
 
 
@@ -46,6 +47,31 @@ def wand(c, d, L=30):
     return glow(x0, y0, 9, GOLD_LIGHT, 0.7) + glow(x1, y1, 9, GOLD_LIGHT, 0.7) + bloom(body + ends, 1.5, 0.7)
 
 
+def sculpt(points, widths, light, rim="#fff4d8", dark="#5a2440", k=1.25):
+    """The forms of a bare limb over its own shading: a soft warm core shadow
+    a little in from the shadow edge, the night's cool light reflected back
+    into it, a soft highlight on the lit plane and warm light along the lit
+    edge, all blurred and clipped to the limb."""
+    sg = lib.lit_side(points, light)
+    d = lib.taper_path(points, [w * 0.9 for w in widths], True)
+    mw = sum(widths) / len(widths)
+    c = clip(f'<path d="{d}"/>')
+    core = lib._offset(points, [-sg * w * 0.2 for w in widths])
+    refl = lib._offset(points, [-sg * w * 0.5 for w in widths])
+    hi = lib._offset(points, [sg * w * 0.2 for w in widths])
+    edge = lib._offset(points, [sg * w * 0.5 for w in widths])
+    return (f'<g clip-path="{c}">'
+            f'<path d="{lib.taper_path(core, [w * 0.38 for w in widths], True)}" fill="{dark}" opacity="{f(0.45 * k)}" filter="{blur(max(0.7, mw * 0.16))}"/>'
+            f'<path d="{lib.taper_path(refl, [w * 0.16 for w in widths], True)}" fill="#8a9ae8" opacity="{f(0.3 * k)}" filter="{blur(max(0.5, mw * 0.08))}"/>'
+            f'<path d="{lib.taper_path(hi, [w * 0.24 for w in widths], True)}" fill="#fff6ea" opacity="{f(0.4 * k)}" filter="{blur(max(0.6, mw * 0.12))}"/>'
+            f'<path d="{lib.taper_path(edge, [w * 0.14 for w in widths], True)}" fill="{rim}" opacity="{f(0.7 * k)}" filter="{blur(max(0.3, mw * 0.04))}"/>'
+            "</g>")
+
+
+def _mid(a, b, t=0.5, off=(0, 0)):
+    return (a[0] + (b[0] - a[0]) * t + off[0], a[1] + (b[1] - a[1]) * t + off[1])
+
+
 def dancer():
     """She dances in the air: the right leg straight, on the toes; the left
     bent, its foot crossed behind the right calf; one arm raised, one lowered,
@@ -80,14 +106,35 @@ def dancer():
     out.append(f'<path d="M{f(hx + 8)},{f(hy - 3)} C{f(hx + 14)},{f(hy + 2)} {f(hx + 20)},{f(hy + 8)} {f(hx + 24)},{f(hy + 12)}" fill="none" stroke="#0a0608" stroke-width="0.5" opacity="0.6"/>')
     out.append(tilt + hair_back(hx, hy, hh, "long", HAIR_DARK, 0.9) + "</g>")
     t, j = torso(N, P, 14.5, sk, female=True, turn=-0.25, line=SKIN_LINE, lw=0.5, light=light, dark=dark, nude=True,
-                 rim=rim, k_dark=0.42)
+                 rim=rim, k_dark=0.5)
     out.append(t)
+    # the body's own forms: the breast's shadow beneath it, the ribs turning
+    # away into shadow, the belly's round lit from the left, the hip's edge
+    tc = clip(f'<path d="{lib.torso_frame(N, P, 14.5, None, None, True, -0.25)[0]}"/>')
+    tg = linear([(0, "#fff6ea", 0.3), (0.3, "#fff6ea", 0), (0.55, dark, 0), (0.85, dark, 0.5), (1, "#8a9ae8", 0.35)], 124, 0, 158, 0, user=True)
+    out.append(f'<g clip-path="{tc}"><rect x="110" y="120" width="60" height="90" fill="{tg}"/>'
+               f'<ellipse cx="147" cy="164" rx="5" ry="9" fill="{dark}" opacity="0.18" filter="{blur(2)}"/></g>')
+    out.append(f'<g clip-path="{tc}">'
+               f'<path d="M129,146 C133,150 139,150 142,147 M145,146 C148,149 152,149 154,146" fill="none" stroke="{dark}" stroke-width="2.2" opacity="0.4" filter="{blur(1)}"/>'
+               f'<path d="M152,150 C155,160 154,170 158,182 C159,188 158,194 156,200" fill="none" stroke="{dark}" stroke-width="6" opacity="0.35" filter="{blur(2.2)}"/>'
+               f'<ellipse cx="138" cy="170" rx="7" ry="10" fill="#fff6ea" opacity="0.3" filter="{blur(2.4)}"/>'
+               f'<path d="M127,140 C126,152 128,164 130,176 C131,184 129,192 128,198" fill="none" stroke="{rim}" stroke-width="1.4" opacity="0.6" filter="{blur(0.6)}"/>'
+               f'<path d="M133,176 C138,182 146,184 152,182" fill="none" stroke="{dark}" stroke-width="1.2" opacity="0.3" filter="{blur(0.8)}"/>'
+               f'</g>')
     # the bent leg, its foot crossed behind the standing calf
     out.append(leg(j["hr"], (163, 218), (139, 238), 15.5, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14,
                    foot_rot=48, dark=dark, k_dark=0.5, open_top=True))
+    kb, ab = (163, 218), (139, 238)
+    out.append(sculpt([_mid(j["hr"], kb, 0.25), _mid(j["hr"], kb, 0.6, (1, 0)), kb], [14.5, 12.6, 8.7], light))
+    out.append(sculpt([kb, _mid(kb, ab, 0.3, (1, 1.5)), _mid(kb, ab, 0.66), ab], [8.7, 9.4, 6.8, 5.1], light, k=0.8))
+    # the standing thigh lies in the shadow of the bent one's knee
     # the standing leg, on tiptoe
     out.append(leg(j["hl"], (134, 222), (137, 258), 16, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14.5,
                    foot_rot=72, dark=dark, k_dark=0.38, rim=rim, open_top=True))
+    ks, as_ = (134, 222), (137, 258)
+    out.append(sculpt([_mid(j["hl"], ks, 0.25), _mid(j["hl"], ks, 0.6, (-1, 0)), ks], [15, 13.2, 9], light))
+    out.append(sculpt([ks, _mid(ks, as_, 0.3, (-1.2, 0)), _mid(ks, as_, 0.68), as_], [9, 9.9, 7, 5.3], light))
+    out.append(f'<path d="M{ks[0] - 2},{ks[1] - 2} q2,2.6 4.4,0.4" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
     # the arms: the left raised with its wand, the right lowered with its own
     hs = 1.4
     wr1, r1 = (106, 98), 135
@@ -96,13 +143,21 @@ def dancer():
     (g2, d2) = grip_point(wr2, r2, hs)
     out.append(wand(g1, d1))
     out.append(arm(j["sl"], (113, 124), wr1, 6.2, light=light, rim=rim, hand_pose="grip", hand_s=hs, hand_rot=r1, dark=dark))
+    e1 = (113, 124)
+    out.append(sculpt([j["sl"], _mid(j["sl"], e1), e1, _mid(e1, wr1, 0.4), wr1], [6.6, 5.8, 4.8, 4.8, 3.5], light))
     out.append(wand(g2, d2))
-    out.append(arm(j["sr"], (165, 156), wr2, 6.2, light=light, hand_pose="grip", hand_s=hs, hand_rot=r2, dark=dark))
+    out.append(arm(j["sr"], (165, 156), wr2, 6.2, light=light, rim=rim, hand_pose="grip", hand_s=hs, hand_rot=r2, dark=dark))
+    e2 = (165, 156)
+    out.append(sculpt([j["sr"], _mid(j["sr"], e2), e2, _mid(e2, wr2, 0.4), wr2], [6.6, 5.8, 4.8, 4.8, 3.5], light))
     # the violet sash: its flying end above the shoulder, over the shoulder and
     # across the breast, round the back, over the loins, and out on the wind
     sash = linear([(0, "#e0c8ff"), (0.45, "#8a58c8"), (1, "#3a1e6a")], 0, 0, 1, 1)
     rev = linear([(0, "#6a48a8"), (1, "#2a1450")], 0, 0, 1, 1)
     sh = j["sr"]
+    # the sash throws a soft shadow on the skin below it
+    body_c = clip(f'<path d="{lib.torso_frame(N, P, 14.5, None, None, True, -0.25)[0]}"/>')
+    out.append(f'<g clip-path="{body_c}"><path d="M{f(sh[0] + 1)},{f(sh[1] + 2)} L{f(sh[0] - 20)},{f(sh[1] + 38)}" stroke="{dark}" stroke-width="8" opacity="0.35" filter="{blur(1.6)}"/>'
+               f'<path d="M162,178 C150,188 140,194 126,203" fill="none" stroke="{dark}" stroke-width="12" opacity="0.3" filter="{blur(2)}"/></g>')
     out.append(ribbon([(sh[0] - 1, sh[1] - 2), (sh[0] + 3, sh[1] - 9), (sh[0] + 8, sh[1] - 13), (sh[0] + 13, sh[1] - 15),
                        (sh[0] + 17, sh[1] - 20), (sh[0] + 20, sh[1] - 26), (sh[0] + 25, sh[1] - 28), (sh[0] + 31, sh[1] - 28), (sh[0] + 36, sh[1] - 33)],
                       [7, 6.8, 5.4, 0.6, 4.6, 5.2, 3.6, 4.6, 4.2], sash, rev, GOLD_DARK, 0.45, end="fork", tail=7, sheen="#f4e8ff"))
