@@ -2113,3 +2113,34 @@ def rope(points, w=2.2, color="#d8c08a", dark="#5a4322", light="#fff4d0", twist=
 # public names for the scene files
 catmull = _catmull
 lerp = _lerp
+
+
+# How a bare limb is modelled by sculpt(): the width the forms are clipped
+# to, the core shadow's offset, width and strength, the reflected light's
+# colour and strength, the highlight's width, colour and strength, the rim's
+# strength (all as fractions of the limb's width or as opacities).
+SCULPT_STAR = dict(fit=0.97, core_off=0.22, core_w=0.36, core_op=0.4, refl="#9ab0e0", refl_op=0.18,
+                   hi_w=0.22, hi="#fff4ea", hi_op=0.3, edge_op=0.55)
+SCULPT_WORLD = dict(fit=0.9, core_off=0.2, core_w=0.38, core_op=0.45, refl="#8a9ae8", refl_op=0.3,
+                    hi_w=0.24, hi="#fff6ea", hi_op=0.4, edge_op=0.7)
+
+
+def sculpt(points, widths, light, rim, dark, k, look):
+    """The forms of a bare limb over its own shading: a soft warm core shadow
+    a little in from the shadow edge, cool light reflected back into it, a
+    soft highlight on the lit plane and light along the lit edge, all blurred
+    and clipped to the limb. `look` is one of the SCULPT_* sets."""
+    sg = lit_side(points, light)
+    d = taper_path(points, [w * look["fit"] for w in widths], True)
+    mw = sum(widths) / len(widths)
+    c = clip(f'<path d="{d}"/>')
+    core = _offset(points, [-sg * w * look["core_off"] for w in widths])
+    refl = _offset(points, [-sg * w * 0.5 for w in widths])
+    hi = _offset(points, [sg * w * 0.2 for w in widths])
+    edge = _offset(points, [sg * w * 0.5 for w in widths])
+    return (f'<g clip-path="{c}">'
+            f'<path d="{taper_path(core, [w * look["core_w"] for w in widths], True)}" fill="{dark}" opacity="{f(look["core_op"] * k)}" filter="{blur(max(0.7, mw * 0.16))}"/>'
+            f'<path d="{taper_path(refl, [w * 0.16 for w in widths], True)}" fill="{look["refl"]}" opacity="{f(look["refl_op"] * k)}" filter="{blur(max(0.5, mw * 0.08))}"/>'
+            f'<path d="{taper_path(hi, [w * look["hi_w"] for w in widths], True)}" fill="{look["hi"]}" opacity="{f(look["hi_op"] * k)}" filter="{blur(max(0.6, mw * 0.12))}"/>'
+            f'<path d="{taper_path(edge, [w * 0.14 for w in widths], True)}" fill="{rim}" opacity="{f(look["edge_op"] * k)}" filter="{blur(max(0.3, mw * 0.04))}"/>'
+            "</g>")

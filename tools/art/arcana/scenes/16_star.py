@@ -162,25 +162,9 @@ def stream(p0, d0, p1, width=1.8, spread=1.0):
             f'<path d="{d}" fill="none" stroke="#5a9ae0" stroke-width="{f(width * 0.3)}" opacity="0.5" transform="translate({f(width * 0.3)},0)"/>')
 
 
-def sculpt(points, widths, light, rim="#dfe8ff", dark="#4a2a48", k=1.35):
-    """The forms of a bare limb over its own shading: a soft warm core shadow
-    a little in from the shadow edge, a breath of the pool's cool light
-    reflected back into it, a soft highlight on the lit plane and the star's
-    light along the lit edge, all blurred and clipped to the limb."""
-    sg = lib.lit_side(points, light)
-    d = lib.taper_path(points, [w * 0.97 for w in widths], True)
-    mw = sum(widths) / len(widths)
-    c = clip(f'<path d="{d}"/>')
-    core = lib._offset(points, [-sg * w * 0.22 for w in widths])
-    refl = lib._offset(points, [-sg * w * 0.5 for w in widths])
-    hi = lib._offset(points, [sg * w * 0.2 for w in widths])
-    edge = lib._offset(points, [sg * w * 0.5 for w in widths])
-    return (f'<g clip-path="{c}">'
-            f'<path d="{lib.taper_path(core, [w * 0.36 for w in widths], True)}" fill="{dark}" opacity="{f(0.4 * k)}" filter="{blur(max(0.7, mw * 0.16))}"/>'
-            f'<path d="{lib.taper_path(refl, [w * 0.16 for w in widths], True)}" fill="#9ab0e0" opacity="{f(0.18 * k)}" filter="{blur(max(0.5, mw * 0.08))}"/>'
-            f'<path d="{lib.taper_path(hi, [w * 0.22 for w in widths], True)}" fill="#fff4ea" opacity="{f(0.3 * k)}" filter="{blur(max(0.6, mw * 0.12))}"/>'
-            f'<path d="{lib.taper_path(edge, [w * 0.14 for w in widths], True)}" fill="{rim}" opacity="{f(0.55 * k)}" filter="{blur(max(0.3, mw * 0.04))}"/>'
-            "</g>")
+def sculpt(points, widths, light, k=1.35):
+    """A bare limb modelled in this card's light (see lib.sculpt)."""
+    return lib.sculpt(points, widths, light, "#dfe8ff", "#4a2a48", k, lib.SCULPT_STAR)
 
 
 def woman():

@@ -47,25 +47,9 @@ def wand(c, d, L=30):
     return glow(x0, y0, 9, GOLD_LIGHT, 0.7) + glow(x1, y1, 9, GOLD_LIGHT, 0.7) + bloom(body + ends, 1.5, 0.7)
 
 
-def sculpt(points, widths, light, rim="#fff4d8", dark="#5a2440", k=1.25):
-    """The forms of a bare limb over its own shading: a soft warm core shadow
-    a little in from the shadow edge, the night's cool light reflected back
-    into it, a soft highlight on the lit plane and warm light along the lit
-    edge, all blurred and clipped to the limb."""
-    sg = lib.lit_side(points, light)
-    d = lib.taper_path(points, [w * 0.9 for w in widths], True)
-    mw = sum(widths) / len(widths)
-    c = clip(f'<path d="{d}"/>')
-    core = lib._offset(points, [-sg * w * 0.2 for w in widths])
-    refl = lib._offset(points, [-sg * w * 0.5 for w in widths])
-    hi = lib._offset(points, [sg * w * 0.2 for w in widths])
-    edge = lib._offset(points, [sg * w * 0.5 for w in widths])
-    return (f'<g clip-path="{c}">'
-            f'<path d="{lib.taper_path(core, [w * 0.38 for w in widths], True)}" fill="{dark}" opacity="{f(0.45 * k)}" filter="{blur(max(0.7, mw * 0.16))}"/>'
-            f'<path d="{lib.taper_path(refl, [w * 0.16 for w in widths], True)}" fill="#8a9ae8" opacity="{f(0.3 * k)}" filter="{blur(max(0.5, mw * 0.08))}"/>'
-            f'<path d="{lib.taper_path(hi, [w * 0.24 for w in widths], True)}" fill="#fff6ea" opacity="{f(0.4 * k)}" filter="{blur(max(0.6, mw * 0.12))}"/>'
-            f'<path d="{lib.taper_path(edge, [w * 0.14 for w in widths], True)}" fill="{rim}" opacity="{f(0.7 * k)}" filter="{blur(max(0.3, mw * 0.04))}"/>'
-            "</g>")
+def sculpt(points, widths, light, k=1.25):
+    """A bare limb modelled in this card's light (see lib.sculpt)."""
+    return lib.sculpt(points, widths, light, "#fff4d8", "#5a2440", k, lib.SCULPT_WORLD)
 
 
 def _mid(a, b, t=0.5, off=(0, 0)):
