@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFile>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -133,4 +135,15 @@ void fitCaptions(QWidget *window)
 void setNightBackground(QWidget *panel)
 {
     panel->installEventFilter(new NightSky(panel));
+}
+
+QImage windowPicture(const QString &path)
+{
+    if (qApp->devicePixelRatio() > 1.0) {
+        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+        const QString doubled = path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+        if (dot > 0 && QFile::exists(doubled))
+            return QImage(doubled);
+    }
+    return QImage(path);
 }

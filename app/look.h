@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -26,3 +28,8 @@ void fitCaptions(QWidget *window);
 // Fills a panel with the program's night-blue gradient (painted under the
 // panel, cheaper than a style sheet) so the pictures on it sit on their own sky.
 void setNightBackground(QWidget *panel);
+
+// A window picture for the screens the program runs on: where the densest
+// screen is above 100 % and the picture has a NAME@2x variant beside it, that
+// one (twice the size, the same drawing), otherwise the picture itself.
+QImage windowPicture(const QString &path);

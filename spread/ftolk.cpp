@@ -41,7 +41,7 @@ Tftolk::Tftolk(QWidget *parent)
     ui->rinfo->setFont(sfFont(13));
     setPaper(ui->rinfo);
     ui->rinfo->setUndoRedoEnabled(false);
-    ui->Image1->setPicture(QImage(QStringLiteral(":/images/frame.png")));
+    ui->Image1->setPicture(windowPicture(QStringLiteral(":/images/frame.png")));
     ui->Image1->lower();
 
     ui->rinfo->setAccessibleName(QStringLiteral("Толкование"));

@@ -1,7 +1,8 @@
 // Every caption fits its control in every window, in the font and at the
 // scale the test runs with (see CMakeLists.txt: the program's face and the
 // fall-back face, a 12 pt system font, scales 1, 1.5 and 2), and in a dark
-// theme every text the program colours itself stays readable.
+// theme every text the program colours itself stays readable. The pictures
+// the windows draw follow the scale too: sharp at 200 %.
 #include "testsupport.h"
 
 #include "app/application.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void darkTheme();
     void accessibleNames_data();
     void accessibleNames();
+    void picturesAtScreenDensity();
 };
 
 void TestCaptions::initTestCase()
@@ -178,6 +181,37 @@ void TestCaptions::accessibleNames()
         QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *label) {
             return label->buddy() == control && label->text() == name;
         }));
+    }
+}
+
+// At 200 % the interpretation window's frame is the 1200 × 1000 drawing and
+// each toolbar button draws its 128 px bitmap pixel for pixel; at 100 % the
+// 600 × 500 frame and the 64 px bitmaps.
+void TestCaptions::picturesAtScreenDensity()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    auto *frame = ftolk->findChild<PictureBox *>(QStringLiteral("Image1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->picture().size(), ratio > 1.0 ? QSize(1200, 1000) : QSize(600, 500));
+    // A picture without an @2x variant is itself at every scale.
+    QCOMPARE(windowPicture(QStringLiteral(":/images/square.jpg")).size(), QSize(770, 385));
+    if (ratio != 1.0 && ratio != 2.0)
+        return; // between the two, Qt reduces the @2x bitmap: no pixel to compare
+    const char *const names[] = {"toolbar_arcanum", "toolbar_spread", "toolbar_square"};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = MainForm->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(i + 1));
+        QVERIFY(button);
+        const QString file =
+            QStringLiteral(":/images/%1%2.bmp")
+                .arg(QLatin1StringView(names[i]), ratio > 1.0 ? QStringLiteral("@2x") : QString());
+        const QImage bitmap = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), bitmap.size());
+        int changed = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                changed += qAlpha(bitmap.pixel(x, y)) == 255 && shown.pixel(x, y) != bitmap.pixel(x, y);
+        QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1: %2 pixels changed").arg(file).arg(changed)));
     }
 }
 

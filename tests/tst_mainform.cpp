@@ -140,6 +140,25 @@ void TestMainForm::toolbar()
         QCOMPARE(picture.size(), QSize(64, 64));
         QVERIFY2(picture.hasAlphaChannel(), "the surround of a toolbar picture is transparent");
         QCOMPARE(picture.toImage().pixelColor(0, 0).alpha(), 0);
+        // The button draws its picture at its own size: every opaque pixel of
+        // the bitmap shows unchanged, none of them resampled to a smaller box.
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(64, 64));
+        int opaque = 0;
+        int changed = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (qAlpha(drawn.pixel(x, y)) < 255)
+                    continue;
+                ++opaque;
+                if (shown.pixel(x, y) != drawn.pixel(x, y))
+                    ++changed;
+            }
+        }
+        QVERIFY(opaque > 1000);
+        QVERIFY2(changed == 0,
+                 qPrintable(QStringLiteral("%1 of %2 opaque pixels changed").arg(changed).arg(opaque)));
     }
 }
 

@@ -205,11 +205,11 @@ void TestPictures::highDensity_data()
                             << ":/images/toolbar_square@2x.bmp" << true;
     QTest::newRow("application icon") << ":/icons/velimora.png"
                                       << ":/icons/velimora@2x.png" << true;
-    // 16, 24 and 32 px are drawings of their own, simpler than the next size.
+    // 16, 24, 32 and 48 px are drawings of their own, simpler than the next size.
     for (const int size : {16, 24, 32, 48, 64})
         QTest::addRow("application icon, %d px", size)
             << QStringLiteral(":/icons/velimora_%1.png").arg(size)
-            << QStringLiteral(":/icons/velimora_%1@2x.png").arg(size) << (size > 32);
+            << QStringLiteral(":/icons/velimora_%1@2x.png").arg(size) << (size > 48);
 }
 
 // Each @2x variant is twice the size of its picture, in the same format, with

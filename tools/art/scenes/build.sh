@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the window backgrounds and the interpretation frame:
 #   resources/images/background.jpg         (nebula.py)
-#   resources/images/frame.png              (rope_frame.py)
+#   resources/images/frame.png, frame@2x.png (rope_frame.py)
 #   resources/images/spread_background.png  (spread.svg + spread_finish.py)
 # Needs the Debian packages listed in packages.txt.
 #   build.sh            build all three
@@ -28,4 +28,4 @@ fi
 rsvg-convert --width 1709 --height 1024 spread.svg -o build/spread_render.png
 "$py" spread_finish.py build/spread_render.png "$out/spread_background.png"
 "$py" check_outputs.py "$out"
-echo "done: $out/background.jpg $out/frame.png $out/spread_background.png"
+echo "done: $out/background.jpg $out/frame.png $out/frame@2x.png $out/spread_background.png"

@@ -79,6 +79,25 @@ def check_frame(path):
     return errs
 
 
+def check_frame_double(path):
+    """frame@2x.png: twice the size, the band twice as wide, and the same
+    drawing as frame.png once reduced."""
+    im = Image.open(path)
+    if im.size != (1200, 1000) or im.mode != "RGBA":
+        return [f"{im.size} {im.mode}, want (1200, 1000) RGBA"]
+    errs = []
+    a = np.asarray(im)[..., 3]
+    band = np.ones(a.shape, bool)
+    band[2 * FRAME_BAND_Y:-2 * FRAME_BAND_Y, 2 * FRAME_BAND_X:-2 * FRAME_BAND_X] = False
+    if a[~band].max() != 0 or a[band].min() != 255:
+        errs.append("the band is not exactly twice frame.png's")
+    single = np.asarray(Image.open(path.with_name("frame.png")).convert("RGBA"), dtype=np.float64)
+    reduced = np.asarray(im.resize((600, 500), Image.BOX), dtype=np.float64)
+    if np.abs(single - reduced)[..., :3].mean() > 4:
+        errs.append("another drawing than frame.png")
+    return errs
+
+
 def check_spread(path):
     errs = []
     im = Image.open(path)
@@ -101,6 +120,7 @@ def check_spread(path):
 CHECKS = [
     ("background.jpg", check_background),
     ("frame.png", check_frame),
+    ("frame@2x.png", check_frame_double),
     ("spread_background.png", check_spread),
 ]
 

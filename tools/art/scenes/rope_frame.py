@@ -3,6 +3,9 @@
 
     rope_frame.py OUT.png
 
+writes OUT.png and OUT@2x.png, the same drawing at 1200×1000 that the window
+shows on screens at 200 %.
+
 A 600×500 RGBA picture that the interpretation window stretches over its
 584×569 picture box (spread/ftolk.ui, Image1): 0.973× across, 1.138× down.
 The rope is therefore drawn for the box, not for the file: every pixel of
@@ -13,11 +16,12 @@ the top and bottom (21.4 and 21.6 px on screen), opaque in the band and
 fully transparent inside it.
 
 The rope is modelled as a helix of strands on a cylinder and lit per pixel
-at 4× size, then reduced.  On each side the strand spacing divides the
-side's length on screen, so the pattern meets the corner plates the same
-way at both ends.
+at 4× size, then reduced (to 2× for the @2x picture).  On each side the
+strand spacing divides the side's length on screen, so the pattern meets the
+corner plates the same way at both ends.
 """
 
+import os
 import sys
 
 import numpy as np
@@ -150,7 +154,8 @@ def strand_spacing(length):
     return length / max(1, round(length / STRIPE))
 
 
-def render():
+def samples():
+    """The frame drawn at SS× the file's size, as an RGBA picture."""
     s = SS
     w, h = W * s, H * s
     bx, by = BAND_X * s, BAND_Y * s                 # band in file samples
@@ -184,20 +189,29 @@ def render():
                                                    SCALE_X / s, SCALE_Y / s)
 
     rgba = np.dstack([np.clip(col, 0, 1), alpha])
-    img = Image.fromarray(to_u8(rgba), "RGBA")
-    img = img.resize((W, H), Image.BOX)
+    return Image.fromarray(to_u8(rgba), "RGBA")
+
+
+def reduce(drawn, k=1):
+    """The drawing at k× the file's size (k = 1 or 2)."""
+    w, h = W * k, H * k
+    img = drawn.resize((w, h), Image.BOX)
     # The band edges fall on whole pixels, so reduction keeps alpha exact;
     # make sure of it anyway.
     a = np.array(img)
-    inner = np.zeros((H, W), bool)
-    inner[BAND_Y:H - BAND_Y, BAND_X:W - BAND_X] = True
+    inner = np.zeros((h, w), bool)
+    inner[BAND_Y * k:h - BAND_Y * k, BAND_X * k:w - BAND_X * k] = True
     a[..., 3] = np.where(inner, 0, 255)
     a[inner, :3] = 0
     return Image.fromarray(a, "RGBA")
 
 
 def main():
-    render().save(sys.argv[1], optimize=True)
+    out = sys.argv[1]
+    drawn = samples()
+    reduce(drawn).save(out, optimize=True)
+    stem, ext = os.path.splitext(out)
+    reduce(drawn, 2).save(stem + "@2x" + ext, optimize=True)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 """Application icon: PNGs for the hicolor theme, the program's own PNG, the ICO
 and the scalable SVG.
 
-The full drawing (svg/app_icon.svg) serves 48 px and up.  16, 24 and 32 px
-each have their own drawing (svg/app_icon_16.svg, _24.svg, _32.svg): the same
+The full drawing (svg/app_icon.svg) serves 64 px and up.  16, 24, 32 and 48
+px each have their own drawing (svg/app_icon_16.svg … _48.svg): the same
 scene with fewer, bolder shapes laid on that size's pixel grid, so that it
 stays legible instead of turning into a muddy block.
 
@@ -25,7 +25,7 @@ THEME_SIZES = [16, 24, 32, 48, 64, 128, 256]
 ICO_SIZES = [16, 24, 32, 48, 64, 128, 256]
 WINDOW_SIZES = [16, 24, 32, 48, 64]      # resources/icons/velimora_SIZE.png
 APP_ID = "ru.velimora.Velimora"
-SMALL_DRAWINGS = (16, 24, 32)
+SMALL_DRAWINGS = (16, 24, 32, 48)
 
 
 def source_for(size):

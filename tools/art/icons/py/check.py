@@ -148,7 +148,7 @@ def check_same_png(size):
 
 
 def check_small_drawing(size):
-    """16, 24 and 32 px are drawings of their own on the pixel grid: crisp
+    """16, 24, 32 and 48 px are drawings of their own on the pixel grid: crisp
     edges, and clearly not the 128 px picture reduced."""
     def run(path):
         name = os.path.relpath(path, common.REPO)
@@ -201,7 +201,7 @@ def checks():
     for size in (16, 24, 32, 48, 64, 128, 256):
         rows.append((("dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"),
                      check_png(size)))
-    for size in (16, 24, 32):
+    for size in (16, 24, 32, 48):
         rows.append((("dist", "icons", "hicolor", "%dx%d" % (size, size), "apps", APP_ID + ".png"),
                      check_small_drawing(size)))
     rows.append((("resources", "icons", "velimora.png"), check_same_png(128)))
