@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 // A toolbar button that is all picture: the icon fills the button at its own
-// size, pixel for pixel, with the style's raised panel behind it while the
-// pointer is over the button or it is pressed. (The style would leave a
-// margin inside the button and shrink a 64 px picture to fit.)
+// size, pixel for pixel, over a soft plate while the pointer is on the button
+// or it is pressed. (The style would leave a margin inside the button and
+// shrink a 64 px picture to fit.)
 class PictureButton : public QToolButton
 {
     Q_OBJECT
