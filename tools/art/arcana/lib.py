@@ -547,11 +547,74 @@ def grass_tufts(seed, x0, x1, y, n, color=GREEN, h=5):
 
 # --- figures ----------------------------------------------------------------------
 
-def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=SKIN_LINE, lips="#b8525a", turn=0.0, age=0.0, brow=None):
+def _path_fmt(cmds, mirror=False):
+    """Format a path given as [(op, (x, y), ...), ...]; mirror flips it left-right."""
+    out = []
+    for op, *ps in cmds:
+        if op == "Z":
+            out.append("Z")
+            continue
+        out.append(op + " ".join(f"{f(-x if mirror else x)},{f(y)}" for x, y in ps))
+    return " ".join(out).replace(" Z", "Z")
+
+
+def _face_oval(view, jaw, child):
+    """The outline of the face for a view and a build of the jaw."""
+    if not child and jaw == "soft":
+        if view == "front":
+            return "M0,-10 C4.6,-10 7.3,-7 7.3,-2 C7.3,3.5 4.8,8.3 0,10 C-4.8,8.3 -7.3,3.5 -7.3,-2 C-7.3,-7 -4.6,-10 0,-10Z"
+        if view == "left":
+            return "M0.5,-10 C5,-10 7,-6.8 7,-2 C7,4 4.2,8.6 -0.8,10 C-3.6,9.6 -5.8,6.4 -6.6,2.6 L-7.4,0.8 L-6.6,0 C-7.2,-6.8 -4,-10 0.5,-10Z"
+        return "M-0.5,-10 C-5,-10 -7,-6.8 -7,-2 C-7,4 -4.2,8.6 0.8,10 C3.6,9.6 5.8,6.4 6.6,2.6 L7.4,0.8 L6.6,0 C7.2,-6.8 4,-10 -0.5,-10Z"
+    if view == "front":
+        # one half from the crown down to the chin, mirrored for the other
+        half = {
+            "narrow": [((4.5, -10), (7.05, -7), (7.05, -2.2)), ((7.05, 3.2), (4.1, 8.5), (0, 10))],
+            "broad": [((4.9, -10), (7.75, -7), (7.75, -1.4)), ((7.75, 5), (6.1, 9), (0, 10))],
+            "square": [((4.7, -10), (7.4, -7), (7.4, -2)), ((7.4, 3.2), (7.1, 7), (4.8, 8.8)), ((3.4, 9.9), (1.7, 10.1), (0, 10.1))],
+            "child": [((5.1, -10), (7.7, -7.2), (7.7, -1.2)), ((7.7, 5), (4.6, 9.3), (0, 9.4))],
+        }["child" if child else jaw]
+        cmds = [("M", (0, -10))] + [("C",) + seg for seg in half]
+        back = []
+        pts_ = [(0, -10)] + [seg[2] for seg in half]
+        for k in range(len(half) - 1, -1, -1):
+            c1, c2, _ = half[k]
+            back.append(("C", (-c2[0], c2[1]), (-c1[0], c1[1]), (-pts_[k][0], pts_[k][1])))
+        return _path_fmt(cmds + back + [("Z",)])
+    # three-quarter view, drawn facing left and mirrored for the right
+    cmds = {
+        "narrow": [("M", (0.5, -10)), ("C", (4.9, -10), (6.8, -6.8), (6.8, -2.2)), ("C", (6.8, 3.6), (3.8, 8.8), (-0.9, 10)),
+                   ("C", (-3.4, 9.7), (-5.5, 6.6), (-6.4, 2.6)), ("L", (-7.3, 0.8)), ("L", (-6.5, 0)),
+                   ("C", (-7.1, -6.8), (-4, -10), (0.5, -10)), ("Z",)],
+        "broad": [("M", (0.5, -10)), ("C", (5.2, -10), (7.3, -6.8), (7.3, -1.6)), ("C", (7.3, 4.6), (4.8, 8.8), (-0.8, 10)),
+                  ("C", (-4, 9.7), (-6.2, 6.8), (-6.9, 2.8)), ("L", (-7.5, 0.8)), ("L", (-6.7, 0)),
+                  ("C", (-7.3, -6.8), (-4.1, -10), (0.5, -10)), ("Z",)],
+        "square": [("M", (0.5, -10)), ("C", (5.1, -10), (7.1, -6.8), (7.1, -2)), ("C", (7.1, 3.6), (6.4, 7.4), (4.2, 8.9)),
+                   ("C", (2.6, 9.9), (0.6, 10.2), (-0.8, 10.2)), ("C", (-2.8, 10.1), (-5.3, 9), (-6.2, 6.2)),
+                   ("L", (-6.7, 2.6)), ("L", (-7.4, 0.8)), ("L", (-6.6, 0)),
+                   ("C", (-7.2, -6.8), (-4, -10), (0.5, -10)), ("Z",)],
+        # a child's round cheek swells below the eye where an adult's cheekbone would be
+        "child": [("M", (0.5, -10)), ("C", (5.3, -10), (7.5, -7), (7.5, -1.2)), ("C", (7.5, 5), (4.5, 9.2), (-0.6, 9.4)),
+                  ("C", (-4, 9.4), (-7.5, 6.8), (-7.5, 2.8)), ("C", (-7.5, 1.4), (-7.1, 0.5), (-6.8, 0)),
+                  ("C", (-7.3, -6.9), (-4.1, -10), (0.5, -10)), ("Z",)],
+    }["child" if child else jaw]
+    return _path_fmt(cmds, mirror=(view != "left"))
+
+
+def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=SKIN_LINE, lips="#b8525a", turn=0.0, age=0.0, brow=None,
+         *, jaw="soft", nose="straight", eye="almond", mouth=1.0, full=1.0, child=False):
     """A face drawn around the centre (cx, cy) of the head, h = chin-to-crown height.
 
     view: 'front' or 'left'/'right' (three-quarter). eyes: 'open', 'closed', 'down'.
     The face oval itself is included; hair is drawn by `hair_back` / `hair_front`.
+
+    Every face in the deck is the same face; these vary it a little:
+    jaw: 'narrow', 'soft', 'broad', 'square'. nose: 'straight', 'short',
+    'long', 'hooked'. eye: 'almond', 'round', 'heavy' (heavy-lidded).
+    mouth: width of the mouth (1 = usual); full: fullness of the lips.
+    child: a small child's face — the features low on a round head, big
+    round eyes, a button nose, a small mouth and full cheeks, no modelling
+    of bone (the jaw, nose, eye and age settings are then ignored).
     """
     s = h / 20.0
     sk = skin_fill or skin()
@@ -561,22 +624,21 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
     elif view == "right":
         sh = 1.6
     sh += turn
+    if child:
+        jaw, nose, eye, age = "soft", "child", "child", 0.0
+        mouth, full = 0.62 * mouth, 1.1 * full
     out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(s)})">']
-    # ears
+    # ears (a child's sit lower, level with the low-set eyes)
+    ey_ear = "2.2" if child else "0.5"
     if view == "front":
-        out.append(f'<ellipse cx="-7.2" cy="0.5" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
-        out.append(f'<ellipse cx="7.2" cy="0.5" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
+        out.append(f'<ellipse cx="-7.2" cy="{ey_ear}" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
+        out.append(f'<ellipse cx="7.2" cy="{ey_ear}" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
     elif view == "left":
-        out.append(f'<ellipse cx="5.6" cy="0.5" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
+        out.append(f'<ellipse cx="5.6" cy="{ey_ear}" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
     else:
-        out.append(f'<ellipse cx="-5.6" cy="0.5" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
+        out.append(f'<ellipse cx="-5.6" cy="{ey_ear}" rx="1.4" ry="2.3" fill="{SKIN_SHADE}"/>')
     # oval: widest at the cheekbones, soft jaw, narrow chin
-    if view == "front":
-        d = "M0,-10 C4.6,-10 7.3,-7 7.3,-2 C7.3,3.5 4.8,8.3 0,10 C-4.8,8.3 -7.3,3.5 -7.3,-2 C-7.3,-7 -4.6,-10 0,-10Z"
-    elif view == "left":
-        d = "M0.5,-10 C5,-10 7,-6.8 7,-2 C7,4 4.2,8.6 -0.8,10 C-3.6,9.6 -5.8,6.4 -6.6,2.6 L-7.4,0.8 L-6.6,0 C-7.2,-6.8 -4,-10 0.5,-10Z"
-    else:
-        d = "M-0.5,-10 C-5,-10 -7,-6.8 -7,-2 C-7,4 -4.2,8.6 0.8,10 C3.6,9.6 5.8,6.4 6.6,2.6 L7.4,0.8 L6.6,0 C7.2,-6.8 4,-10 -0.5,-10Z"
+    d = _face_oval(view, jaw, child)
     out.append(f'<path d="{d}" fill="{sk}" stroke="{line}" stroke-width="0.45"/>')
     # soft shade along the far side
     out.append(f'<path d="{d}" fill="{linear([(0, "#000", 0), (0.75, "#000", 0), (1, "#5a2a20", 0.22)], 0, 0, 1, 0) if sh >= 0 else linear([(0, "#5a2a20", 0.22), (0.25, "#000", 0), (1, "#000", 0)], 0, 0, 1, 0)}"/>')
@@ -586,27 +648,66 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
         lx, rx = -3.6 + sh * 0.6, 1.8 + sh * 0.3
     elif view == "right":
         lx, rx = -1.8 + sh * 0.3, 3.6 + sh * 0.6
-    ey = -0.6
-    # modelling: sockets under the brows, a hollow under the far cheekbone,
-    # light on the brow, the near cheekbone and the bridge of the nose
+    # a child's eyes sit at the middle of the head, below a high round forehead
+    ey = 1.0 if child else -0.6
+    # the nose's length moves the shadow under it
+    nl = {"straight": 0.0, "short": -0.5, "long": 0.7, "hooked": 0.5, "child": -1.3}[nose]
     dk = 1 if sh >= 0 else -1
     cf = clip(f'<path d="{d}"/>')
     bl = blur(0.9)
-    mod = [f'<ellipse cx="{f(lx + 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
-           f'<ellipse cx="{f(rx - 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
-           f'<ellipse cx="{f(dk * 5.4 + sh * 0.4)}" cy="{f(ey + 4.6)}" rx="1.7" ry="3.2" fill="#6a2a22" opacity="0.2"/>',
-           f'<ellipse cx="{f(sh * 0.9 + dk * 1.1)}" cy="{f(ey + 4.9)}" rx="1.3" ry="0.7" fill="#6a2a22" opacity="0.22"/>',
-           f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 9.4)}" rx="2.2" ry="0.8" fill="#6a2a22" opacity="0.16"/>',
-           f'<ellipse cx="{f(sh * 0.5 - dk * 1.2)}" cy="-6.4" rx="3.6" ry="1.9" fill="#fff8ee" opacity="0.32"/>',
-           f'<ellipse cx="{f(-dk * 4.2 + sh * 0.3)}" cy="{f(ey + 2.6)}" rx="1.9" ry="1.1" fill="#fff8ee" opacity="0.3"/>',
-           f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 8.2)}" rx="1.1" ry="0.35" fill="#fff8ee" opacity="0.35"/>']
-    out.append(f'<g clip-path="{cf}"><g filter="{bl}">{"".join(mod)}</g></g>')
-    out.append(f'<path d="M{f(sh * 0.85 - dk * 0.45)},{f(ey + 1.2)} L{f(sh * 0.9 - dk * 0.3)},{f(ey + 3.6)}" stroke="#fff8ee" stroke-width="0.45" stroke-linecap="round" opacity="0.45"/>')
-    # brows
-    out.append(f'<path d="M{f(lx-2)},{f(ey-2.6)} Q{f(lx)},{f(ey-3.8)} {f(lx+2)},{f(ey-2.8)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
-    out.append(f'<path d="M{f(rx-2)},{f(ey-2.8)} Q{f(rx)},{f(ey-3.8)} {f(rx+2)},{f(ey-2.6)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
+    if child:
+        # no bone shows: light on the big forehead and the round near cheek,
+        # a faint shadow under the little nose and under the lower lip
+        mod = [f'<ellipse cx="{f(sh * 0.5 - dk * 1.2)}" cy="-5.4" rx="4.6" ry="2.8" fill="#fff8ee" opacity="0.34"/>',
+               f'<ellipse cx="{f(-dk * 4.3 + sh * 0.3)}" cy="{f(ey + 2.9)}" rx="2.2" ry="1.6" fill="#fff8ee" opacity="0.3"/>',
+               f'<ellipse cx="{f(dk * 5.6 + sh * 0.4)}" cy="{f(ey + 4.2)}" rx="1.6" ry="2.6" fill="#6a2a22" opacity="0.1"/>',
+               f'<ellipse cx="{f(sh * 0.9 + dk * 0.5)}" cy="{f(ey + 3.7)}" rx="1" ry="0.5" fill="#6a2a22" opacity="0.16"/>',
+               f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 6.9)}" rx="1.6" ry="0.6" fill="#6a2a22" opacity="0.12"/>']
+        out.append(f'<g clip-path="{cf}"><g filter="{bl}">{"".join(mod)}</g></g>')
+    else:
+        # modelling: sockets under the brows, a hollow under the far cheekbone,
+        # light on the brow, the near cheekbone and the bridge of the nose
+        mod = [f'<ellipse cx="{f(lx + 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
+               f'<ellipse cx="{f(rx - 0.2)}" cy="{f(ey - 0.9)}" rx="2.7" ry="1.9" fill="#7a3428" opacity="0.2"/>',
+               f'<ellipse cx="{f(dk * 5.4 + sh * 0.4)}" cy="{f(ey + 4.6)}" rx="1.7" ry="3.2" fill="#6a2a22" opacity="0.2"/>',
+               f'<ellipse cx="{f(sh * 0.9 + dk * 1.1)}" cy="{f(ey + 4.9 + nl)}" rx="1.3" ry="0.7" fill="#6a2a22" opacity="0.22"/>',
+               f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 9.4)}" rx="2.2" ry="0.8" fill="#6a2a22" opacity="0.16"/>',
+               f'<ellipse cx="{f(sh * 0.5 - dk * 1.2)}" cy="-6.4" rx="3.6" ry="1.9" fill="#fff8ee" opacity="0.32"/>',
+               f'<ellipse cx="{f(-dk * 4.2 + sh * 0.3)}" cy="{f(ey + 2.6)}" rx="1.9" ry="1.1" fill="#fff8ee" opacity="0.3"/>',
+               f'<ellipse cx="{f(sh * 0.75)}" cy="{f(ey + 8.2)}" rx="1.1" ry="0.35" fill="#fff8ee" opacity="0.35"/>']
+        if jaw == "square":
+            # the corners of a square jaw catch a little shadow
+            mod.append(f'<ellipse cx="{f(dk * 5.6 + sh * 0.3)}" cy="{f(ey + 8.4)}" rx="1.6" ry="1.2" fill="#6a2a22" opacity="0.16"/>')
+        out.append(f'<g clip-path="{cf}"><g filter="{bl}">{"".join(mod)}</g></g>')
+        out.append(f'<path d="M{f(sh * 0.85 - dk * 0.45)},{f(ey + 1.2)} L{f(sh * 0.9 - dk * 0.3)},{f(ey + 3.6 + nl)}" stroke="#fff8ee" stroke-width="0.45" stroke-linecap="round" opacity="0.45"/>')
+    # brows (a child's faint and thin, set high above the eyes)
+    if child:
+        out.append(f'<path d="M{f(lx-1.9)},{f(ey-3.0)} Q{f(lx)},{f(ey-4.0)} {f(lx+1.9)},{f(ey-3.2)} M{f(rx-1.9)},{f(ey-3.2)} Q{f(rx)},{f(ey-4.0)} {f(rx+1.9)},{f(ey-3.0)}" '
+                   f'fill="none" stroke="{line}" stroke-width="0.4" stroke-linecap="round" opacity="0.55"/>')
+    elif eye == "round" and eyes == "open":
+        # wide eyes under brows lifted a little: alert, or startled
+        out.append(f'<path d="M{f(lx-2)},{f(ey-2.9)} Q{f(lx)},{f(ey-4.3)} {f(lx+2)},{f(ey-3.2)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(rx-2)},{f(ey-3.2)} Q{f(rx)},{f(ey-4.3)} {f(rx+2)},{f(ey-2.9)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
+    else:
+        out.append(f'<path d="M{f(lx-2)},{f(ey-2.6)} Q{f(lx)},{f(ey-3.8)} {f(lx+2)},{f(ey-2.8)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(rx-2)},{f(ey-2.8)} Q{f(rx)},{f(ey-3.8)} {f(rx+2)},{f(ey-2.6)}" fill="none" stroke="{line}" stroke-width="0.55" stroke-linecap="round"/>')
     for exx in (lx, rx):
-        if eyes == "open":
+        if eyes == "open" and eye in ("round", "child"):
+            # rounder, more open eyes; a child's a little larger still
+            k = 1.15 if eye == "child" else 1.0
+            out.append(f'<path d="M{f(exx-1.85*k)},{f(ey)} Q{f(exx)},{f(ey-2.2*k)} {f(exx+1.85*k)},{f(ey)} Q{f(exx)},{f(ey+1.75*k)} {f(exx-1.85*k)},{f(ey)}Z" fill="#fbf6ee"/>')
+            out.append(f'<circle cx="{f(exx + sh*0.15)}" cy="{f(ey-0.15)}" r="{f(1.05*k*k)}" fill="#3a2a4a"/>')
+            out.append(f'<circle cx="{f(exx + sh*0.15 + 0.4*k)}" cy="{f(ey-0.55*k)}" r="{f(0.34*k)}" fill="#fff"/>')
+            out.append(f'<path d="M{f(exx-2.05*k)},{f(ey+0.05)} Q{f(exx)},{f(ey-2.5*k)} {f(exx+2.05*k)},{f(ey+0.05)}" fill="none" stroke="{INK}" stroke-width="{f(0.55 if eye == "child" else 0.6)}" stroke-linecap="round"/>')
+        elif eyes == "open" and eye == "heavy":
+            # the upper lid rests low over the iris: calm, half-lidded
+            out.append(f'<path d="M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey-1.6)} {f(exx+2)},{f(ey)} Q{f(exx)},{f(ey+1.2)} {f(exx-2)},{f(ey)}Z" fill="#fbf6ee"/>')
+            out.append(f'<circle cx="{f(exx + sh*0.15)}" cy="{f(ey-0.05)}" r="0.95" fill="#3a2a4a"/>')
+            out.append(f'<circle cx="{f(exx + sh*0.15 + 0.35)}" cy="{f(ey+0.05)}" r="0.26" fill="#fff"/>')
+            out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey-1.9)} {f(exx+2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey-0.75)} {f(exx-2.2)},{f(ey+0.1)}Z" fill="#e2b496"/>')
+            out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey-0.75)} {f(exx+2.2)},{f(ey+0.1)}" fill="none" stroke="{INK}" stroke-width="0.62" stroke-linecap="round"/>')
+            out.append(f'<path d="M{f(exx-1.9)},{f(ey-0.7)} Q{f(exx)},{f(ey-2.1)} {f(exx+1.9)},{f(ey-0.7)}" fill="none" stroke="{line}" stroke-width="0.3" stroke-linecap="round" opacity="0.55"/>')
+        elif eyes == "open":
             out.append(f'<path d="M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey-1.6)} {f(exx+2)},{f(ey)} Q{f(exx)},{f(ey+1.2)} {f(exx-2)},{f(ey)}Z" fill="#fbf6ee"/>')
             out.append(f'<circle cx="{f(exx + sh*0.15)}" cy="{f(ey-0.1)}" r="0.95" fill="#3a2a4a"/>')
             out.append(f'<circle cx="{f(exx + sh*0.15 + 0.35)}" cy="{f(ey-0.45)}" r="0.3" fill="#fff"/>')
@@ -642,16 +743,47 @@ def face(cx, cy, h, view="front", eyes="open", skin_fill=None, blush=True, line=
     # nose
     nx = sh * 0.9
     if view == "front":
-        out.append(f'<path d="M{f(nx-0.3)},{f(ey+0.8)} Q{f(nx+0.5)},{f(ey+3.6)} {f(nx+0.9)},{f(ey+4.3)} Q{f(nx)},{f(ey+5.0)} {f(nx-1.0)},{f(ey+4.5)}" fill="none" stroke="{line}" stroke-width="0.45" stroke-linecap="round" opacity="0.85"/>')
+        # from the bridge down one side to the tip, then under it to the nostril
+        p = {"straight": ((-0.3, 0.8), (0.5, 3.6), (0.9, 4.3), (0, 5.0), (-1.0, 4.5)),
+             "short": ((-0.1, 1.7), (0.5, 3.3), (0.8, 3.8), (0, 4.4), (-0.9, 4.0)),
+             "long": ((-0.3, 0.8), (0.6, 4.3), (1.0, 5.0), (0, 5.7), (-1.1, 5.1)),
+             "hooked": ((-0.3, 0.8), (0.9, 2.9), (1.0, 4.8), (0.1, 5.4), (-1.0, 4.8)),
+             "child": ((0.9, 2.5), (1.1, 3.3), (0.5, 3.5), (0, 3.6), (-0.5, 3.4))}[nose]
     else:
         sgn = -1 if view == "left" else 1
+        p = {"short": ((0, 1.7), (sgn * 1.1, 3.1), (sgn * 1.1, 3.9), (sgn * 0.5, 4.4), (-sgn * 0.4, 4.1)),
+             "long": ((0, 0.8), (sgn * 1.0, 3.2), (sgn * 1.6, 5.0), (sgn * 0.7, 5.7), (-sgn * 0.4, 5.2)),
+             "hooked": ((0, 0.8), (sgn * 1.75, 2.3), (sgn * 1.5, 4.75), (sgn * 0.8, 5.3), (-sgn * 0.4, 4.85)),
+             "child": ((sgn * 0.5, 2.1), (sgn * 1.3, 3.2), (sgn * 0.5, 3.5), (0, 3.6), (-sgn * 0.3, 3.3))}.get(nose)
+    if nose == "straight" and view != "front":
         out.append(f'<path d="M{f(nx)},{f(ey+0.8)} L{f(nx+sgn*1.4)},{f(ey+4.2)} Q{f(nx+sgn*0.6)},{f(ey+4.9)} {f(nx-sgn*0.4)},{f(ey+4.6)}" fill="none" stroke="{line}" stroke-width="0.45" stroke-linecap="round" opacity="0.85"/>')
+    else:
+        nw, no = ("0.4", "0.6") if child else ("0.45", "0.85")
+        out.append(f'<path d="M{f(nx+p[0][0])},{f(ey+p[0][1])} Q{f(nx+p[1][0])},{f(ey+p[1][1])} {f(nx+p[2][0])},{f(ey+p[2][1])} Q{f(nx+p[3][0])},{f(ey+p[3][1])} {f(nx+p[4][0])},{f(ey+p[4][1])}" fill="none" stroke="{line}" stroke-width="{nw}" stroke-linecap="round" opacity="{no}"/>')
+    if child:
+        # the light on the tip of a button nose
+        out.append(f'<circle cx="{f(nx - dk * 0.2)}" cy="{f(ey + 2.9)}" r="0.45" fill="#fff8ee" opacity="0.55"/>')
     # mouth
-    my = ey + 7.2
+    my = ey + (5.6 if child else 7.2)
     mx = sh * 0.75
-    out.append(f'<path d="M{f(mx-2)},{f(my)} Q{f(mx-0.8)},{f(my-0.9)} {f(mx)},{f(my-0.4)} Q{f(mx+0.8)},{f(my-0.9)} {f(mx+2)},{f(my)} Q{f(mx)},{f(my+1.6)} {f(mx-2)},{f(my)}Z" fill="{lips}"/>')
-    out.append(f'<path d="M{f(mx-2)},{f(my)} Q{f(mx)},{f(my+0.35)} {f(mx+2)},{f(my)}" fill="none" stroke="#6a2a30" stroke-width="0.35"/>')
-    if blush:
+    w, u, lo = 2 * mouth, full, 1.6 * full
+    if child:
+        # a small soft mouth, pink rather than red, the corners turned up
+        if lips == "#b8525a":
+            lips = "#d4767c"
+        c = my - 0.3
+        out.append(f'<path d="M{f(mx-w)},{f(c)} Q{f(mx-0.4*w)},{f(my-0.8*u)} {f(mx)},{f(my-0.4*u)} Q{f(mx+0.4*w)},{f(my-0.8*u)} {f(mx+w)},{f(c)} Q{f(mx)},{f(my+lo)} {f(mx-w)},{f(c)}Z" fill="{lips}"/>')
+        out.append(f'<path d="M{f(mx-w-0.2)},{f(c-0.15)} Q{f(mx)},{f(my+0.55)} {f(mx+w+0.2)},{f(c-0.15)}" fill="none" stroke="#8a3a40" stroke-width="0.32" stroke-linecap="round"/>')
+    else:
+        out.append(f'<path d="M{f(mx-w)},{f(my)} Q{f(mx-0.4*w)},{f(my-0.9*u)} {f(mx)},{f(my-0.4*u)} Q{f(mx+0.4*w)},{f(my-0.9*u)} {f(mx+w)},{f(my)} Q{f(mx)},{f(my+lo)} {f(mx-w)},{f(my)}Z" fill="{lips}"/>')
+        out.append(f'<path d="M{f(mx-w)},{f(my)} Q{f(mx)},{f(my+0.35*u)} {f(mx+w)},{f(my)}" fill="none" stroke="#6a2a30" stroke-width="0.35"/>')
+    if full > 1.05 and not child:
+        # light on a full lower lip
+        out.append(f'<ellipse cx="{f(mx - 0.3)}" cy="{f(my + 0.55 * lo)}" rx="{f(0.5 * w)}" ry="0.28" fill="#fff0ee" opacity="0.35"/>')
+    if child:
+        out.append(f'<ellipse cx="{f(lx-0.4)}" cy="{f(ey+3.2)}" rx="2.3" ry="1.5" fill="#ef8a86" opacity="0.34"/>')
+        out.append(f'<ellipse cx="{f(rx+0.4)}" cy="{f(ey+3.2)}" rx="2.3" ry="1.5" fill="#ef8a86" opacity="0.34"/>')
+    elif blush:
         out.append(f'<ellipse cx="{f(lx-0.5)}" cy="{f(ey+4)}" rx="2" ry="1.3" fill="#e88a8a" opacity="0.28"/>')
         out.append(f'<ellipse cx="{f(rx+0.5)}" cy="{f(ey+4)}" rx="2" ry="1.3" fill="#e88a8a" opacity="0.28"/>')
     out.append("</g>")
@@ -714,6 +846,18 @@ def hair_front(cx, cy, h, style="part", color=HAIR_DARK, view="front"):
         strands += (f'<g clip-path="{cl}"><ellipse cx="-3.6" cy="-8.6" rx="3" ry="1.6" fill="{_lighten(color, 0.65)}" opacity="0.5" filter="{blur(0.6)}"/>'
                     f'<ellipse cx="5.6" cy="-4" rx="1.6" ry="3.6" fill="{_darken(color, 0.45)}" opacity="0.45" filter="{blur(0.6)}"/></g>'
                     f'<path d="M{f(sh-0.6)},-9.6 C-3.4,-9.4 -5.6,-7 -6.6,-3.6 M{f(sh-1.6)},-8.6 C-4.4,-7.6 -5.8,-5.4 -6.2,-3" fill="none" stroke="{_lighten(color, 0.75)}" stroke-width="0.3" stroke-linecap="round" opacity="0.8"/>')
+    elif style == "soft":
+        # a small child's short soft hair: a light cap of wisps curling over
+        # a high round forehead, down to the ears at the sides
+        d = ("M-8,1.6 C-8.8,-6 -5,-11.6 0,-11.6 C5,-11.6 8.8,-6 8,1.6 C7.6,-0.4 7.2,-2 6.4,-3 "
+             "Q6.2,-4.4 4.9,-4.3 Q4,-5.6 2.6,-5.2 Q1.4,-6.3 0,-5.6 Q-1.4,-6.3 -2.6,-5.2 Q-4,-5.6 -4.9,-4.3 "
+             "Q-6.2,-4.4 -6.4,-3 C-7.2,-2 -7.6,-0.4 -8,1.6Z")
+        cl = clip(f'<path d="{d}"/>')
+        strands = (f'<g clip-path="{cl}"><ellipse cx="-2.6" cy="-9" rx="3.6" ry="2" fill="{_lighten(color, 0.6)}" opacity="0.55" filter="{blur(0.7)}"/>'
+                   f'<ellipse cx="6" cy="-3" rx="1.8" ry="3.4" fill="{_darken(color, 0.5)}" opacity="0.4" filter="{blur(0.6)}"/></g>'
+                   f'<path d="M-1,-10.6 C-3.6,-10 -5.6,-8 -6.4,-5 M1.6,-10.4 C3.8,-9.6 5.6,-7.8 6.2,-5.4 M-0.6,-8.6 C-1.8,-7.8 -2.4,-6.6 -2.4,-5.6 '
+                   f'M1.2,-8.4 C2.4,-7.6 3,-6.6 3,-5.6" fill="none" stroke="{_lighten(color, 0.7)}" stroke-width="0.3" stroke-linecap="round" opacity="0.75"/>'
+                   f'<path d="M{f(sh)},-11.6 c-0.6,-1 0.2,-1.8 1.2,-1.4" fill="none" stroke="{color}" stroke-width="0.6" stroke-linecap="round"/>')
     elif style == "fringe":
         d = "M-7.6,-2 C-8,-9 -4,-11 0,-11 C4,-11 8,-9 7.6,-2 C6,-5.5 3,-6 0,-6.2 C-3,-6 -6,-5.5 -7.6,-2Z"
         strands = ""
@@ -1129,9 +1273,10 @@ def _wing(sg, s, col):
     return "".join(out)
 
 
-def creature(x, y, kind, flip=1, s=1.0):
-    """One of the four winged living creatures, reading on a lit cloud.
-    (x, y) is the centre of the head; s scales the whole figure."""
+def creature(x, y, kind, flip=1, s=1.0, reading=True):
+    """One of the four winged living creatures on a lit cloud, reading a book
+    unless `reading` is False. (x, y) is the centre of the head; s scales the
+    whole figure."""
     out = []
     cl_tones = ("#fff1f4", "#b7a3d6", "#4f4584")
     out.append(glow(x, y - 2 * s, 30 * s, GOLD_LIGHT, 0.28))
@@ -1204,7 +1349,8 @@ def creature(x, y, kind, flip=1, s=1.0):
     g.append("</g>")
     out.append("".join(g))
     out.append(cloud(x - 30 * s, y + 21 * s, 60 * s, 8 * s, cl_tones, GOLD, 1, 3 + len(kind), light="#fff6e8", glow_=0.45))
-    out.append(book(x, y + 19 * s, 1.05 * s))
+    if reading:
+        out.append(book(x, y + 19 * s, 1.05 * s))
     return "".join(out)
 
 
@@ -1793,7 +1939,7 @@ def _local(origin, u, x, y):
     return (origin[0] + r[0] * x + u[0] * y, origin[1] + r[1] * x + u[1] * y)
 
 
-def _closed(points):
+def closed_path(points):
     """Smooth closed path through the points."""
     n = len(points)
     ext = [points[-1]] + list(points) + [points[0], points[1]]
@@ -1832,7 +1978,7 @@ def torso_frame(N, P, sw, ww=None, hw=None, female=False, turn=0.0):
     bottom = _local(N, u, c, L * (1.2 if female else 1.17))
     neck_dip = _local(N, u, c, L * 0.02)
     pts_ = right + [bottom] + left[::-1] + [neck_dip]
-    d = _closed(pts_)
+    d = closed_path(pts_)
     j = {
         "sr": _local(N, u, c + sw * 0.8 * kr, 0.12 * L), "sl": _local(N, u, c - sw * 0.8 * kl, 0.12 * L),
         "hr": _local(N, u, c + hw * 0.52 * kr, 1.0 * L), "hl": _local(N, u, c - hw * 0.52 * kl, 1.0 * L),

@@ -120,7 +120,7 @@ def magician():
     # head
     out.append(neck_shaped((hx, hy), hh, (140, 110), 7.2))
     out.append(hair_back(hx, hy, hh, "short", HAIR_DARK))
-    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(face(hx, hy, hh, "front", "open", jaw="narrow", eye="round", mouth=0.95))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
     # white fillet
     out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="#fbf6ea" stroke-width="1.8"/>')

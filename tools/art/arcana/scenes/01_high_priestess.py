@@ -98,7 +98,7 @@ def priestess():
     # head, veil and the moon crown
     out.append(hair_back(hx, hy, hh, "long", HAIR_DARK, 0.6))
     out.append(neck_shaped((hx, hy), hh, (140, 128), 6.2))
-    out.append(face(hx, hy, hh, "front", "down"))
+    out.append(face(hx, hy, hh, "front", "open", jaw="narrow", eye="heavy", mouth=0.9))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
     out.append(shape(f"M{hx-10},{hy-6} C{hx-10},{hy-15} {hx+10},{hy-15} {hx+10},{hy-6} C{hx+6},{hy-11} {hx-6},{hy-11} {hx-10},{hy-6}Z", "#eef3ff", "#9fb4d8", 0.4))
     cy = hy - 19

@@ -94,7 +94,7 @@ def empress():
                    cuff=GOLD, hand_pose="open", hand_s=1.42, hand_bend=-35))
     # head
     out.append(neck_shaped((hx, hy), hh, (131, 121), 6))
-    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(face(hx, hy, hh, "front", "open", jaw="broad", nose="short", mouth=1.05, full=1.3))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
     # myrtle wreath
     for i in range(9):

@@ -196,7 +196,7 @@ def emperor():
     out.append(neck_shaped((hx, hy), hh, N, 7.4, light=light))
     # the head turned a little toward the ankh, stern, tipped by a degree or two
     out.append(f'<g transform="rotate(-3 {N[0]} {N[1]})">')
-    out.append(face(hx, hy, hh, "front", "open", blush=False, turn=-0.7, age=1.0, brow="#e8e4ee"))
+    out.append(face(hx, hy, hh, "front", "open", blush=False, turn=-0.7, age=1.0, brow="#e8e4ee", jaw="square", nose="hooked"))
     out.append(beard(hx, hy, hh, HAIR_WHITE, 1.7))
     out.append(hair_front(hx, hy, hh, "cap", HAIR_WHITE))
     out.append(f'<path d="M131,104 C128,112 128,120 130,126 L133,118 Z" fill="{HAIR_WHITE}"/><path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="{HAIR_WHITE}"/>')

@@ -84,7 +84,7 @@ def hierophant():
     out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip"))
     # head
     out.append(neck_shaped((hx, hy), hh, (140, 124), 6.6))
-    out.append(face(hx, hy, hh, "front", "open", age=0.7))
+    out.append(face(hx, hy, hh, "front", "open", age=0.9, jaw="broad", nose="long", eye="heavy", mouth=1.05))
     out.append(hair_front(hx, hy, hh, "cap", "#8a7a6a"))
     out.append(glow(hx, hy - 18, 24, GOLD_LIGHT, 0.5))
     out.append(tiara(hx, hy - 4))

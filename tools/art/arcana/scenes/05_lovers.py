@@ -47,7 +47,7 @@ def angel():
     out.append(f'<path d="M132,86 C128,76 134,70 132,62 C138,68 140,62 140,56 C144,64 148,66 148,62 C150,70 152,76 148,86Z" fill="{linear([(0, "#ffe27a"), (1, "#e8522c")])}" filter="{glow_filter(1.5, 0.8)}"/>')
     out.append(hair_back(hx, hy, hh, "bob", "#e07a2a"))
     out.append(neck_shaped((hx, hy), hh, (140, 107), 5.6, light=light))
-    out.append(face(hx, hy, hh, "front", "down"))
+    out.append(face(hx, hy, hh, "front", "down", jaw="narrow", nose="short"))
     out.append(hair_front(hx, hy, hh, "part", "#e8862e"))
     return "".join(out)
 

@@ -100,7 +100,7 @@ def charioteer():
     # head with the star crown
     out.append(neck_shaped((hx, hy), hh, N, 6.2, light=light))
     out.append(hair_back(hx, hy, hh, "short", HAIR_BROWN))
-    out.append(face(hx, hy, hh, "front", "open"))
+    out.append(face(hx, hy, hh, "front", "open", jaw="square", mouth=0.95))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BROWN))
     out.append(crown(hx, hy - 6, 16, 5, 3, jewel=ICE))
     out.append(glow(hx, hy - 14, 16, GOLD_LIGHT, 0.7))

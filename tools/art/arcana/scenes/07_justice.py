@@ -1,233 +1,537 @@
 """VIII. Justice: a crowned judge seated on a stone throne between two pillars
 and a violet veil; her right hand grips the sword's hilt below the guard and
-holds it upright, her left holds the scales by their ring."""
+holds it upright, her left holds the scales by their ring.  The light comes
+from the upper left: the left pillar is lit, the right one stands in shade
+behind a curtain gathered to it, and the throne, turned a little toward the
+light, throws its shadow to the right."""
 import math
 
 from lib import *
 
-HX, HY, HH = 143, 98, 21
-N = (140, 117)
-P = (140, 166)
+HX, HY, HH = 140, 88, 23
+N = (140, 108)
+P = (140, 153)
+SW = 17.5
 LIGHT = (-0.6, -0.8)
 # the sword arm lifts its shoulder: the chest and mantle tip about the waist
-SHOULDER_TILT = 4.0
+SHOULDER_TILT = 3.0
+RED = "#b8363f"
+SKIRT_DARK = "#2a0410"
+SKIRT_LIT = "#ffc8b8"
 
 
 def tip(p):
     a = math.radians(SHOULDER_TILT)
-    dx, dy = p[0] - 140, p[1] - 160
-    return (140 + dx * math.cos(a) - dy * math.sin(a), 160 + dx * math.sin(a) + dy * math.cos(a))
-RED = None
+    dx, dy = p[0] - 140, p[1] - 150
+    return (140 + dx * math.cos(a) - dy * math.sin(a), 150 + dx * math.sin(a) + dy * math.cos(a))
 
 
-def pillar(x, w):
-    body = linear([(0, "#4a4668"), (0.35, "#a09bbb"), (0.6, "#77729a"), (1, "#34304e")], 0, 0, 1, 0)
-    pd = f"M{x},56 L{x+w},56 L{x+w},276 L{x},276Z"
-    out = [f'<rect x="{x}" y="56" width="{w}" height="220" fill="{body}" stroke="{GOLD_DARK}" stroke-width="0.5"/>']
-    out.append(texture(pd, int(x), x, 56, x + w, 276, 80, "#ffffff", "#000", 0.15))
-    out.append(rim_light(pd, "#ffe0a0", "right" if x < 140 else "left", 3, 0.7))
+def soft(d, color, width, opacity, sd, cp=None):
+    """A blurred stroke (a valley of shadow or a ridge of light), clipped."""
+    s = f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linecap="round" opacity="{f(opacity)}" filter="{blur_u(sd)}"/>'
+    return f'<g clip-path="{cp}">{s}</g>' if cp else s
+
+
+# --- the hall ------------------------------------------------------------------
+
+def pillar(x, w, lit):
+    """A column with a gilt capital and base; `lit` turns its face to the
+    light, otherwise only a thin edge catches it."""
+    if lit:
+        body = linear([(0, "#d6d0ea"), (0.3, "#a9a3c6"), (0.7, "#6e6892"), (1, "#3a3656")], 0, 0, 1, 0)
+    else:
+        body = linear([(0, "#6a6690"), (0.12, "#3e3a5e"), (0.6, "#25223c"), (1, "#15132a")], 0, 0, 1, 0)
+    pd = f"M{x},56 L{x+w},56 L{x+w},262 L{x},262Z"
+    out = [shape(pd, body, GOLD_DARK, 0.5)]
+    out.append(texture(pd, int(x), x, 56, x + w, 262, 70, "#ffffff", "#000", 0.12))
     for k in range(1, 4):
-        out.append(f'<rect x="{f(x + k*w/4 - 0.3)}" y="60" width="0.6" height="212" fill="#000" opacity="0.2"/>')
-    out.append(shape(f"M{x-5},56 L{x+w+5},56 L{x+w+2},48 L{x-2},48Z", gold_v(), GOLD_DEEP, 0.5))
-    out.append(f'<circle cx="{x+w/2}" cy="44" r="4" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    out.append(shape(f"M{x-4},276 L{x+w+4},276 L{x+w+6},284 L{x-6},284Z", gold_v(), GOLD_DEEP, 0.5))
+        op = 0.18 if lit else 0.3
+        out.append(f'<rect x="{f(x + k*w/4 - 0.3)}" y="60" width="0.6" height="198" fill="#000" opacity="{op}"/>')
+        if lit:
+            out.append(f'<rect x="{f(x + k*w/4 - 1.4)}" y="60" width="0.6" height="198" fill="#fff" opacity="0.18"/>')
+    cap = gold_v() if lit else linear([(0, "#b08a48"), (1, "#5e4318")])
+    out.append(shape(f"M{x-5},56 L{x+w+5},56 L{x+w+2},48 L{x-2},48Z", cap, GOLD_DEEP, 0.5))
+    out.append(f'<circle cx="{x+w/2}" cy="44" r="4" fill="{cap}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(shape(f"M{x-4},262 L{x+w+4},262 L{x+w+6},270 L{x-6},270Z", cap, GOLD_DEEP, 0.5))
+    if lit:
+        out.append(f'<circle cx="{x+w/2 - 1.3}" cy="42.7" r="1.1" fill="#fff6d8" opacity="0.8"/>')
+    return "".join(out)
+
+
+def curtain():
+    """A wine-dark curtain hung from the lintel, swept to the right and
+    gathered to the right pillar by a gilt cord, then falling to the floor
+    in a narrow bunch of folds."""
+    out = []
+    cg = linear([(0, "#a8487c"), (0.4, "#6c2658"), (1, "#2a0c2e")], 0, 0, 1, 0)
+    swag = ("M148,57 L226,57 L226,262 L204,262 C205,230 206,190 208,150 C209,124 211,104 215,94 "
+            "C198,88 180,78 166,70 C158,65 152,61 148,57Z")
+    out.append(shape(swag, cg, "#1a0818", 0.4))
+    cp = clip(f'<path d="{swag}"/>')
+    # folds radiating from the cord up to the rail
+    for x0, op in ((162, 0.5), (178, 0.55), (194, 0.5), (210, 0.45)):
+        out.append(soft(f"M{x0},58 C{x0 + 4},72 {212 + (x0 - 186) * 0.1},84 220,93", "#0e0410", 3, op, 1.3, cp))
+        out.append(soft(f"M{x0 + 4},58 C{x0 + 8},72 {214 + (x0 - 186) * 0.1},83 221,92", "#d88ab8", 0.9, 0.26, 0.5, cp))
+    # and hanging from it to the floor
+    for x0, x1, op in ((212, 208, 0.55), (218, 215, 0.5), (223, 222, 0.45)):
+        out.append(soft(f"M{x0},98 C{x0 - 1},150 {x1},210 {x1},262", "#0e0410", 2.4, op, 1.1, cp))
+        out.append(soft(f"M{x0 - 2.4},100 C{x0 - 3.4},150 {x1 - 2.4},210 {x1 - 2.4},262", "#d88ab8", 0.8, 0.3, 0.5, cp))
+    # the lit lower edge of the swag
+    out.append(f'<path d="M150,61 C155,65 160,67 166,70 C180,78 198,88 215,94" fill="none" stroke="#e6a0c8" stroke-width="1" opacity="0.5"/>')
+    out.append(f'<path d="M215,94 C211,104 209,124 208,150 C206,190 205,230 204,262" fill="none" stroke="#e6a0c8" stroke-width="0.8" opacity="0.35"/>')
+    out.append(f'<path d="{swag}" fill="{linear([(0, "#000", 0), (0.5, "#000", 0.1), (1, "#000", 0.45)], 0, 0, 1, 0)}"/>')
+    return "".join(out)
+
+
+def curtain_tie():
+    """The gilt cord that holds the curtain to the right pillar, and its tassel
+    hanging on the pillar's shaded face."""
+    out = [f'<path d="M213,92 C218,97 229,98 238,94" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.8"/>'
+           f'<path d="M213,92 C218,97 229,98 238,94" fill="none" stroke="{GOLD}" stroke-width="1.5"/>'
+           f'<path d="M214,91.6 C218,95.6 224,96.6 228,96" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.8"/>']
+    out.append(f'<path d="M236,95 C236,99 235.6,102 235,105" fill="none" stroke="{GOLD_DARK}" stroke-width="0.9"/>')
+    out.append(shape("M235,104 C233,107 232.4,110 232,113 L238,113 C237.6,110 237,107 235,104Z", linear([(0, "#e6bd62"), (1, "#7a5a24")]), GOLD_DEEP, 0.35))
+    out.append(f'<circle cx="235" cy="104" r="1.6" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
     return "".join(out)
 
 
 def throne():
+    """A stone throne turned a little toward the light: its right side shows as
+    a narrow shadowed face; a seat, two arms and a footstool."""
     out = []
-    stone = linear([(0, "#9a94ba"), (0.5, "#5e5884"), (1, "#2a2644")], 0, 0, 1, 0)
-    th = "M98,150 L98,84 C98,72 108,66 118,66 L162,66 C172,66 182,72 182,84 L182,150 L186,272 L94,272Z"
-    out.append(shape(th, stone, GOLD_DARK, 0.6))
-    out.append(texture(th, 73, 94, 66, 186, 272, 110, "#ffffff", "#000", 0.14))
-    out.append(f'<path d="M106,86 C106,78 112,74 120,74 L160,74 C168,74 174,78 174,86 L174,150 L106,150Z" fill="#241f3e" opacity="0.45"/>')
-    out.append(rim_light(th, "#ffe0b0", "top", 3, 0.8))
-    for fx_ in (100, 180):
-        out.append(f'<circle cx="{fx_}" cy="70" r="4.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-        out.append(glow(fx_, 70, 9, GOLD_LIGHT, 0.4))
-    # the arms of the throne
-    for x0, x1 in ((92, 110), (170, 188)):
-        out.append(shape(f"M{x0},160 L{x1},160 L{x1},272 L{x0},272Z", stone, GOLD_DARK, 0.5))
-        out.append(shape(f"M{x0 - 2},156 L{x1 + 2},156 L{x1 + 2},162 L{x0 - 2},162Z", gold_v(), GOLD_DEEP, 0.4))
-        out.append(texture(f"M{x0},162 L{x1},162 L{x1},272 L{x0},272Z", x0, x0, 162, x1, 272, 40, "#ffffff", "#000", 0.14))
+    stone = linear([(0, "#aaa4c8"), (0.45, "#6e6892"), (1, "#3a3458")], 0, 0, 1, 0)
+    side = linear([(0, "#2e2a48"), (1, "#1a1830")], 0, 0, 1, 0)
+    # the back, with its side face on the right
+    out.append(shape("M178,70 C179,63 184,59 190,60.5 L191,150 L178,150Z", side, GOLD_DEEP, 0.5))
+    back = "M101,150 L101,72 C101,62 110,56 120,56 L160,56 C170,56 178,62 178,72 L178,150Z"
+    out.append(shape(back, stone, GOLD_DARK, 0.6))
+    out.append(texture(back, 73, 101, 56, 178, 150, 70, "#ffffff", "#000", 0.12))
+    panel = "M108,150 L108,78 C108,70 114,65 122,65 L158,65 C166,65 171,70 171,78 L171,150Z"
+    out.append(f'<path d="{panel}" fill="{linear([(0, "#3a3460"), (1, "#1e1a36")], 0, 0, 1, 0)}"/>')
+    out.append(f'<path d="{panel}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6" opacity="0.8"/>')
+    out.append(rim_light(back, "#ffe6b8", "left", 3, 0.75))
+    out.append(rim_light(back, "#ffe6b8", "top", 2.4, 0.6))
+    # a sun-disc of gold at the head of the back
+    out.append(f'<circle cx="140" cy="60.5" r="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    for fx_, k in ((103, 1.0), (177, 0.55)):
+        out.append(f'<circle cx="{fx_}" cy="62" r="4" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+        out.append(f'<circle cx="{fx_ - 1.2}" cy="60.8" r="1.1" fill="#fff6d8" opacity="{f(0.85 * k)}"/>')
+    out.append(glow(103, 62, 9, GOLD_LIGHT, 0.45))
+    # the seat slab across, under her
+    out.append(shape("M100,147 L180,147 L184,151 L184,158 L100,158Z", linear([(0, "#8c86ac"), (1, "#3e3a5c")]), GOLD_DARK, 0.5))
+    out.append(f'<rect x="100" y="147" width="80" height="1.4" fill="#fff0d0" opacity="0.5"/>')
+    # below the seat the throne's front in shadow
+    out.append(shape("M100,158 L184,158 L184,221 L100,221Z", linear([(0, "#3e3a5e"), (1, "#1c1a30")], 0, 0, 1, 0), GOLD_DEEP, 0.5))
+    # the arms: a rolled rest on a post at each side, the left in the light,
+    # the right turned away and showing its shadowed side face
+    for x0, x1, lit in ((84, 104, True), (176, 196, False)):
+        post = linear([(0, "#aaa4c8"), (0.5, "#77719a"), (1, "#3e3a5c")], 0, 0, 1, 0) if lit else \
+            linear([(0, "#6e6892"), (0.5, "#48436a"), (1, "#24203c")], 0, 0, 1, 0)
+        pd = f"M{x0 + 2},140 L{x1 - 2},140 L{x1 - 1},221 L{x0 + 1},221Z"
+        out.append(shape(pd, post, GOLD_DARK, 0.5))
+        out.append(texture(pd, x0, x0, 140, x1, 221, 30, "#ffffff", "#000", 0.12))
+        out.append(f'<path d="M{x0 + 4},150 L{x1 - 4},150 L{x1 - 4},212 L{x0 + 4},212Z" fill="none" stroke="{GOLD_DARK if lit else GOLD_DEEP}" stroke-width="0.6" opacity="0.8"/>')
+        if not lit:
+            out.append(shape(f"M{x1 - 1},140 L{x1 + 5},138 L{x1 + 5},219 L{x1 - 1},221Z", side, GOLD_DEEP, 0.4))
+        # the rolled rest seen end-on, with a gilt boss
+        roll = linear([(0, "#d8d2ec"), (0.5, "#9892ba"), (1, "#4e4870")]) if lit else linear([(0, "#8a84ac"), (0.5, "#5a5480"), (1, "#2a2644")])
+        out.append(shape(f"M{x0},135 C{x0},131.6 {x0 + 3},130 {x0 + 6},130 L{x1 - 6},130 C{x1 - 3},130 {x1},131.6 {x1},135 L{x1},139 C{x1},141.6 {x1 - 3},143 {x1 - 6},143 L{x0 + 6},143 C{x0 + 3},143 {x0},141.6 {x0},139Z", roll, GOLD_DEEP, 0.5))
+        cx_ = (x0 + x1) / 2
+        out.append(f'<circle cx="{cx_}" cy="136.5" r="3.2" fill="{gold_v() if lit else GOLD_DARK}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+        if lit:
+            out.append(f'<circle cx="{cx_ - 1}" cy="135.5" r="0.9" fill="#fff6d8" opacity="0.85"/>')
+            out.append(rim_light(pd, "#fff0d0", "left", 2.2, 0.55))
+    # the footstool
+    fs = "M106,219 L176,219 L180,223 L180,230 L102,230 L102,223Z"
+    out.append(shape(fs, linear([(0, "#9c96bc"), (0.36, "#9c96bc"), (0.37, "#4a4468"), (1, "#2a2644")]), GOLD_DARK, 0.5))
+    out.append(f'<path d="M102,223 L180,223" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append(f'<rect x="106" y="219" width="70" height="1" fill="#fff0d0" opacity="0.45"/>')
     return "".join(out)
 
 
-def sword():
+# --- what she holds --------------------------------------------------------------
+
+def sword(gx, guard_y):
     """The blade standing up out of her fist, the guard just above it, the
     grip in the fist and the pommel below."""
-    gx = SWORD_X
-    out = [glow(gx, 80, 44, ICE, 0.35)]
-    out.append(light_beams(gx, 44, 12, 60, "#eaf4ff", 0.3, seed=7, width=(2, 5)))
+    out = [glow(gx, 70, 40, ICE, 0.3)]
+    out.append(light_beams(gx, 38, 12, 50, "#eaf4ff", 0.26, seed=7, width=(2, 5)))
     blade = linear([(0, "#ffffff"), (0.5, "#c8d2e8"), (1, "#7a84a4")], 0, 0, 1, 0)
-    top = 56
-    out.append(shape(f"M{gx - 2.3},{GUARD_Y - 1.5} L{gx - 2.3},{top + 9} L{gx},{top} L{gx + 2.3},{top + 9} L{gx + 2.3},{GUARD_Y - 1.5}Z", blade, "#4a5070", 0.4))
-    out.append(f'<rect x="{gx - 0.25}" y="{top + 9}" width="0.5" height="{GUARD_Y - top - 12}" fill="#5a6488" opacity="0.6"/>')
+    top = 38
+    out.append(shape(f"M{f(gx - 2.3)},{f(guard_y - 1.5)} L{f(gx - 2.3)},{top + 9} L{f(gx)},{top} L{f(gx + 2.3)},{top + 9} L{f(gx + 2.3)},{f(guard_y - 1.5)}Z", blade, "#4a5070", 0.4))
+    out.append(f'<rect x="{f(gx - 0.25)}" y="{top + 9}" width="0.5" height="{f(guard_y - top - 12)}" fill="#5a6488" opacity="0.6"/>')
     out.append(bloom(sparkle(gx, top + 1, 7, "#ffffff"), 1.4, 0.9))
     # the grip, bound in red leather, and the pommel
-    out.append(shape(f"M{gx - 1.5},{GUARD_Y} L{gx + 1.5},{GUARD_Y} L{gx + 1.5},{GUARD_Y + 14} L{gx - 1.5},{GUARD_Y + 14}Z", "#6a2030", GOLD_DEEP, 0.3))
-    out.append(f'<circle cx="{gx}" cy="{GUARD_Y + 16}" r="2.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    out.append(f'<circle cx="{gx - 0.7}" cy="{GUARD_Y + 15.3}" r="0.7" fill="#fff6d8"/>')
-    # the guard, a bar with curled ends
-    out.append(shape(f"M{gx - 10},{GUARD_Y - 2.2} C{gx - 4},{GUARD_Y - 1.2} {gx + 4},{GUARD_Y - 1.2} {gx + 10},{GUARD_Y - 2.2} "
-                     f"C{gx + 11.5},{GUARD_Y - 1} {gx + 11},{GUARD_Y + 1} {gx + 9.6},{GUARD_Y + 0.8} C{gx + 4},{GUARD_Y + 1.4} {gx - 4},{GUARD_Y + 1.4} {gx - 9.6},{GUARD_Y + 0.8} "
-                     f"C{gx - 11},{GUARD_Y + 1} {gx - 11.5},{GUARD_Y - 1} {gx - 10},{GUARD_Y - 2.2}Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<circle cx="{gx}" cy="{GUARD_Y - 0.4}" r="1.3" fill="{RED}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(shape(f"M{f(gx - 1.6)},{f(guard_y)} L{f(gx + 1.6)},{f(guard_y)} L{f(gx + 1.6)},{f(guard_y + 15)} L{f(gx - 1.6)},{f(guard_y + 15)}Z", "#6a2030", GOLD_DEEP, 0.3))
+    out.append(f'<circle cx="{f(gx)}" cy="{f(guard_y + 17)}" r="2.7" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<circle cx="{f(gx - 0.7)}" cy="{f(guard_y + 16.3)}" r="0.7" fill="#fff6d8"/>')
+    g = guard_y
+    out.append(shape(f"M{f(gx - 10)},{f(g - 2.2)} C{f(gx - 4)},{f(g - 1.2)} {f(gx + 4)},{f(g - 1.2)} {f(gx + 10)},{f(g - 2.2)} "
+                     f"C{f(gx + 11.5)},{f(g - 1)} {f(gx + 11)},{f(g + 1)} {f(gx + 9.6)},{f(g + 0.8)} C{f(gx + 4)},{f(g + 1.4)} {f(gx - 4)},{f(g + 1.4)} {f(gx - 9.6)},{f(g + 0.8)} "
+                     f"C{f(gx - 11)},{f(g + 1)} {f(gx - 11.5)},{f(g - 1)} {f(gx - 10)},{f(g - 2.2)}Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<circle cx="{f(gx)}" cy="{f(g - 0.4)}" r="1.3" fill="{RED}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     return "".join(out)
 
 
 def scales(rx, ry):
-    """The scales hanging from the ring at (rx, ry) held in her fingers."""
+    """The scales hanging from the ring at (rx, ry): a short stem, the beam
+    and two level pans on their cords."""
     g = gold_v()
-    out = [glow(rx, ry + 24, 30, GOLD_LIGHT, 0.4)]
-    by = ry + 14
+    out = [glow(rx, ry + 26, 30, GOLD_LIGHT, 0.4)]
+    by = ry + 13
     out.append(f'<rect x="{f(rx - 0.8)}" y="{f(ry)}" width="1.6" height="{f(by - ry)}" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
-    out.append(shape(f"M{rx - 20},{by - 1} C{rx - 8},{by - 2.4} {rx + 8},{by - 2.4} {rx + 20},{by - 1} L{rx + 20},{by + 0.8} C{rx + 8},{by - 0.6} {rx - 8},{by - 0.6} {rx - 20},{by + 0.8}Z", g, GOLD_DEEP, 0.3))
-    out.append(f'<path d="M{rx - 1.2},{by + 1} L{rx},{by + 4.6} L{rx + 1.2},{by + 1}Z" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
-    for sx in (rx - 19, rx + 19):
-        out.append(f'<circle cx="{sx}" cy="{by}" r="1" fill="{GOLD_LIGHT}"/>')
-        out.append(f'<path d="M{sx},{by + 1} L{sx - 7},{by + 16} M{sx},{by + 1} L{sx + 7},{by + 16} M{sx},{by + 1} L{sx},{by + 15}" stroke="{GOLD_LIGHT}" stroke-width="0.45"/>')
-        out.append(shape(f"M{sx - 8.5},{by + 16} L{sx + 8.5},{by + 16} C{sx + 7},{by + 22} {sx - 7},{by + 22} {sx - 8.5},{by + 16}Z", g, GOLD_DEEP, 0.4))
-        out.append(f'<ellipse cx="{sx}" cy="{by + 16}" rx="8.5" ry="1.1" fill="{GOLD_DARK}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(shape(f"M{f(rx - 19)},{f(by - 1)} C{f(rx - 8)},{f(by - 2.4)} {f(rx + 8)},{f(by - 2.4)} {f(rx + 19)},{f(by - 1)} L{f(rx + 19)},{f(by + 0.8)} C{f(rx + 8)},{f(by - 0.6)} {f(rx - 8)},{f(by - 0.6)} {f(rx - 19)},{f(by + 0.8)}Z", g, GOLD_DEEP, 0.3))
+    out.append(f'<path d="M{f(rx - 1.2)},{f(by + 1)} L{f(rx)},{f(by + 4.6)} L{f(rx + 1.2)},{f(by + 1)}Z" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
+    for sx in (rx - 18, rx + 18):
+        out.append(f'<circle cx="{f(sx)}" cy="{f(by)}" r="1" fill="{GOLD_LIGHT}"/>')
+        out.append(f'<path d="M{f(sx)},{f(by + 1)} L{f(sx - 7)},{f(by + 15)} M{f(sx)},{f(by + 1)} L{f(sx + 7)},{f(by + 15)} M{f(sx)},{f(by + 1)} L{f(sx)},{f(by + 14)}" stroke="{GOLD_LIGHT}" stroke-width="0.45"/>')
+        out.append(shape(f"M{f(sx - 8.3)},{f(by + 15)} L{f(sx + 8.3)},{f(by + 15)} C{f(sx + 7)},{f(by + 21)} {f(sx - 7)},{f(by + 21)} {f(sx - 8.3)},{f(by + 15)}Z", g, GOLD_DEEP, 0.4))
+        out.append(f'<ellipse cx="{f(sx)}" cy="{f(by + 15)}" rx="8.3" ry="1.1" fill="{GOLD_DARK}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     return "".join(out)
 
 
-SWORD_X = 0.0
-GUARD_Y = 0.0
+# --- the judge ---------------------------------------------------------------------
+
+# the dress below the waist, one silhouette: from the hips out over the thighs
+# to the two knees (the left one a little nearer and lower), down the shins and
+# out to a hem that lifts over the shoes and breaks on the footstool at the sides
+HEM = ("M106.6,218.4 C109.6,217.6 112.6,218.2 115.6,217.4 C118.6,216.8 120.4,216.6 122.4,215.2 "
+       "C124.2,213.6 125.6,212.4 127.8,212.4 C130.6,212.4 131.8,215.2 134.4,216.2 "
+       "C137.6,217.2 141.6,216.8 145,215.8 C147.8,214.8 149.8,212.6 152.8,212.8 "
+       "C155.6,213 156.6,215.4 159.4,216.4 C162.6,217.4 165.6,216.6 168.4,217.4 C170.2,217.8 171.8,217.8 173.4,217.2")
+DRESS = ("M124.5,141 C120.4,146.6 115.2,152.4 112.4,157.4 C110.8,160.4 110.6,163.6 111.4,166.4 "
+         "C110.8,178 110,190 108.8,201 C108.2,207 107.4,213 106.6,218.4 "
+         + HEM[len("M106.6,218.4 "):] +
+         " C172.6,212 171.8,206 171.2,200 C170.2,189 169.4,176 168.8,164.6 "
+         "C169.6,161.8 169.2,158.6 167.8,156 C165.4,151.4 160.4,146.4 155.5,141Z")
+# the knees: where the cloth is pulled tightest, brightest and roundest
+KNEE_L = (120.6, 159.6)
+KNEE_R = (158.4, 157.6)
+
+
+def lower_body_shoes():
+    """The white shoes under the lifted hem and the shadow they throw on the stool."""
+    shoe = linear([(0, "#ffffff"), (0.55, "#e4e0ec"), (1, "#8a84a0")])
+    out = [f'<ellipse cx="140" cy="220.4" rx="34" ry="2.2" fill="#0a0818" opacity="0.6" filter="{blur_u(1)}"/>']
+    out.append(foot_shaped((127.6, 214.4), -1, 15, 0, 1, "shoe", shoe, "#5a5470", view="front"))
+    out.append(foot_shaped((152.8, 214.2), 1, 14.4, 0, 1, "shoe", shoe, "#5a5470", view="front"))
+    return "".join(out)
+
+
+def lower_body():
+    """Seated: the red dress drawn over the thighs and the two knees, slung
+    in a shallow dip between them and falling from each knee to the feet in
+    long folds of different widths; lit from the upper left."""
+    out = []
+    sk = linear([(0, "#c43e4a"), (0.35, "#a42e3c"), (0.75, "#701826"), (1, "#4a0e1a")], 0, 0, 1, 0)
+    out.append(shape(DRESS, sk, GOLD_DARK, 0.6))
+    cs = clip(f'<path d="{DRESS}"/>')
+    out.append(f'<g clip-path="{cs}">')
+    # the upper plane of the lap faces the light: lighter than the hanging
+    # cloth, fading out softly where the thighs turn down at the knees
+    lapd = ("M122,141 L158,141 C163,147 167,152 168,157 C164,162 156,163 151,161 C146,164.4 134,165.4 129,162.6 "
+            "C123,165 115,164 112,159 C115,152 119,146 122,141Z")
+    out.append(f'<path d="{lapd}" fill="{linear([(0, "#ff9a98", 0.42), (0.45, "#f07a80", 0.3), (1, "#c04858", 0.08)], 0, 0, 1, 0)}" filter="{blur_u(1.6)}"/>')
+    # the body sinks into the cloth where the thighs leave the hips
+    out.append(f'<path d="M122,139 C132,143 148,143 158,139 L158,143 C148,147.4 132,147.4 122,143Z" fill="{SKIRT_DARK}" opacity="0.38" filter="{blur_u(1.6)}"/>')
+    # the core shadow running between the thighs, down into the dip
+    out.append(f'<path d="M137.4,146 L142.6,146 C144.6,152 146.6,157 148,161.6 C144,164.8 136,164.8 132,162.4 C134,156 135.6,151 137.4,146Z" fill="{SKIRT_DARK}" opacity="0.34" filter="{blur_u(1.8)}"/>')
+    # the knee tops, the near (left) one catching the most light
+    kx, ky = KNEE_L
+    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="8.6" ry="5.4" fill="{SKIRT_LIT}" opacity="0.42" filter="{blur_u(2)}"/>')
+    out.append(f'<ellipse cx="{f(kx - 1.4)}" cy="{f(ky - 1)}" rx="3.6" ry="2" fill="#fff0e8" opacity="0.35" filter="{blur_u(1)}"/>')
+    kx, ky = KNEE_R
+    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="7.4" ry="4.6" fill="{SKIRT_LIT}" opacity="0.2" filter="{blur_u(2)}"/>')
+    # the thighs: folds pulled from the hips over their outer sides
+    out.append(soft("M124.6,144 C121,149 117.6,153.6 115,158", SKIRT_DARK, 1.8, 0.34, 0.8))
+    out.append(soft("M155.6,144 C159.4,149 162.6,153 165,157", SKIRT_DARK, 1.8, 0.42, 0.8))
+    out.append(f'<path d="M126.8,144.6 C123.6,149 120.8,153.4 118.6,157" fill="none" stroke="{SKIRT_LIT}" stroke-width="0.5" opacity="0.4"/>')
+    # the dip: the cloth slung from knee to knee sags a little, its taut
+    # edge catching light, the hollow below it in shade
+    out.append(soft("M127.6,160.6 C132,164.8 137,166.4 141.4,166 C145.4,165.4 148.6,162.6 151,159.6", SKIRT_LIT, 1.4, 0.4, 0.6))
+    out.append(soft("M128.6,163.6 C133,168.4 138,170 142,169.4 C146,168.6 149,165.6 151.4,162.6", SKIRT_DARK, 2.6, 0.5, 1.2))
+    # tension folds running from each knee down into the dip
+    out.append(soft("M126,163 C131,166.6 134.6,170.6 137.2,175", SKIRT_DARK, 1.5, 0.35, 0.7))
+    out.append(soft("M153.4,162 C150,165.6 147.2,169 145,173", SKIRT_DARK, 1.5, 0.4, 0.7))
+    # the knees turn down: the shade falls off softly below each of them
+    out.append(f'<path d="M111,165 C116,168 125,168.6 130,165.4 C129,172 126,176 121,177 C116,176.6 112,172 111,165Z" fill="{SKIRT_DARK}" opacity="0.24" filter="{blur_u(2.4)}"/>')
+    out.append(f'<path d="M150,163 C155,166 163,166.4 169,163 C169,170 165,174 159,175 C154,174 151,170 150,163Z" fill="{SKIRT_DARK}" opacity="0.34" filter="{blur_u(2.4)}"/>')
+    # the hollow between the shins, a soft core shadow down to the hem
+    out.append(f'<path d="M135.6,168 C139,168.6 142.4,168.6 146.4,168 C145.6,182 145,198 145.6,215 C142,216.6 138,216.6 134.6,215.8 C135.6,200 136,184 135.6,168Z" fill="{SKIRT_DARK}" opacity="0.5" filter="{blur_u(2.2)}"/>')
+    # the long folds falling from each knee, each its own width and run: the
+    # outer ones swing out to the stool, the inner ones gather toward the hollow;
+    # (path of the lit ridge, its width, its light, how far right its valley lies)
+    lfolds = [("M113.6,166.6 C112.6,180 111,198 109.8,216.6", 1.5, 0.48, 2.2),
+              ("M118.6,170 C118.2,182 117.6,196 117.2,216.4", 3.6, 0.36, 4.6),
+              ("M124.4,168.6 C123.6,178 123.4,190 124.4,200", 1.2, 0.42, 1.8),
+              ("M127.6,186 C127.2,196 126.6,205 126,212.6", 1, 0.3, 1.6),
+              ("M131.4,172 C132.4,186 132.2,202 132.6,215.4", 2, 0.26, 2.8),
+              ("M149.2,171 C148.2,186 148.8,202 148.2,214", 1.2, 0.18, 2),
+              ("M155.4,167.4 C156,184 156.4,200 157.2,214.8", 2.8, 0.2, 3.6),
+              ("M163.6,166.4 C164.4,182 165.2,200 166.2,216.6", 1.3, 0.15, 2.4)]
+    for d_, w, k, dv in lfolds:
+        out.append(soft(d_, SKIRT_LIT, w, k, w * 0.42))
+        out.append(f'<g transform="translate({f(dv)},1.4)">{soft(d_, SKIRT_DARK, w * 1.25, 0.48, w * 0.55)}</g>')
+    # the folds that reach the stool break: a short turned crease at the hem
+    for x_, k in ((110, 0.5), (117.4, 0.42), (166, 0.3)):
+        out.append(soft(f"M{f(x_ - 2.4)},216.6 L{f(x_)},213.4 L{f(x_ + 2.6)},216.8", SKIRT_DARK, 1.2, k, 0.5))
+    out.append("</g>")
+    out.append(f'<path d="{HEM}" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.4"/>')
+    out.append(f'<path d="{HEM}" fill="none" stroke="{GOLD}" stroke-width="1.4"/>')
+    out.append(f'<path d="{HEM}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.4" opacity="0.7" transform="translate(0,-0.4)"/>')
+    return "".join(out)
+
+
+MANTLE_LIT = "#86c8a2"
+LINING = linear([(0, "#e8c47a"), (0.5, "#b88a44"), (1, "#5e4020")], 0, 0, 1, 0)
+
+
+def mantle_back():
+    """The green mantle hanging from her shoulders behind the arms and lying
+    on the seat: two long folds each side, its edges turning over to show the
+    ochre lining, lit on the left and in shade on the right."""
+    out = []
+    green = linear([(0, "#6cb48e"), (0.3, "#3e8a66"), (0.65, "#24604a"), (1, "#0e2c20")], 0, 0, 1, 0)
+    d = ("M127,106.6 C120.4,107.6 116,111.2 114.4,117 C113,123 111,131 108.6,139 C107.4,143 106,147 104.4,150.6 "
+         "C118,152.6 162,152.6 177,150.4 C175,146 173.6,141 172.6,136 C171.2,129 169.6,121 167.6,115.4 "
+         "C165.6,110.6 161,107.6 154,106.6Z")
+    out.append(shape(d, green, GOLD_DARK, 0.5))
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # long folds falling from the shoulders, deeper valleys on the shaded side
+    for fd, k in (("M118,114 C116.4,124 113.6,136 110.6,151", 0.45), ("M122.6,118 C121.6,128 119.8,140 118.4,151", 0.4),
+                  ("M161,116 C163,126 165,138 168.4,151", 0.55), ("M165.4,113 C167.4,124 169.6,138 173,151", 0.5)):
+        out.append(soft(fd, "#06180f", 2.4, k, 1.1))
+    for fd, k in (("M115.6,116 C114,126 111.6,138 108.4,150", 0.42), ("M120.4,119 C119.4,130 117.4,141 115.8,151", 0.3),
+                  ("M163.4,117 C165.4,128 167.6,140 170.6,151", 0.14)):
+        out.append(soft(fd, "#c8f0d8", 1.1, k, 0.5))
+    out.append("</g>")
+    # where the mantle lies on the seat its edges turn and show the lining
+    out.append(shape("M109.6,136.6 C108.6,141 107,146 104.4,150.6 C107,151.2 109.6,151.4 112,151.4 C110.6,147 110,142 109.6,136.6Z", LINING, GOLD_DARK, 0.4))
+    out.append(shape("M171.6,134 C172.4,140 174.4,146 177,150.4 C174.6,151 172,151.3 169.4,151.4 C170.6,146 171.2,140 171.6,134Z",
+                     linear([(0, "#8a6430"), (1, "#3e2810")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
+    out.append(rim_light(d, "#d8ffe8", "left", 2, 0.5))
+    return "".join(out)
+
+
+def mantle_front():
+    """Where the mantle lies on the shoulders: over the tops of the arms and
+    clasped at the breast, its front edges turned back on the lining."""
+    out = [f'<g transform="rotate({SHOULDER_TILT} 140 150)">']
+    green = linear([(0, "#7ac09a"), (0.45, "#3a8060"), (1, "#12382a")], 0, 0, 1, 0)
+    d = ("M131.6,104.4 C126,105.2 121.4,107.2 118.6,110.8 C116.8,113.2 116.2,116.4 116.8,119.6 "
+         "C121.2,118.4 127.6,119.2 133,121.4 L140,125.6 L147,121.4 C152.4,119.2 158.8,118.4 163.2,119.6 "
+         "C163.8,116.4 163.2,113.2 161.4,110.8 C158.6,107.2 154,105.2 148.4,104.4 C145.6,107.6 134.4,107.6 131.6,104.4Z")
+    # no outline where it rounds the shoulders: there it simply goes on into
+    # the part hanging behind the arms
+    out.append(f'<path d="{d}" fill="{green}"/>')
+    out.append(f'<path d="M131.6,104.4 C134.4,107.6 145.6,107.6 148.4,104.4" fill="none" stroke="{GOLD_DARK}" stroke-width="0.5"/>')
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # the cloth pulled over each shoulder: a lit ridge and the shade beyond
+    out.append(soft("M121,111.6 C124.6,110.4 128.6,110.6 132,112", "#e0fff0", 1.2, 0.32, 0.6))
+    out.append(soft("M124,115.4 C128,114.6 132,115.6 135,117.6", "#06180f", 1.6, 0.3, 0.8))
+    out.append(soft("M156,115.6 C152,114.6 148,115.6 145,117.6", "#06180f", 1.8, 0.45, 0.8))
+    out.append(soft("M159.8,112 C161.6,114 162.4,116.4 162.4,118.6", "#06180f", 2, 0.45, 0.9))
+    out.append("</g>")
+    # the front edges turned back: a band of lining from the clasp to each shoulder
+    out.append(shape("M116.8,119.6 C121.2,118.4 127.6,119.2 133,121.4 L138.6,124.8 C133,123.6 126.6,122 121.4,122 C119.6,122 118,121.2 116.8,119.6Z",
+                     LINING, GOLD_DARK, 0.4))
+    out.append(shape("M163.2,119.6 C158.8,118.4 152.4,119.2 147,121.4 L141.4,124.8 C147,123.6 153.4,122 158.6,122 C160.4,122 162,121.2 163.2,119.6Z",
+                     linear([(0, "#a87c40"), (1, "#4a3214")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
+    out.append(f'<path d="M117.6,119.4 C121.6,118.6 127.6,119.4 132.6,121.4" fill="none" stroke="#fff0c8" stroke-width="0.5" opacity="0.6"/>')
+    out.append(rim_light(d, "#e6fff0", "left", 1.8, 0.55))
+    out.append(f'<rect x="135.4" y="117.4" width="9.2" height="9.2" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 140 122)"/>')
+    out.append(f'<circle cx="140" cy="122" r="2.4" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<circle cx="139.2" cy="121.2" r="0.8" fill="#ffffff"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def skin_h():
+    """Skin lit from the left, for the hands drawn here."""
+    return linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+
+
+def fist(gx, top):
+    """Her right fist round the sword's grip just below the guard, seen from
+    the front: the back of the hand rising from the wrist on the left, four
+    fingers wrapped across the grip one above the other with their knuckles
+    on the left, and the thumb laid over the first two."""
+    sk = skin_h()
+    st = f'stroke="{SKIN_LINE}" stroke-width="0.32" stroke-linejoin="round"'
+    crease = "#a06a52"
+    out = []
+    # the back of the hand, turned to the left and half hidden
+    out.append(f'<path d="M{f(gx - 8.6)},{f(top + 13.4)} C{f(gx - 9)},{f(top + 9)} {f(gx - 8.4)},{f(top + 4)} {f(gx - 6.4)},{f(top + 0.8)} '
+               f'L{f(gx - 3)},{f(top + 0.6)} L{f(gx - 3)},{f(top + 10.6)} C{f(gx - 4.4)},{f(top + 12.6)} {f(gx - 6.4)},{f(top + 13.8)} {f(gx - 8.6)},{f(top + 13.4)}Z" '
+               f'fill="{linear([(0, "#e8b898"), (1, SKIN_SHADE)], 0, 0, 1, 0)}" {st}/>')
+    # the fingers, the little one lowest and shortest, drawn upward so each
+    # lies a little over the one below
+    for i in (3, 2, 1, 0):
+        y = top + i * 2.55
+        h = 2.8 - i * 0.12
+        xl = gx - 6.2 + i * 0.35
+        xr = gx + 4.6 - i * 0.55
+        fd = (f"M{f(xl + 1.4)},{f(y)} L{f(xr - 1.3)},{f(y + 0.1)} C{f(xr + 0.3)},{f(y + 0.1)} {f(xr + 0.4)},{f(y + h)} {f(xr - 1.2)},{f(y + h)} "
+              f"L{f(xl + 1.4)},{f(y + h + 0.1)} C{f(xl - 0.5)},{f(y + h + 0.1)} {f(xl - 0.5)},{f(y)} {f(xl + 1.4)},{f(y)}Z")
+        out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
+        # the knuckle catching the light, the middle joint as a crease
+        out.append(f'<ellipse cx="{f(xl + 1.3)}" cy="{f(y + 0.9)}" rx="1" ry="0.6" fill="#fff4e8" opacity="0.7"/>')
+        out.append(f'<path d="M{f(gx - 0.6 - i * 0.2)},{f(y + 0.5)} l0.2,{f(h - 1)}" stroke="{crease}" stroke-width="0.25" opacity="0.7"/>')
+        out.append(f'<path d="M{f(xr - 0.9)},{f(y + h - 0.2)} l-1.6,0" stroke="{crease}" stroke-width="0.2" opacity="0.55"/>')
+    # the thumb, from the heel of the hand across the first two fingers
+    td = taper_path([(gx - 6.6, top + 8.2), (gx - 3.2, top + 4.6), (gx + 1.6, top + 2.4)], [3.2, 2.7, 2.2], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, SKIN)], 0, 0, 1, 0)}" {st}/>')
+    out.append(f'<ellipse cx="{f(gx + 1.2)}" cy="{f(top + 2.2)}" rx="1.1" ry="0.7" fill="#fff6ee" opacity="0.85" transform="rotate(-24 {f(gx + 1.2)} {f(top + 2.2)})"/>')
+    out.append(f'<path d="M{f(gx - 2.4)},{f(top + 3.6)} l0.6,1.4" stroke="{crease}" stroke-width="0.22" opacity="0.6"/>')
+    return "".join(out)
+
+
+def pinch(px, py, ring):
+    """Her left hand reaching out palm down, the three last fingers curled
+    under it, the forefinger hooked round the scales' ring and the thumb
+    pressing it from above: the ring passes between them.  (px, py) is where
+    they pinch; `ring` is drawn between the fingers and the thumb."""
+    sk = skin_h()
+    st = f'stroke="{SKIN_LINE}" stroke-width="0.32" stroke-linejoin="round"'
+    crease = "#a06a52"
+    out = []
+    # the back of the hand sloping down from the wrist to the knuckles
+    out.append(f'<path d="M{f(px - 10.6)},{f(py - 3.4)} C{f(px - 7.4)},{f(py - 5.4)} {f(px - 3.4)},{f(py - 5.4)} {f(px - 1)},{f(py - 3.6)} '
+               f'C{f(px + 0.4)},{f(py - 2.4)} {f(px + 0.6)},{f(py - 0.6)} {f(px - 0.4)},{f(py + 0.8)} '
+               f'L{f(px - 4.6)},{f(py + 3.6)} C{f(px - 7)},{f(py + 3.6)} {f(px - 9.6)},{f(py + 2.6)} {f(px - 11)},{f(py + 1.6)}Z" '
+               f'fill="{linear([(0, "#fbe6d0"), (0.6, SKIN), (1, "#d8a088")])}" {st}/>')
+    # the curled fingers under the palm
+    for i, (x0, w_) in enumerate(((-5.6, 2.6), (-7.8, 2.4), (-9.6, 2.2))):
+        out.append(f'<ellipse cx="{f(px + x0)}" cy="{f(py + 3.2 - i * 0.3)}" rx="{f(w_ * 0.55)}" ry="1.5" fill="{sk}" {st}/>')
+    # the forefinger, bent down and forward round the ring
+    fd = taper_path([(px - 2.6, py - 2.4), (px + 0.8, py - 1.2), (px + 1.2, py + 1.6), (px - 0.6, py + 3.4)], [2.4, 2.2, 2, 1.7], True)
+    out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
+    out.append(f'<path d="M{f(px - 0.2)},{f(py - 2)} l0.6,0.9" stroke="{crease}" stroke-width="0.22" opacity="0.7"/>')
+    # knuckle lights along the top
+    out.append(f'<path d="M{f(px - 9)},{f(py - 4.2)} C{f(px - 6)},{f(py - 5.2)} {f(px - 3)},{f(py - 5)} {f(px - 1.4)},{f(py - 3.8)}" fill="none" stroke="#fff4e8" stroke-width="0.6" opacity="0.65"/>')
+    out.append(ring)
+    # the thumb laid along the side of the hand, its tip pressing the ring
+    td = taper_path([(px - 8.6, py + 0.4), (px - 4.6, py + 0.8), (px - 0.8, py + 0.6)], [2.8, 2.2, 1.7], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, SKIN)])}" {st}/>')
+    out.append(f'<ellipse cx="{f(px - 1.4)}" cy="{f(py + 0.2)}" rx="0.9" ry="0.55" fill="#fff6ee" opacity="0.8"/>')
+    return "".join(out)
 
 
 def judge():
-    global RED, SWORD_X, GUARD_Y
     out = []
-    RED = cloth("#e45e66", "#b0303e", "#5a1226", "d")
-    red = linear([(0, "#ee7078"), (0.5, "#b0303e"), (1, "#4a0e20")], 0, 0, 1, 0)
-    green = linear([(0, "#7ac09a"), (0.5, "#2f7a5a"), (1, "#123428")], 0, 0, 1, 0)
-    out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">' + hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55) + "</g>")
-    # the robe falls from her knees to the floor, over the shoes
-    skirt = ("M112,186 C114,178 124,174 132,176 C136,177 139,180 140,183 C141,180 144,177 148,176 C156,174 166,178 168,186 "
-             "C171,206 173,240 177,270 C164,275 150,276 140,275 C130,276 115,275 102,270 C105,240 108,206 112,186Z")
-    out.append('<g transform="translate(6,0)">')
-    out.append(foot_shaped((125, 270), -1, 15.5, 0, 0.8, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
-    out.append(foot_shaped((156, 266), 1, 12.5, -6, 0.7, "shoe", linear([(0, "#ffffff"), (1, "#b8b0c0")]), GOLD_DARK))
-    out.append(shape(skirt, red, GOLD_DARK, 0.6))
-    hem = "M103,267.5 C114,272.5 130,273.5 140,272.5 C150,273.5 166,272.5 176,267.5"
-    out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_DEEP}" stroke-width="3"/>')
-    out.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="1.8"/>')
-    out.append(f'<path d="{hem}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" stroke-dasharray="1.2 2.2"/>')
-    out.append(rim_light(skirt, "#ffc8a8", "left", 2.6, 0.7))
-    out.append(shade(skirt, "right", 0.35, "#2a0410", 0.55))
-    out.append(drape("M118,196 C116,220 112,246 109,268 M130,192 C128,220 126,248 124,272 M140,190 C140,220 141,248 140,274 "
-                     "M152,192 C154,220 156,248 158,272 M162,196 C165,220 168,246 170,268", "#3a0610", "#ffb0a0", 2.0, 0.28))
-    # the cloth hangs from the knees: light on the near side, a deep valley
-    # between the shins, heavy folds breaking toward the hem
-    out.append(f'<path d="{skirt}" fill="{linear([(0, "#ffffff", 0.16), (0.3, "#ffffff", 0), (0.55, "#000000", 0), (1, "#1a0008", 0.65)], 0, 0, 1, 0)}"/>')
-    cs = clip(f'<path d="{skirt}"/>')
-    out.append(f'<g clip-path="{cs}"><path d="M140,186 C138.5,212 138.5,244 140,274" fill="none" stroke="#2a0410" stroke-width="8" opacity="0.7" filter="{blur_u(2.6)}"/>'
-               f'<path d="M124,190 C121,214 118,242 115,272 M156,190 C159,214 162,242 165,272" fill="none" stroke="#2a0410" stroke-width="6" opacity="0.75" filter="{blur_u(2)}"/>'
-               f'<path d="M116,192 C113,214 110,242 106,268" fill="none" stroke="#ffd0c0" stroke-width="3.4" opacity="0.8" filter="{blur_u(1.4)}"/>'
-               f'<ellipse cx="124" cy="184" rx="8" ry="4.2" fill="#ffe0d8" opacity="0.7" filter="{blur_u(1.6)}"/>'
-               f'<ellipse cx="154" cy="184" rx="6.5" ry="3.6" fill="#ffe0d8" opacity="0.18" filter="{blur_u(1.6)}"/></g>')
-    # the knees under the cloth and the lap between them
-    for kx in (126, 154):
-        out.append(f'<ellipse cx="{kx}" cy="185" rx="12" ry="8" fill="{radial([(0, "#ff9a98", 0.55), (1, "#ff9a98", 0)])}"/>')
-    out.append(f'<path d="M140,184 C139,200 138,214 140,230" fill="none" stroke="#2a0410" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>')
-    # the knees jut toward us: the thighs' undersides throw a shadow over the shins
-    out.append(f'<g clip-path="{cs}"><path d="M108,198 C118,192 130,193 140,199 C150,194 160,193 172,199" fill="none" stroke="#1a0008" stroke-width="7" opacity="0.55" filter="{blur_u(2.4)}"/>'
-               f'<ellipse cx="124" cy="183" rx="9" ry="3.4" fill="#fff0ea" opacity="0.55" filter="{blur_u(1.2)}"/></g>')
-    out.append('</g>')
-    # the seated body with its shoulders, clothed in red
-    t, j = torso(N, P, 16.5, red, female=True, turn=-0.25, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
-    out.append(f'<g transform="rotate({SHOULDER_TILT} 140 160)">' + t)
-    out.append(drape("M133,140 C132,146 132,150 133,154 M147,140 C148,146 148,150 147,154", "#3a0610", "#ffb0a0", 1.4, 0.45) + "</g>")
-    # lap: from the belt the robe spreads over the hips and the thighs toward us
-    lap = ("M124,154 C132,156 148,156 156,154 C162,160 167,170 168,186 C160,181 150,179 140,184 "
-           "C130,179 120,181 112,186 C113,170 118,160 124,154Z")
-    out.append('<g transform="translate(0,154) skewX(10.6) translate(0,-154)">')
-    out.append(shape(lap, red, GOLD_DARK, 0.5))
-    out.append(shade(lap, "right", 0.35, "#2a0410", 0.5))
-    out.append(drape("M128,160 C124,168 121,176 119,184 M152,160 C156,168 159,176 161,184 M140,162 L140,181", "#3a0610", "#ffb0a0", 1.5, 0.4))
-    out.append('</g>')
-    out.append(f'<g transform="rotate({SHOULDER_TILT * 0.5} 140 160)">' + shape("M124,150 C132,153 148,153 156,150 L156.5,154.5 C148,157.5 132,157.5 123.5,154.5Z", gold_v(), GOLD_DEEP, 0.4) + "</g>")
-    # the sword arm: the elbow at her side, the forearm raised, the fist round
-    # the grip just below the guard
-    wrist = (104, 130)
-    rot = -90
-    hs = 1.6
-    (gx, gy), _ = grip_point(wrist, rot, hs)
-    SWORD_X = gx
-    GUARD_Y = gy - 4.6
+    red = linear([(0, "#e8646e"), (0.5, "#b0303e"), (1, "#4a0e20")], 0, 0, 1, 0)
+    out.append(mantle_back())
+    out.append(f'<g transform="rotate(-5 {N[0]} {N[1] + 2})">' + hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55) + "</g>")
+    out.append(lower_body_shoes())
+    # the bodice; the lap covers it below the hips
+    t, j = torso(N, P, SW, red, female=True, turn=-0.15, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45, cut=1.0)
+    out.append(f'<g transform="rotate({SHOULDER_TILT} 140 150)">' + t)
+    out.append(drape("M133,128 C132,134 132,138 133,142 M147,128 C148,134 148,138 147,142", "#3a0610", "#ffb0a0", 1.3, 0.4))
+    # the girdle at the waist
+    out.append(shape("M124.5,133 C132,135.6 148,135.6 155.5,133 L156,137.6 C148,140.2 132,140.2 124,137.6Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append("</g>")
+    out.append(lower_body())
+    # the sword arm: the elbow on the arm of the throne, the forearm raised,
+    # the fist round the grip just below the guard
     sleeve = linear([(0, "#ee7078"), (0.55, "#a82c3a"), (1, "#4a0e20")], 0, 0, 1, 0)
-    sword_arm = arm(tip(j["sl"]), (99, 156), wrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
+    gx, guard_y = 113.0, 109.0
+    ftop = guard_y + 0.9
+    wrist = (gx - 6.4, ftop + 12.8)
+    sword_arm = arm(tip(j["sl"]), (104, 136), wrist, 7.8, light=LIGHT, sleeve=sleeve, sleeve_to=0.6, sleeve_k=1.3,
                     cuff=GOLD, sleeve_light="#ffc0b0", hand_=False)
-    # the scales arm: the elbow bent at her side, the hand out over her knee
-    # with the ring hooked in its fingers
-    swrist = (181, 163)
-    srot = -8
-    (rx, ry), _ = grip_point(swrist, srot, 1.6)
-    scale_arm = arm(tip(j["sr"]), (178, 147), swrist, 7.2, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
+    # the scales arm: the elbow at her side on the other arm of the throne,
+    # the forearm reaching out, the ring hooked in the fingers
+    swrist = (194, 127.6)
+    px, py = 204.4, 126.4
+    scale_arm = arm(tip(j["sr"]), (176, 136), swrist, 7.8, light=LIGHT, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.3,
                     cuff=GOLD, sleeve_light="#ffc0b0", hand_=False)
     out.append(scale_arm)
     out.append(sword_arm)
-    # the green mantle over the shoulders, clasped at the breast
-    out.append(f'<g transform="rotate({SHOULDER_TILT} 140 160)">')
-    mantle = ("M127,117 C118,119 112,124 111,132 C110,139 112,145 115,149 C120,143 127,140 134,140 L140,145 L146,140 "
-              "C153,140 160,143 165,149 C168,145 170,139 169,132 C168,124 162,119 153,117 C148,121 132,121 127,117Z")
-    out.append(shape(mantle, green, GOLD_DARK, 0.5))
-    out.append(drape("M119,126 C116,134 115,140 116,146 M161,126 C164,134 165,140 164,146 M128,124 C127,130 128,135 131,139", "#0a2418", "#c8f0d8", 1.3, 0.45))
-    out.append(f'<path d="M115,149 C120,143 127,140 134,140 L140,145 L146,140 C153,140 160,143 165,149" fill="none" stroke="{GOLD}" stroke-width="1.1"/>')
-    out.append(f'<rect x="134.6" y="130" width="10.8" height="10.8" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 140 135.4)"/>')
-    out.append(f'<circle cx="140" cy="135.4" r="2.6" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(f'<circle cx="139.2" cy="134.6" r="0.8" fill="#ffffff"/>')
-    out.append('</g>')
+    out.append(mantle_front())
     # the sword behind the fist, then the fist round its grip
-    out.append(sword())
-    out.append(hand_shaped(wrist[0], wrist[1], rot, hs, "grip", mirror=False))
-    # the scales hang from the ring in the other hand
-    # the ring: its top passes behind the fingers, its loop hangs below them
-    ring_y = ry + 2.2
-    out.append(f'<circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>')
-    out.append(f'<circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.9"/>')
-    out.append(scales(rx, ring_y + 1.6))
-    out.append(hand_shaped(swrist[0], swrist[1], srot, 1.6, "grip", mirror=True))
-    lo = clip(f'<rect x="{f(rx - 5)}" y="{f(ring_y + 1.2)}" width="10" height="5"/>')
-    out.append(f'<g clip-path="{lo}"><circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
-               f'<circle cx="{f(rx)}" cy="{f(ring_y)}" r="3.2" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.9"/></g>')
+    out.append(sword(gx, guard_y))
+    out.append(fist(gx, ftop))
+    # the ring hangs from the pinch; the scales hang from the ring
+    rr = 2.7
+    ring_y = py + rr - 0.6
+    ring = (f'<circle cx="{f(px)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
+            f'<circle cx="{f(px)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.8"/>')
+    out.append(scales(px, ring_y + rr))
+    out.append(pinch(px, py, ring))
     # head and crown
-    out.append(neck_shaped((HX, HY), HH, tip(N), 6.0, light=LIGHT))
-    out.append(f'<path d="M133,118.6 C136,121 144,121 147,118.6" fill="none" stroke="{GOLD}" stroke-width="1" transform="rotate({SHOULDER_TILT} 140 160)"/>')
+    out.append(neck_shaped((HX, HY), HH, tip(N), 7.4, light=LIGHT))
+    out.append(f'<path d="M133,107.6 C136.4,110 143.6,110 147,107.6" fill="none" stroke="{GOLD}" stroke-width="1" transform="rotate({SHOULDER_TILT} 140 150)"/>')
     # the head tilts a little toward the sword, the face turned a touch to the scales
-    out.append(f'<g transform="rotate(-6 {N[0]} {N[1] + 2})">')
-    out.append(face(HX, HY, HH, "front", "open", turn=0.7))
+    out.append(f'<g transform="rotate(-5 {N[0]} {N[1] + 2})">')
+    out.append(face(HX, HY, HH, "front", "open", turn=0.6))
     out.append(hair_front(HX, HY, HH, "part", HAIR_BROWN))
-    out.append(crown(HX, HY - 7.5, 19, 8.5, 3, jewel=ICE))
-    out.append(f'<rect x="{HX - 2.2}" y="{HY - 13}" width="4.4" height="4.4" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 {HX} {HY - 10.8})"/>')
+    out.append(crown(HX, HY - 8.6, 21, 9.5, 3, jewel=ICE))
+    out.append(f'<rect x="{HX - 2.4}" y="{HY - 14.6}" width="4.8" height="4.8" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 {HX} {HY - 12.2})"/>')
     out.append("</g>")
+    return "".join(out)
+
+
+DAIS_BASE = 58 + (244 - 58) * 1.2   # where the dais meets the floor, on the card
+
+
+def dais():
+    return shape("M72,229 L208,229 L220,244 L60,244Z", linear([(0, "#8a84aa"), (0.6, "#5a5478"), (1, "#2e2a48")], 0, 0, 1, 0), GOLD_DARK, 0.5)
+
+
+def reflection():
+    """The dais, the foot of the throne and the red dress upside down in the
+    polished floor below the dais, blurred and fading out."""
+    m = uid("mk")
+    fade = linear([(0, "#ffffff", 0.7), (0.5, "#ffffff", 0.45), (1, "#ffffff", 0.12)], 0, DAIS_BASE, 0, 336, user=True)
+    defs_add(f'<mask id="{m}" maskUnits="userSpaceOnUse" x="18" y="{f(DAIS_BASE)}" width="244" height="{f(342 - DAIS_BASE)}">'
+             f'<rect x="18" y="{f(DAIS_BASE)}" width="244" height="{f(342 - DAIS_BASE)}" fill="{fade}"/></mask>')
+    inner = (f'<g transform="translate(0,{f(2 * DAIS_BASE)}) scale(1,-1)"><g transform="translate(140,58) scale(1.2) translate(-140,-58)">'
+             + dais() + throne() + lower_body_shoes() + lower_body() + "</g></g>")
+    out = [f'<g mask="url(#{m})"><g filter="{blur_u(1.3)}">{inner}</g></g>']
+    # a few streaks of the sheen along the floor under it
+    out.append(glow_ellipse(140, DAIS_BASE + 40, 44, 8, "#e8707c", 0.14))
     return "".join(out)
 
 
 def scene():
     out = [sky("#08091e", "#2a2462", "#5a3478", 18, 300)]
     out.append(starfield(71, 20, 20, 260, 60, 14, big=0))
-    # violet veil strung between the pillars
-    vg = linear([(0, "#6a3a8a"), (1, "#2a1844")])
-    out.append(f'<rect x="58" y="58" width="164" height="220" fill="{vg}"/>')
+    # the violet veil strung between the pillars, lit from the left
+    vg = linear([(0, "#7a4a9a"), (0.5, "#4e2c70"), (1, "#241438")], 0, 0, 1, 0)
+    out.append(f'<rect x="54" y="58" width="172" height="206" fill="{vg}"/>')
     for i in range(9):
-        x = 62 + i * 19
-        out.append(f'<rect x="{x}" y="60" width="1" height="216" fill="#000" opacity="0.2"/><rect x="{x+6}" y="60" width="0.6" height="216" fill="{MAUVE}" opacity="0.35"/>')
-    out.append(f'<rect x="56" y="56" width="168" height="3" fill="{gold_v()}"/>')
-    out.append(glow(140, 120, 120, "#ffd890", 0.35))
-    out.append(f'<rect x="58" y="58" width="164" height="220" fill="{radial([(0, "#ffd890", 0.25), (0.6, "#ffd890", 0), (1, "#000", 0.35)], 140, 140, 120, user=True)}"/>')
-    # stone dais and floor
-    out.append(ground("M18,278 L262,278 L262,342 L18,342Z", "#3a3458", "#0e0c1c", 72, (18, 278, 262, 342), n=120, opacity=0.2))
+        x = 60 + i * 19
+        out.append(f'<rect x="{x}" y="60" width="1.2" height="202" fill="#000" opacity="0.22"/><rect x="{x+6}" y="60" width="0.6" height="202" fill="{MAUVE}" opacity="{f(0.45 - i * 0.04)}"/>')
+    out.append(f'<rect x="52" y="56" width="176" height="3" fill="{gold_v()}"/>')
+    out.append(curtain())
+    # the light: from high on the left, falling across the hall
+    out.append(glow(70, 70, 130, "#ffd890", 0.32))
+    out.append(light_beams(40, 30, 5, 260, "#ffe6b0", 0.1, spread=30, rot=50, seed=11, width=(4, 9)))
+    # stone floor
+    out.append(ground("M18,262 L262,262 L262,342 L18,342Z", "#3a3458", "#0e0c1c", 72, (18, 262, 262, 342), n=110, opacity=0.2))
     for k in range(-5, 6):
-        out.append(f'<path d="M{140 + k*22},278 L{140 + k*44},342" stroke="{GOLD}" stroke-width="0.4" opacity="0.2"/>')
-    out.append(glow_ellipse(140, 290, 90, 12, "#ffd890", 0.3))
-    out.append(shape("M70,272 L210,272 L222,292 L58,292Z", linear([(0, "#7a749a"), (1, "#3a3458")]), GOLD_DARK, 0.5))
-    out.append(f'<rect x="70" y="272" width="140" height="1.4" fill="{GOLD_LIGHT}" opacity="0.5"/>')
-    out.append(pillar(34, 24))
-    out.append(pillar(222, 24))
-    out.append(throne())
-    out.append(cast_shadow(140, 274, 48, 4, 0.5))
-    out.append(f'<path d="M150,272 L214,272 L224,290 L164,290Z" fill="#05040c" opacity="0.35" filter="{blur(3)}"/>')
-    out.append(f'<g transform="translate(140,272) scale(1.1) translate(-140,-272)">{judge()}</g>')
+        out.append(f'<path d="M{140 + k*22},264 L{140 + k*44},342" stroke="{GOLD}" stroke-width="0.4" opacity="0.18"/>')
+    out.append(glow_ellipse(110, 296, 100, 16, "#ffd890", 0.22))
+    out.append(pillar(30, 24, True))
+    out.append(pillar(226, 24, False))
+    out.append(curtain_tie())
+    # the shadows the dais and the pillars throw to the right, away from the light
+    out.append(f'<path d="M250,268 L262,272 L262,290 L256,290Z" fill="#05040c" opacity="0.4" filter="{blur_u(2.4)}"/>')
+    # the polished floor mirrors the dais, the throne's foot and her red hem,
+    # softly and fading away toward us
+    out.append(reflection())
+    # the dais, the throne and the judge, drawn together at one scale
+    g = ['<g transform="translate(140,58) scale(1.2) translate(-140,-58)">']
+    g.append(dais())
+    g.append(f'<rect x="72" y="229" width="136" height="1.2" fill="{GOLD_LIGHT}" opacity="0.5"/>')
+    g.append(f'<path d="M178,229 L208,229 L220,244 L196,244Z" fill="#05040c" opacity="0.35" filter="{blur_u(2)}"/>')
+    g.append(throne())
+    g.append(f'<path d="M172,246 L222,246 L256,270 L262,288 L214,284Z" fill="#05040c" opacity="0.45" filter="{blur_u(3)}"/>')
+    # the judge's shadow on the back of the throne, thrown to the right
+    g.append(f'<path d="M150,72 C160,72 164,82 162,94 C170,100 178,106 178,116 L178,146 L156,146 C156,126 156,112 150,104Z" fill="#0a0818" opacity="0.35" filter="{blur_u(2.6)}"/>')
+    g.append(judge())
+    g.append("</g>")
+    out.append("".join(g))
     return "".join(out)

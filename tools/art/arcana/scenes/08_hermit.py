@@ -143,7 +143,7 @@ def hermit():
     opening = "M124,140 C123,127 129,118 139,117 C147,117 151,126 151,138 C151,147 146,153 137,153 C129,153 125,148 124,140Z"
     out.append(f'<path d="{opening}" fill="#14122a"/>')
     out.append(f'<path d="M128,121 C134,117 142,117 146,121 C148,126 146,131 144,134 C138,128 132,124 128,121Z" fill="{HAIR_WHITE}" opacity="0.85"/>')
-    out.append(face(hx, hy + 1, H, "left", "down", skin_fill=radial([(0, "#fbe1c8"), (0.65, "#e9c2a2"), (1, "#b88a6e")], 0.35, 0.4, 0.7), blush=False, age=1.0, brow="#e8e4ee"))
+    out.append(face(hx, hy + 1, H, "left", "down", skin_fill=radial([(0, "#fbe1c8"), (0.65, "#e9c2a2"), (1, "#b88a6e")], 0.35, 0.4, 0.7), blush=False, age=1.0, brow="#e8e4ee", jaw="narrow", nose="long"))
     # age: white brows heavy over the eyes, lines on the brow and cheek
     s_ = H / 20.0
     for ex in (-3.6 - 1.6 * 0.6, 1.8 - 1.6 * 0.3):

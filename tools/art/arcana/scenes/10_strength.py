@@ -198,7 +198,7 @@ def woman():
     out.append(rose(99, 232, 2.3, "#e86a7a", GOLD, RED_DARK, rot=60))
     out.append(neck_shaped((hx, hy), hh, N, 5.6, light=LIGHT))
     out.append(f'<g transform="rotate(14 {hx} {hy + 8})">')
-    out.append(face(hx, hy, hh, "right", "down"))
+    out.append(face(hx, hy, hh, "right", "down", jaw="soft", nose="short", full=1.15))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
     # wreath of flowers and the lemniscate above
     for k in range(7):

@@ -124,7 +124,7 @@ def head():
     s = HH / 20
     # the face and the hair on the scalp, head down
     out.append(f'<g transform="rotate(180 {hx} {hy})">')
-    out.append(face(hx, hy, HH, "front", "closed", lips="#a84a52"))
+    out.append(face(hx, hy, HH, "front", "closed", lips="#a84a52", jaw="narrow", nose="long"))
     out.append(hair_front(hx, hy, HH, "part", HAIR_BLOND))
     out.append("</g>")
     # the hair falls from the crown toward the ground in one soft mass

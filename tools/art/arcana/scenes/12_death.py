@@ -81,7 +81,7 @@ def bishop():
                    sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-150, hand_mirror=True))
     out.append(arm((x + 5, hy + 13), (x + 9, hy + 27), (x + 11, hy + 22), 4.4, light=(0.8, -0.5), sleeve=sl, sleeve_to=0.8,
                    sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-160))
-    out.append(face(x, hy, 14, "right", "open", blush=False))
+    out.append(face(x, hy, 14, "right", "open", blush=False, age=0.8, jaw="broad", nose="long", eye="heavy"))
     out.append(shape(f"M{x-6},{hy-5} C{x-6},{hy-12} {x-2},{hy-18} {x},{hy-19} C{x+2},{hy-18} {x+6},{hy-12} {x+6},{hy-5}Z", "#f8f2e0", GOLD_DARK, 0.4))
     out.append(f'<rect x="{x-0.4}" y="{hy-17}" width="0.8" height="11" fill="{GOLD}"/>')
     return "".join(out)
@@ -111,7 +111,7 @@ def maiden():
                    sleeve_k=1.3, hand_pose="open", hand_s=0.95, hand_rot=120, hand_mirror=True))
     out.append(neck_shaped((hx, hy), hh, N, 4.2, light=light))
     out.append(f'<g transform="rotate(-16 {hx} {hy + 6})">')
-    out.append(face(hx, hy, hh, "left", "closed"))
+    out.append(face(hx, hy, hh, "left", "closed", jaw="narrow", nose="short"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
     for k in range(6):
         a = math.radians(200 + k * 26)
@@ -124,7 +124,7 @@ def child():
     """A small child kneeling on one knee, looking up at the rider and holding
     up a posy of flowers to him."""
     out = []
-    hx, hy, hh = 130, 290, 11.5
+    hx, hy, hh = 130, 289.4, 13.6
     N, P = (130, 298), (129, 316)
     light = (0.8, -0.5)
     tunic = linear([(0, "#f8e08a"), (0.5, "#d8a83a"), (1, "#7a5418")], 118, 0, 142, 0, user=True)
@@ -140,16 +140,16 @@ def child():
     out.append(shape("M122,312 C126,314 134,314 137,312 L138,320 C133,322 125,322 121,320Z", tunic, GOLD_DARK, 0.4))
     # both arms raised, the hands holding the posy up to the rider
     for sh, el, wr, rot, mir in ((j["sl"], (128, 306), (140, 296), -160, False), (j["sr"], (141, 305), (143, 296), -170, True)):
-        out.append(arm(sh, el, wr, 3.4, fill=sk, light=light, rim="#ffc890", hand_pose="grip", hand_s=0.85, hand_rot=rot,
+        out.append(arm(sh, el, wr, 3.9, fill=sk, light=light, rim="#ffc890", hand_pose="grip", hand_s=0.85, hand_rot=rot,
                        hand_mirror=mir))
     for k, (dx, dy) in enumerate(((-2, -6), (1, -8), (4, -6), (0, -4.5), (3, -3.5))):
         out.append(f'<path d="M142,294 L{142 + dx * 0.6},{294 + dy * 0.7}" stroke="{GREEN}" stroke-width="0.5"/>')
         out.append(rose(142 + dx, 294 + dy, 1.5, ("#ffffff", "#ffd0dc", "#ffe27a")[k % 3], GOLD, ROSE, rot=k * 40))
-    out.append(neck_shaped((hx, hy), hh, N, 3.6, light=light))
+    out.append(neck_shaped((hx, hy), hh, N, 4, light=light))
     out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
     out.append(f'<g transform="rotate(-14 {hx} {hy + 4})">')
-    out.append(face(hx, hy, hh, "right", "open"))
-    out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND, "right"))
+    out.append(face(hx, hy, hh, "right", "open", child=True))
+    out.append(hair_front(hx, hy, hh, "soft", HAIR_BLOND, "right"))
     out.append("</g>")
     return "".join(out)
 

@@ -109,7 +109,7 @@ def angel():
     out.append(f'<path d="{stream}" fill="none" stroke="#ffffff" stroke-width="0.6" stroke-dasharray="2 3"/>')
     out.append(glow(lipr[0], lipr[1], 12, "#dff4ff", 0.55))
     out.append(neck_shaped((hx, hy), hh, (140, 116), 6))
-    out.append(face(hx, hy, hh, "front", "down"))
+    out.append(face(hx, hy, hh, "front", "down", jaw="narrow", mouth=0.9))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
     # sun sign on the brow
     out.append(glow(hx, hy - 9, 14, GOLD_LIGHT, 0.8))

@@ -100,7 +100,8 @@ def faller(x, y, rot, robe, cape, hair, crowned=False, seed=1):
     # head
     out.append(neck_shaped((0, -11), 13, (0, -1.5), 4.2, light=lv))
     out.append(hair_back(0, -11, 13, "bob", hair))
-    out.append(face(0, -11, 13, "front", "open"))
+    # caught in terror: the eyes wide; the king with the heavier jaw
+    out.append(face(0, -11, 13, "front", "open", eye="round", jaw="square" if crowned else "narrow", nose="long" if crowned else "straight"))
     out.append(f'<ellipse cx="0" cy="-5.6" rx="1.2" ry="0.9" fill="#5a1a20"/>')
     out.append(hair_front(0, -11, 13, "fringe", hair))
     if crowned:

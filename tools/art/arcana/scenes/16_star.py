@@ -2,7 +2,6 @@
 kneeling woman who pours water from two jugs, into the pool and onto the
 land; an ibis on the tree behind."""
 import math
-import random
 
 import lib
 from lib import *
@@ -43,34 +42,85 @@ def milky_way():
     return "".join(out)
 
 
+# the pool before her: its far edge runs under her dipped foot
+POOL = ("M18,262 C44,255 84,254 104,261 C120,267 128,280 124,294 "
+        "C120,308 98,318 66,321 C46,323 30,322 18,320Z")
+POOL_EDGE = "M18,262 C44,255 84,254 104,261 C120,267 128,280 124,294"
+
+
+def canopy(x, y, rx, ry):
+    """One layer of the tree's crown: a flat cloud of leaves, lit on top by
+    the star and falling into shadow underneath, its edge broken into tufts."""
+    n = 7
+    pts_ = []
+    for i in range(n * 2):
+        a = math.pi + math.pi * 2 * i / (n * 2)
+        r = 1.0 if i % 2 == 0 else 0.9
+        # the underside is flatter than the top
+        yy = math.sin(a) * ry * r * (0.55 if math.sin(a) > 0 else 1.0)
+        pts_.append((x + math.cos(a) * rx * r, y + yy))
+    d = closed_path(pts_)
+    fill = linear([(0, "#6aa894"), (0.35, "#2f6a5a"), (0.75, "#173a36"), (1, "#0a1c1e")])
+    c = clip(f'<path d="{d}"/>')
+    return (f'<path d="{d}" fill="{fill}" stroke="#0a1a1c" stroke-width="0.5"/>'
+            f'<g clip-path="{c}"><path d="M{f(x - rx)},{f(y - ry * 0.35)} Q{f(x)},{f(y - ry * 1.25)} {f(x + rx)},{f(y - ry * 0.35)}" '
+            f'fill="none" stroke="#cfe8ff" stroke-width="{f(ry * 0.3)}" opacity="0.35" filter="{blur(0.9)}"/>'
+            f'<ellipse cx="{f(x)}" cy="{f(y + ry * 0.55)}" rx="{f(rx * 0.9)}" ry="{f(ry * 0.35)}" fill="#040a10" opacity="0.55" filter="{blur(1.2)}"/></g>')
+
+
+def tree():
+    """A slender tree on the rise behind her, its crown in flat layers."""
+    out = [f'<ellipse cx="234" cy="262" rx="16" ry="2.4" fill="#02060a" opacity="0.6" filter="{blur(1.2)}"/>']
+    bark = linear([(0, "#8a6a5a"), (0.35, "#4a3028"), (1, "#140a0a")], 0, 0, 1, 0)
+    trunk = ("M226.6,263 C229.4,248 228.6,232 230.4,218 C231.4,208 229.6,198 225,188 L228.6,186.6 C233,194 235,200 236,195 "
+             "C238,189 242,183 247,178 L249,180.4 C244,187 241,196 240.2,206 C239.2,220 240.6,246 242.6,263Z")
+    out.append(shape(trunk, bark, "#0a0606", 0.5))
+    out.append(f'<path d="M230.5,258 C231.5,240 231,224 232.5,212" fill="none" stroke="#cfe0ff" stroke-width="0.7" opacity="0.45"/>')
+    out.append(f'<path d="M229,200 C224,194 216,190 210,188 M238,212 C244,206 250,204 256,203" fill="none" stroke="#24140e" stroke-width="1.6" stroke-linecap="round"/>')
+    for x, y, rx, ry in ((238, 200, 24, 8), (212, 192, 14, 7), (254, 189, 12, 7), (232, 184, 21, 9), (244, 170, 15, 8)):
+        out.append(canopy(x, y, rx, ry))
+    return "".join(out)
+
+
 def land():
     out = []
-    out.append(mountains(238, [(64, 44), (104, 30), (196, 26)], linear([(0, "#7a88c8"), (1, "#242c5a")]), GOLD, "#eef2ff",
-                         seed=16, spread=1.2, light="#cfe0ff", mist="#5a6aa8"))
+    out.append(mountains(238, [(64, 44), (104, 30), (196, 26)], linear([(0, "#6a78b8"), (1, "#1c2250")]), GOLD, "#dfe6ff",
+                         seed=16, spread=1.2, light="#cfe0ff", mist="#3a4888"))
     gd = "M18,238 C80,230 200,230 262,238 L262,342 L18,342Z"
-    out.append(ground(gd, "#3a6a5e", "#0a1a18", 163, (18, 230, 262, 342), n=200, opacity=0.2,
+    out.append(ground(gd, "#24464e", "#04080c", 163, (18, 230, 262, 330), n=160, opacity=0.16,
                       rim="#bcd0ff", rim_d="M18,238 C80,230 200,230 262,238"))
-    # tree with the ibis
-    trunk = "M226,264 C228,234 222,214 229,190 L235,190 C232,212 238,234 236,264Z"
-    out.append(shape(trunk, linear([(0, "#6a4a3a"), (1, "#2a1810")], 0, 0, 1, 0), GOLD_DARK, 0.4))
-    out.append(f'<path d="M230,200 C224,194 218,192 214,186 M233,206 C240,198 246,196 250,190" fill="none" stroke="#3a2418" stroke-width="1.6"/>')
-    rnd = random.Random(17)
-    for i in range(14):
-        ax = 232 + rnd.uniform(-24, 24)
-        ay = 176 + rnd.uniform(-13, 12)
-        r = rnd.uniform(6, 10)
-        out.append(f'<circle cx="{f(ax)}" cy="{f(ay)}" r="{f(r)}" fill="{radial([(0, "#6ab08a"), (0.7, "#2f6a50"), (1, "#173a30")], 0.4, 0.25, 0.8)}" stroke="{GOLD}" stroke-width="0.3" stroke-opacity="0.4"/>')
-    out.append(f'<ellipse cx="232" cy="170" rx="28" ry="18" fill="{linear([(0, "#cfe0ff", 0.28), (0.5, "#cfe0ff", 0), (1, "#000", 0.25)])}"/>')
-    out.append(ibis(229, 150))
-    # pool with the great star mirrored in it
-    pool = "M18,272 C60,264 110,268 134,278 C146,286 136,308 110,316 C80,324 40,320 18,316Z"
-    out.append(shape(pool, linear([(0, "#5a86d0"), (0.5, "#284a9a"), (1, "#0e1a50")]), WATER_LIGHT, 0.6))
-    c = clip(f'<path d="{pool}"/>')
-    refl = [f'<ellipse cx="80" cy="292" rx="40" ry="14" fill="#cfe0ff" opacity="0.3" filter="{blur(4)}"/>']
-    for i, (x, y, w) in enumerate(((30, 280, 28), (64, 290, 34), (36, 302, 30), (96, 284, 18), (52, 310, 40), (90, 300, 22))):
-        refl.append(f'<rect x="{x}" y="{y}" width="{w}" height="0.8" rx="0.4" fill="#e8f4ff" opacity="0.7"/>')
+    # the meadow falls into night toward us; the star lights the ground
+    # round her knees
+    out.append(f'<path d="{gd}" fill="{linear([(0, "#000", 0), (0.35, "#02040a", 0.15), (1, "#02040a", 0.75)], 0, 236, 0, 342, user=True)}"/>')
+    out.append(f'<ellipse cx="160" cy="272" rx="86" ry="20" fill="#9ab8e8" opacity="0.2" filter="{blur(9)}"/>')
+    out.append(f'<ellipse cx="165" cy="275" rx="40" ry="8" fill="#c8d8ff" opacity="0.18" filter="{blur(5)}"/>')
+    out.append(tree())
+    out.append(f'<g transform="translate(222,158) scale(1.4)">{ibis(0, 0)}</g>')
+    # the pool: dark water mirroring the sky, paler toward its far edge
+    water = linear([(0, "#4a6ab8"), (0.25, "#203c86"), (0.7, "#0c1a4a"), (1, "#050b26")], 0, 254, 0, 322, user=True)
+    out.append(shape(POOL, water, "#0a1230", 0.6))
+    c = clip(f'<path d="{POOL}"/>')
+    refl = []
+    # the great star mirrored: a column of broken light under it
+    refl.append(f'<ellipse cx="48" cy="288" rx="10" ry="28" fill="#cfe0ff" opacity="0.22" filter="{blur(6)}"/>')
+    for i, (y, w, o) in enumerate(((266, 7, 0.5), (271, 12, 0.6), (276, 9, 0.7), (281, 16, 0.8), (287, 11, 0.75),
+                                    (293, 20, 0.65), (299, 13, 0.55), (305, 18, 0.45), (311, 10, 0.35))):
+        dx = (-1) ** i * 1.5
+        refl.append(f'<rect x="{f(48 - w / 2 + dx)}" y="{y}" width="{w}" height="0.9" rx="0.45" fill="#f4f8ff" opacity="{o}"/>')
+    refl.append(f'<path d="{star_path(48, 284, 8, 2.6, 8)}" fill="#fff6d8" opacity="0.9" transform="translate(48 284) scale(1 0.55) translate(-48 -284)"/>')
+    refl.append(glow(48, 284, 14, "#fff0c8", 0.6))
+    # the smaller stars, faint in the water
+    for x, y in ((26, 270), (70, 264), (104, 276), (112, 288), (76, 296), (104, 302), (24, 300)):
+        refl.append(f'<ellipse cx="{x}" cy="{y}" rx="1.6" ry="0.6" fill="#e8f0ff" opacity="0.55"/>')
+    # ripples drifting across
+    for x, y, w in ((24, 278, 18), (96, 290, 22), (40, 300, 24), (90, 308, 18), (28, 314, 20)):
+        refl.append(f'<path d="M{x},{y} q{f(w / 2)},-1.2 {w},0" fill="none" stroke="#9ab8f0" stroke-width="0.5" opacity="0.4"/>')
+    # the water darkens under the near bank
+    refl.append(f'<path d="M18,312 C50,318 100,312 124,290 L130,330 L18,330Z" fill="#02040e" opacity="0.5" filter="{blur(4)}"/>')
     out.append(f'<g clip-path="{c}">{"".join(refl)}</g>')
-    out.append(f'<path d="M18,272 C60,264 110,268 134,278" fill="none" stroke="#e8f4ff" stroke-width="0.8" opacity="0.8"/>')
+    # the far bank's lip catching the light, the near bank in shadow
+    out.append(f'<path d="{POOL_EDGE}" fill="none" stroke="#e8f4ff" stroke-width="0.9" opacity="0.8"/>')
+    out.append(f'<path d="{POOL_EDGE}" fill="none" stroke="#cfe0ff" stroke-width="3" opacity="0.25" filter="{blur(1.2)}"/>')
     return "".join(out)
 
 
@@ -164,7 +214,171 @@ def stream(p0, d0, p1, width=1.8, spread=1.0):
 
 def sculpt(points, widths, light, k=1.35):
     """A bare limb modelled in this card's light (see lib.sculpt)."""
-    return lib.sculpt(points, widths, light, "#dfe8ff", "#4a2a48", k, lib.SCULPT_STAR)
+    return lib.sculpt(points, widths, light, "#dfe8ff", "#3a2450", k, lib.SCULPT_STAR)
+
+
+# her light: the great star stands above her and a little to the left; the
+# shadows go cool violet, the sky behind lays a cold rim along her back
+LIGHT = (-0.35, -0.94)
+# the legs are drawn full size and fitted to the body: the raised thigh
+# drawn in toward the hip, the kneeling leg settled a little lower under it
+RAISE = "translate(156 0) scale(0.9 1) translate(-156 0)"
+KNEEL = "translate(0 232) scale(1 0.92) translate(0 -232)"
+SHADOW = "#3a2450"
+SHADE_WARM = "#4a2840"
+KEY = "#fff4e4"
+RIM = "#bcd4ff"
+
+
+def skin_field():
+    """One field of skin colour for the whole body (in the body's own
+    coordinates): warm and bright under the star, dusky toward the ground,
+    so limbs drawn over one another meet without seams."""
+    return radial([(0, "#ffe6cf"), (0.3, "#f5c7a4"), (0.58, "#e09e80"), (0.84, "#b87a7c"), (1, "#845c76")],
+                  132, 166, 140, user=True)
+
+
+def hand_skin():
+    return linear([(0, "#ffe6d0"), (0.5, "#eebc9c"), (1, "#b07a80")], 0, 0, 1, 1)
+
+
+def band(points, widths, color, op, sd):
+    """A soft band of light or shade along a curve."""
+    return (f'<path d="{lib.taper_path(points, widths, True)}" fill="{color}" opacity="{f(op)}" '
+            f'filter="{blur(sd)}"/>')
+
+
+def stroke(points, color, w, op, sd=0):
+    d = f"M{f(points[0][0])},{f(points[0][1])} " + lib.catmull(points)
+    flt = f' filter="{blur(sd)}"' if sd else ""
+    return (f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{f(w)}" stroke-linecap="round" '
+            f'opacity="{f(op)}"{flt}/>')
+
+
+def body_part(segs, open_from, inner, open_to=None):
+    """A bare part of the body outlined by the path segments `segs`: filled
+    with the skin field, its contour inked from segment `open_from` up to
+    `open_to` (the others run inside the body it grows from), and the
+    modelling `inner` (markup) clipped to it."""
+    d = " ".join(segs) + "Z"
+    start = segs[open_from - 1].split()[-1].lstrip("M")
+    ink = " ".join([f"M{start}"] + segs[open_from:open_to])
+    c = clip(f'<path d="{d}"/>')
+    return (f'<path d="{d}" fill="{skin_field()}"/>'
+            f'<g clip-path="{c}">{inner}</g>'
+            f'<path d="{ink}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.5" stroke-linejoin="round" stroke-linecap="round"/>')
+
+
+def shoulder(sp, torso_clip, inward):
+    """The top of an arm melts into the shoulder: the skin of the body laid
+    softly over the arm's cap where it overlaps the chest."""
+    x, y = sp
+    return (f'<g clip-path="{torso_clip}"><ellipse cx="{f(x + inward * 3.2)}" cy="{f(y + 1.2)}" rx="4.4" ry="5.4" '
+            f'fill="{skin_field()}" filter="{blur(1.1)}"/></g>')
+
+
+def kneeling_leg(outline=False, accents=False):
+    """Her right leg, the one she kneels on: the thigh going down under her
+    to the knee on the grass, the shin lying back along the ground and the
+    foot stretched behind with its sole turned up."""
+    segs = ["M147,240",
+            "C152,234 155,228 157.6,225.4",
+            "C160.6,229 164.6,236 166.6,243",          # buttock into the back of the thigh
+            "C168.2,249 169.8,258 171,267.2",          # down to the back of the knee
+            "C174,265.6 178,264.8 182.4,265.6",        # the calf rising
+            "C187,266.5 190.8,268.6 194.6,269.4",      # slimming to the Achilles tendon
+            "C197,268.6 199.6,269 201.2,270.4",        # the heel
+            "C205,272.4 209,274.6 211.6,276.2",        # the sole turned up, to the toe pads
+            "C213.2,277.2 213.2,278.9 211.4,279.2",    # the tips of the toes
+            "C206,279.4 200,279.1 195,278.9",          # the instep flat on the grass
+            "C186,279.3 172,279.8 163,279.6",          # the shin on the ground
+            "C159.4,279.4 157,277.6 156.8,274.6",      # round the kneecap
+            "C156.4,271 155.5,266 154,260",            # the front of the thigh
+            "C152.4,254 149.6,246 147,240"]
+    if outline:
+        return " ".join(segs) + "Z"
+    m = []
+    # the thigh turns away from the star: its near face in shadow
+    m.append(band([(151, 240), (156, 256), (160, 270)], [8, 9, 6], SHADOW, 0.4, 2.2))
+    # the back of the knee folded shut, the crease under the calf
+    m.append(stroke([(169.4, 265.4), (171.2, 268.4), (174, 270)], SHADOW, 1.4, 0.5, 0.5))
+    m.append(stroke([(176, 271.6), (184, 272), (191, 273)], SHADOW, 1.2, 0.3, 0.6))
+    # the shin's underside sinks into the shadow on the grass
+    m.append(band([(166, 277), (178, 276.8), (192, 276.6), (204, 277.4)], [5, 5, 3.6, 2.6], SHADOW, 0.5, 1.2))
+    m.append(stroke([(194, 275.8), (196, 276.4), (198, 275.8)], SHADOW, 0.7, 0.5, 0.3))
+    a = []
+    # over the shade: the front of the thigh catching a little light, the
+    # cold rim of the sky down the buttock and the back of the thigh
+    a.append(stroke([(154.6, 258), (156.6, 266), (157.2, 272)], KEY, 1.1, 0.4, 0.5))
+    a.append(stroke([(161.2, 231), (165, 238), (167.6, 248), (169.4, 260)], RIM, 1.4, 0.7, 0.5))
+    # the kneecap pressed to the grass
+    a.append(f'<path d="M158,270.6 C160,270 162,271.6 162.2,274 C162.4,276.6 160.6,278.2 158.6,277.8 C157.4,276 157.2,272.6 158,270.6Z" '
+             f'fill="{KEY}" opacity="0.38" filter="{blur(0.35)}"/>')
+    a.append(stroke([(159, 278.6), (161.4, 278.4), (163, 277)], SHADOW, 0.7, 0.4, 0.3))
+    a.append(stroke([(157.4, 269.6), (157, 274.4), (158.8, 278.4)], KEY, 0.7, 0.5, 0.25))
+    # the calf rounds up into the starlight; the shin bone runs straight
+    # along its lower edge to the ankle
+    a.append(band([(172, 268.6), (179, 267.2), (187, 268.2), (194, 270.6)], [2.6, 3.4, 2.6, 1.4], KEY, 0.6, 0.7))
+    a.append(stroke([(166, 276.6), (175, 276.8), (186, 276.6), (192, 276)], "#f6d4c0", 0.5, 0.25, 0.2))
+    # the ankle bone, the round of the heel, the sole turned up to the sky
+    a.append(f'<path d="M193.8,273.6 C194,272.4 196.4,272.2 196.8,273.4 C196.6,274.4 194.4,274.6 193.8,273.6Z" fill="{KEY}" opacity="0.4"/>')
+    a.append(stroke([(197.6, 270.2), (199.6, 269.8), (201.2, 270.6)], KEY, 0.9, 0.45, 0.25))
+    a.append(band([(201, 271.4), (205.6, 273.4), (210.6, 276.4)], [2, 2.2, 1.4], "#ffe8da", 0.65, 0.45))
+    for x0 in (206.8, 208.8, 210.6):
+        a.append(stroke([(x0, 276.2), (x0 + 0.4, 278.8)], SKIN_LINE, 0.3, 0.7))
+    if accents:
+        c = clip('<path d="' + " ".join(segs) + 'Z"/>')
+        return f'<g clip-path="{c}">{"".join(a)}</g>'
+    return body_part(segs, 2, "".join(m))
+
+
+def raised_leg(outline=False):
+    """Her left leg, raised: the thigh reaching forward over her lap to the
+    knee, the shin dropping from it and the foot dipped in the pool."""
+    segs = ["M156,230",
+            "C152,228.6 149,227.4 146,226.6",
+            "C138,224.8 130,223.8 123,223",            # the top of the thigh
+            "C116,222 110.6,221.2 107.4,222.2",        # to the top of the knee
+            "C104.4,223.2 103,226 103.4,229.4",        # round the kneecap
+            "C103.8,231.6 104.9,233.2 104.7,235.4",    # under it, the tendon, the head of the shin bone
+            "C104.2,242 102.2,252 100.3,261.6",        # the shin bone, straight to the ankle
+            "C97.6,263.8 93,266.6 89.4,268.6",         # the instep going down into the water
+            "C87.2,269.8 86.2,271 87.4,271.8",         # the toes
+            "C91,272.4 96,272 100,271.6",              # the sole
+            "C103,271.4 105.6,271.6 107,270",          # the heel
+            "C107.8,268.2 107.2,265.6 106.6,263.4",    # the Achilles tendon
+            "C108.4,258 112.6,252 115.6,247",          # the calf
+            "C117.4,243.8 117.6,240.2 116.8,237.6",    # up to the back of the knee
+            "C121,239.8 131,243.8 141,246.6",          # under the thigh
+            "C145,247.6 149,248.4 152.4,248",          # into the fold over the kneeling thigh
+            "C155,246 156.4,240 156,230"]
+    if outline:
+        return " ".join(segs) + "Z"
+    m = []
+    # the thigh: its top plane faces the star, its underside turns into
+    # shadow with a little cold light thrown back from below
+    m.append(band([(150, 231), (136, 228), (122, 226.4), (110, 225.6)], [5, 4.6, 4, 3], KEY, 0.55, 1.2))
+    m.append(band([(150, 244.6), (140, 243), (130, 240), (119, 236.6)], [9, 10, 9, 6], SHADE_WARM, 0.62, 1.5))
+    m.append(stroke([(148, 247.4), (140, 246), (128, 242.6), (120, 239.8)], RIM, 0.9, 0.45, 0.4))
+    m.append(stroke([(150, 226.8), (138, 224.8), (124, 223.4), (112, 222.6)], "#ffffff", 0.7, 0.55, 0.3))
+    # the kneecap catching the light, the dimple under it, the fold behind
+    m.append(f'<path d="M105.6,223.4 C108,222.8 109.6,225 109.4,227.6 C109.2,230 107.6,231.2 105.8,230.6 C104.4,228.8 104.2,225.2 105.6,223.4Z" '
+             f'fill="#ffffff" opacity="0.35" filter="{blur(0.4)}"/>')
+    m.append(stroke([(104.6, 231.6), (107, 232.8), (109.4, 232)], SHADOW, 0.9, 0.45, 0.4))
+    m.append(stroke([(113, 234.8), (115.4, 237), (116.4, 239.4)], SHADOW, 1.6, 0.5, 0.6))
+    # the shin: the bone's edge lit down its front, the flat of the bone
+    # just behind it, the calf swelling into shadow
+    m.append(band([(113.2, 240), (112.4, 247), (109.2, 255), (105.4, 263)], [4.6, 6.4, 5, 2.6], SHADOW, 0.6, 1.3))
+    m.append(stroke([(105.4, 236.6), (104.4, 244), (102.8, 252), (101.2, 260)], KEY, 1.2, 0.7, 0.35))
+    m.append(stroke([(108, 238), (107, 246), (105.4, 254)], SHADOW, 1.2, 0.18, 0.6))
+    m.append(stroke([(115.2, 243.4), (114.2, 248), (112, 252)], RIM, 0.8, 0.5, 0.3))
+    # the ankle bone and the tendon behind it
+    m.append(f'<path d="M102,263.2 C102.2,262 104.6,261.8 105,263 C104.8,264.2 102.6,264.4 102,263.2Z" fill="{KEY}" opacity="0.45"/>')
+    m.append(stroke([(102, 265), (104, 265.8), (105.4, 265)], SHADOW, 0.6, 0.4, 0.25))
+    # the top of the foot lit, the sole dark under it
+    m.append(stroke([(100, 263.4), (95, 266.4), (90, 269)], KEY, 1.2, 0.5, 0.4))
+    m.append(band([(104, 270.4), (96, 271.2), (89, 271.4)], [3, 2.6, 1.6], SHADOW, 0.5, 0.6))
+    return body_part(segs, 2, "".join(m), len(segs) - 1)
 
 
 def woman():
@@ -173,46 +387,41 @@ def woman():
     breast, the raised thigh covers her lap.  She pours from a ewer in each
     hand, into the pool and onto the land."""
     out = []
-    hx, hy, hh = 134, 172.5, 19
+    hx, hy, hh = 134, 171.6, 20.5
     N, P = (139, 186.5), (147, 236)
     tilt = f'<g transform="rotate(-13 {hx + 3} {hy + 9})">'
-    moon = "#eef4ff"
-    light = (-0.8, -0.6)
-    sk = linear([(0, "#fff2e6"), (0.45, "#e8bea4"), (1, "#8a6470")], 0, 0, 1, 0)
+    light = LIGHT
+    sk = skin_field()
     out.append(tilt + hair_back(hx + 2, hy, hh, "long", HAIR_BLOND, 1.6) + "</g>")
     # the rest of her hair falls down her back, past the far shoulder, lit
     # along its outer edge by the star
-    hg = linear([(0, "#f4d890"), (0.5, HAIR_BLOND), (1, "#8a5a20")], 0, 0, 1, 0)
+    hg = linear([(0, "#f4d890"), (0.5, HAIR_BLOND), (1, "#6a4018")], 0, 0, 1, 0)
     fall = ("M138,162 C150,160 156,170 157,182 C158,194 160,204 164,214 C166,220 165,226 162,230 "
             "C160,226 158,222 155,220 C156,226 155,231 152,234 C150,226 149,216 148,206 C147,194 144,182 140,174Z")
-    out.append(shape(fall, hg, "#7a4a18", 0.4))
+    out.append(shape(fall, hg, "#5a3410", 0.4))
     out.append(f'<path d="M150,166 C154,176 154,190 157,204 C159,212 162,218 162,226 M146,172 C149,184 150,198 151,214" fill="none" stroke="#fff2c0" stroke-width="0.5" stroke-linecap="round" opacity="0.7"/>')
-    out.append(f'<path d="M148,178 C151,192 152,206 154,218" fill="none" stroke="#7a4a18" stroke-width="0.5" opacity="0.6"/>')
-    # the kneeling leg: the thigh down to the knee on the grass, the shin
-    # lying back along it, the toes bent under
-    out.append(cast_shadow(172, 279, 32, 2.6, 0.6))
-    # her body's shadow on the grass under her, from the star overhead
-    out.append(f'<ellipse cx="146" cy="281" rx="30" ry="3.6" fill="#04081a" opacity="0.5" filter="{blur(2.2)}"/>')
-    out.append(f'<ellipse cx="164" cy="279" rx="7" ry="1.8" fill="#04081a" opacity="0.7" filter="{blur(0.9)}"/>')
-    out.append(leg((153, 234), (163, 274), (192, 272), 16, linear([(0, "#f8e0d0"), (0.5, "#d8aa98"), (1, "#6a4a62")], 0, 0, 1, 0.6), SKIN_LINE, 0.45, light, toe=1, foot="bare",
-                   foot_len=15, foot_rot=62, dark="#2a2a5a", k_dark=0.45))
-    out.append(sculpt([(153, 234), (158.5, 251), (163, 274)], [16, 13.4, 9], light))
-    out.append(sculpt([(163, 274), (172, 272.6), (182, 272), (192, 272)], [9.6, 9.4, 7.2, 5.3], light))
+    out.append(f'<path d="M148,178 C151,192 152,206 154,218" fill="none" stroke="#6a3a10" stroke-width="0.6" opacity="0.6"/>')
+    out.append(f'<path d="M155,176 C157,190 159,204 163,214" fill="none" stroke="{RIM}" stroke-width="0.8" opacity="0.5"/>')
+    # her shadow on the grass, thrown straight down by the star overhead
+    out.append(f'<ellipse cx="168" cy="277" rx="40" ry="3.4" fill="#02040c" opacity="0.65" filter="{blur(2)}"/>')
+    out.append(f'<ellipse cx="182" cy="276" rx="26" ry="1.6" fill="#02040c" opacity="0.8" filter="{blur(0.8)}"/>')
     # torso, the hips settling back over the kneeling leg
-    t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark="#2a2a5a",
-                 nude=True, rim=moon, k_dark=0.6)
+    t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark=SHADOW,
+                 nude=True, rim=KEY, k_dark=0.62)
     out.append(t)
-    # the body's own forms: shadow under the breast, the turn of the ribs and
-    # the belly into the far side, the hip bone catching the light
+    # the body's own forms: the chest lit from above, the ribs and belly
+    # turning into the far side, the cold sky along her back
     tc = clip(f'<path d="{lib.torso_frame(N, P, 14, None, None, True, -0.45)[0]}"/>')
     out.append(f'<g clip-path="{tc}">'
-               f'<path d="M139,205 C143,208 149,208 153,204" fill="none" stroke="#5a3050" stroke-width="2.4" opacity="0.35" filter="{blur(1)}"/>'
-               f'<path d="M156,198 C158,210 156,222 158,236" fill="none" stroke="#3a2048" stroke-width="5" opacity="0.35" filter="{blur(2)}"/>'
-               f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.3" filter="{blur(1.4)}"/>'
-               f'<path d="M136,189 C134,200 134,210 136,220" fill="none" stroke="{moon}" stroke-width="1.2" opacity="0.5" filter="{blur(0.5)}"/>'
+               f'<ellipse cx="139" cy="193" rx="9" ry="5" fill="{KEY}" opacity="0.4" filter="{blur(2)}"/>'
+               f'<path d="M139,205 C143,208 149,208 153,204" fill="none" stroke="{SHADOW}" stroke-width="2.4" opacity="0.4" filter="{blur(1)}"/>'
+               f'<path d="M147,190 C150,198 148,206 147,214 C146,222 148,230 152,238 L170,238 L170,186Z" fill="{SHADE_WARM}" opacity="0.42" filter="{blur(1.6)}"/>'
+               f'<path d="M157,196 C158,210 156,222 159,236" fill="none" stroke="{SHADOW}" stroke-width="6" opacity="0.45" filter="{blur(2)}"/>'
+               f'<path d="M153,192 C154,202 153,210 153,216 C155,222 159,226 160,232" fill="none" stroke="{RIM}" stroke-width="1.1" opacity="0.55" filter="{blur(0.4)}"/>'
+               f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>'
+               f'<path d="M140,230 C146,231 152,229 157,226" fill="none" stroke="{SHADOW}" stroke-width="4" opacity="0.3" filter="{blur(1.5)}"/>'
                f'</g>')
-    # the raised thigh shades the kneeling one behind it
-    out.append(f'<path d="M149,242 C154,246 160,250 164,256" fill="none" stroke="#2a1838" stroke-width="7" opacity="0.4" filter="{blur(2)}"/>')
+    out.append(f'<g transform="{KNEEL}">{kneeling_leg()}</g>')
     # the ewers: the left tipped toward the pool, the right toward the land
     hs = 1.35
     wl, rl = (94, 224), -24
@@ -221,55 +430,78 @@ def woman():
     wr, rr = (186, 211), 16
     upr, sdr = (0.94, 0.34), (0.34, -0.94)
     jr, mr = jug_at(wr, rr, hs, upr, sdr)
-    # the forward leg: the knee raised toward the pool, the foot dipped in it
-    skv = linear([(0, "#fff4ea"), (0.3, "#f0cab0"), (0.75, "#b88a8a"), (1, "#7a5a72")])
-    out.append(leg((150, 238), (111, 229), (102, 266), 17, skv, SKIN_LINE, 0.45, light, toe=-1, foot="bare",
-                   foot_len=15, foot_rot=14, dark="#2a2a5a", k_dark=0.5))
-    out.append(sculpt([(150, 238), (131, 231), (111, 229)], [17, 14.3, 9.5], light))
-    out.append(sculpt([(111, 229), (108, 240), (105, 253), (102, 266)], [9.5, 10.5, 7.5, 5.6], light))
-    # the shin's edge of bone catching the light, the kneecap, the calf's swell
-    out.append(f'<path d="M108,236 C106,246 104,256 102.6,262" fill="none" stroke="#fff6ee" stroke-width="0.9" opacity="0.4" filter="{blur(0.4)}"/>')
-    out.append(f'<ellipse cx="109.5" cy="228.5" rx="3.6" ry="3" fill="#fff4ea" opacity="0.45" filter="{blur(0.8)}"/>')
-    # the water closes over the toes: tint below the surface, and rings
-    out.append(f'<ellipse cx="95" cy="271.4" rx="10" ry="2.6" fill="#3a6ab0" opacity="0.6"/>')
-    out.append(f'<ellipse cx="98" cy="270" rx="10" ry="1.9" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
-    out.append(f'<ellipse cx="98" cy="270.4" rx="15" ry="3.2" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    out.append(f'<g transform="{RAISE}">{raised_leg()}</g>')
+    # one light over the whole body: the back and the kneeling leg turned
+    # from the star sink into shade, the lower body dims toward the ground
+    body = clip(f'<path d="{lib.torso_frame(N, P, 14, None, None, True, -0.45)[0]}"/>'
+                f'<path d="{kneeling_leg(True)}" transform="{KNEEL}"/><path d="{raised_leg(True)}" transform="{RAISE}"/>')
+    away = linear([(0, SHADE_WARM, 0), (0.4, SHADE_WARM, 0), (0.75, SHADE_WARM, 0.32), (1, SHADE_WARM, 0.45)], 136, 0, 176, 0, user=True)
+    low = linear([(0, SHADE_WARM, 0), (0.5, SHADE_WARM, 0.06), (1, SHADE_WARM, 0.3)], 0, 236, 0, 282, user=True)
+    out.append(f'<g clip-path="{body}"><rect x="90" y="180" width="130" height="105" fill="{away}"/>'
+               f'<rect x="90" y="180" width="130" height="105" fill="{low}"/>'
+               f'<path d="M138,247 C146,250 156,251 168,254" fill="none" stroke="{SHADOW}" stroke-width="7" opacity="0.5" filter="{blur(2.2)}"/>'
+               f'<path d="M160,228 C164,234 168,246 170.6,266" fill="none" stroke="{RIM}" stroke-width="1.6" opacity="0.75" filter="{blur(0.5)}"/>'
+               f'<path d="M172,266.4 C178,264.6 186,265.6 194,268.8" fill="none" stroke="{RIM}" stroke-width="1.2" opacity="0.6" filter="{blur(0.4)}"/>'
+               f'</g>')
+    out.append(f'<g transform="{KNEEL}">{kneeling_leg(accents=True)}</g>')
+    # the water closes over the toes: the foot below the surface goes blue
+    # and dim, rings spread from the ankle
+    uw = clip('<rect x="60" y="268.4" width="60" height="20"/>')
+    out.append(f'<g clip-path="{uw}"><path d="{raised_leg(True)}" transform="{RAISE}" fill="#1a3a80" opacity="0.6"/></g>')
+    out.append(f'<ellipse cx="100" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append(f'<ellipse cx="100" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    out.append(f'<ellipse cx="100" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
     # the arms reaching out with the ewers
+    arm_kw = dict(fill=sk, hand_fill=hand_skin(), light=light, rim=KEY, dark=SHADOW, hand_pose="grip", hand_s=hs)
     out.append(jr)
-    out.append(arm(j["sr"], (167, 206), wr, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rr))
-    out.append(sculpt([j["sr"], (158, 196), (167, 206), (177, 209), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light))
+    out.append(arm(j["sr"], (167, 206), wr, 6.8, hand_rot=rr, **arm_kw))
+    out.append(sculpt([j["sr"], (158, 196), (167, 206), (177, 209), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(shoulder(j["sr"], tc, -1))
     out.append(jl)
-    out.append(arm(j["sl"], (113, 214), wl, 6.8, light=light, rim=moon, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
-    out.append(sculpt([j["sl"], (122, 204), (113, 214), (103, 220), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light))
+    out.append(arm(j["sl"], (113, 214), wl, 6.8, hand_rot=rl, hand_mirror=True, **arm_kw))
+    out.append(sculpt([j["sl"], (122, 204), (113, 214), (103, 220), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(shoulder(j["sl"], tc, 1))
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))
     out.append(glow(84, 277, 12, "#dff4ff", 0.7))
     out.append(f'<ellipse cx="84" cy="277" rx="6" ry="1.4" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"/>')
-    out.append(stream(mr, upr, (210, 283), 1.6))
+    out.append(f'<ellipse cx="84" cy="277.4" rx="11" ry="2.4" fill="none" stroke="#cfe8ff" stroke-width="0.45" opacity="0.45"/>')
+    out.append(stream(mr, upr, (222, 281), 1.6))
     for k, (dx, dy) in enumerate(((-12, 5), (-5, 8), (3, 9), (11, 7), (18, 4))):
-        out.append(f'<path d="M210,283 C{210 + dx * 0.4},{283 + dy * 0.3} {210 + dx * 0.8},{283 + dy * 0.8} {210 + dx},{283 + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
+        out.append(f'<path d="M222,281 C{222 + dx * 0.4},{281 + dy * 0.3} {222 + dx * 0.8},{281 + dy * 0.8} {222 + dx},{281 + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
     out.append(embers(164, mr[0], 246, mr[0] + 24, 286, 12, "#dff4ff", 0.8))
     out.append(embers(165, 74, 262, 96, 286, 8, "#dff4ff", 0.8))
     # head bowed to the water, the hair falling over her near shoulder and breast
-    out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
+    out.append(neck_shaped((hx, hy), hh, N, 5.4, fill=sk, light=light, dark=SHADOW))
     out.append(tilt)
-    out.append(face(hx, hy, hh, "left", "down"))
+    out.append(face(hx, hy, hh, "left", "down", skin_fill=radial([(0, "#ffe8d2"), (0.65, "#f4c8a8"), (1, "#c88c80")], 0.38, 0.3, 0.8)))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
     out.append("</g>")
-    hair = linear([(0, "#f4d27a"), (0.6, HAIR_BLOND), (1, "#9a6424")])
+    hair = linear([(0, "#f4d27a"), (0.6, HAIR_BLOND), (1, "#8a5820")])
     lock = "M139,163 C145,168 145,180 143,190 C142,198 145,206 143,214 C141,218 138,218 137,214 C139,206 136,198 137,190 C138,182 138,172 135,166Z"
-    out.append(shape(lock, hair, "#7a4a18", 0.4))
+    out.append(shape(lock, hair, "#6a3a10", 0.4))
     out.append(f'<path d="M140,172 C141,184 139,198 140,212" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
     return "".join(out)
 
 
 def scene():
-    out = [sky("#02030f", "#101850", "#3a4a98", 18, 250, 0.5)]
-    out.append(horizon_glow(238, "#6a80d8", 0.5, 70))
+    out = [sky("#01020a", "#0c1240", "#34448e", 18, 250, 0.5)]
+    out.append(horizon_glow(238, "#5a70c8", 0.45, 70))
     out.append(starfield(161, 20, 20, 260, 230, 90, big=0))
     out.append(milky_way())
     out.append(stars())
     out.append(land())
     out.append(f'<g transform="translate(150,282) scale(1.16) translate(-150,-282)">{woman()}</g>')
-    out.append(grass_tufts(6, 130, 262, 322, 22, LEAF, 6))
+    # the near meadow: dark tufts against the night, their tips touched by
+    # the star
+    blades = linear([(0, "#7aa89a"), (0.45, "#234a46"), (1, "#0a1a1a")])
+    out.append(grass_tufts(8, 128, 210, 288, 9, blades, 5))
+    out.append(grass_tufts(9, 226, 258, 292, 6, blades, 5))
+    out.append(grass_tufts(6, 130, 262, 318, 16, linear([(0, "#4a7a70"), (0.5, "#12302e"), (1, "#061010")]), 7))
+    out.append(grass_tufts(7, 20, 262, 338, 24, "#050e0e", 9))
+    # small pale flowers opening where the water reaches the land
+    for x, y in ((214, 290), (244, 294), (236, 287), (220, 298)):
+        out.append(glow(x, y, 4, "#dff0ff", 0.4))
+        out.append(f'<path d="{star_path(x, y, 1.8, 0.7, 5)}" fill="#f4f8ff"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="0.45" fill="{GOLD}"/>')
     return "".join(out)

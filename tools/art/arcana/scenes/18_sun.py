@@ -1,6 +1,6 @@
-"""XIX. The Sun: the blazing sun with a kind face, sunflowers over the garden
-wall, a child crowned with flowers riding the white horse bareback, a red
-banner streaming."""
+"""XIX. The Sun: the blazing sun with a kind face, four sunflowers over the
+garden wall, a child crowned with flowers riding the white horse bareback, a
+red banner streaming."""
 import math
 import random
 
@@ -65,7 +65,7 @@ def wall():
     out.append(f'<path d="{d}" fill="{linear([(0, "#ffd890", 0.45), (0.6, "#ffd890", 0), (1, "#2a1838", 0.35)])}"/>')
     out.append(f'<rect x="16" y="202" width="248" height="5" fill="{gold_v()}"/>')
     out.append(f'<rect x="16" y="201.5" width="248" height="1" fill="#fff6d0"/>')
-    for x, y, r in ((36, 184, 10), (70, 176, 11.5), (108, 186, 9), (174, 184, 10), (210, 174, 12.5), (246, 186, 9.5)):
+    for x, y, r in ((40, 182, 10.5), (96, 175, 12), (186, 177, 12.5), (240, 184, 10.5)):
         out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{GREEN_DARK}" stroke-width="2.2"/>')
         out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{LEAF}" stroke-width="1.1"/>')
         out.append(leaf(x, 201, 10, 3.8, -55, LEAF, GREEN_DARK))
@@ -141,49 +141,221 @@ def lawn():
     return "".join(out)
 
 
+def band_mask(paths, dx, dy, cover=""):
+    """A mask keeping the strip of a silhouette that the same silhouette,
+    moved by (dx, dy), does not cover: its edge facing away from the shift.
+    `cover` hides edges that are not edges of the figure (where a limb runs
+    on into a hand drawn under it)."""
+    i = uid("mk")
+    body = "".join(f'<path d="{d}"/>' for d in paths)
+    defs_add(f'<mask id="{i}" maskUnits="userSpaceOnUse" x="0" y="0" width="280" height="360">'
+             f'<g fill="#ffffff">{body}</g><g fill="#000000" transform="translate({f(dx)},{f(dy)})">{body}</g>'
+             f'<g fill="#000000">{cover}</g></mask>')
+    return f"url(#{i})"
+
+
+def limb_line(points, widths):
+    """The outline of a plump limb through the points, rounded at both ends."""
+    return taper_path(points, widths, True)
+
+
+# the child's skin from the top of his raised hand down to his foot, the sun
+# warming the upper body
+SKIN_STOPS = [(0, "#fff2e0"), (0.4, "#f9d9bb"), (0.72, "#f0c8a6"), (1, "#d6976f")]
+
+
 def child():
     out = []
-    hx, hy, hh = 132.6, 207.6, 17.6
-    # the great red banner streaming behind on its staff
-    out.append(limb("M113,218 L90,146", 1.6, "#c89050", GOLD_DEEP, 0.35))
-    out.append(f'<circle cx="89.6" cy="144.6" r="2" fill="{gold_v()}"/>')
+    # the child's frame: N the base of the neck, O where he sits on the
+    # horse's back, the body leaning back a little in his glee
+    N, O = (138.6, 226.2), (141.6, 257.4)
+    u, _L = (O[0] - N[0], O[1] - N[1]), math.hypot(O[0] - N[0], O[1] - N[1])
+    u = (u[0] / _L, u[1] / _L)
+    r = (u[1], -u[0])
+    sy = _L / 31.0
+
+    def P(x, y):
+        y *= sy
+        return (N[0] + r[0] * x + u[0] * y, N[1] + r[1] * x + u[1] * y)
+
+    def dirn(a, b):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        L = math.hypot(dx, dy) or 1
+        return (dx / L, dy / L)
+
+    hx, hy, hh = N[0] - 0.6, N[1] - 11.2, 21.5
+    k = hh / 17.6
+    ln = SKIN_LINE
+    skin_g = linear(SKIN_STOPS, 0, 200, 0, 288, user=True)
+
+    # the arms: the banner arm held out to the side with the elbow soft, the
+    # other flung up open-handed
+    aS, aE, aW = P(-7.2, 6.6), P(-17.2, 11.6), P(-26.2, 8.6)
+    bS, bE, bW = P(7.0, 6.6), P(15.6, -0.6), P(18.6, -10.8)
+
+    def arm_pts(S, E, W, out_):
+        """Shoulder, upper arm, elbow, forearm, wrist: the upper arm and the
+        forearm both round and plump, the wrist a soft crease."""
+        nu = dirn(S, E)
+        nv = dirn(E, W)
+        m1 = lerp(S, E, 0.5)
+        m1 = (m1[0] + nu[1] * out_ * 0.5, m1[1] - nu[0] * out_ * 0.5)
+        m2 = lerp(E, W, 0.45)
+        m2 = (m2[0] - nv[1] * out_ * 0.3, m2[1] + nv[0] * out_ * 0.3)
+        W2 = (W[0] + nv[0] * 0.6, W[1] + nv[1] * 0.6)
+        return [S, m1, E, m2, W, W2], [8.2, 6.9, 5.6, 5.9, 4.3, 4.2]
+
+    ap, aw = arm_pts(aS, aE, aW, -1)
+    bp, bw = arm_pts(bS, bE, bW, 1)
+
+    # the near leg hanging down the horse's flank, the far one hidden by it
+    H = (O[0] + 2.6, O[1] - 3.2)
+    K = (O[0] + 15.0, O[1] + 6.0)
+    A = (O[0] + 12.2, O[1] + 19.0)
+    kd = dirn(H, K)
+    sd = dirn(K, A)
+    lp = [H, lerp(H, K, 0.5), K, (lerp(K, A, 0.32)[0] - 0.9, lerp(K, A, 0.32)[1]), lerp(K, A, 0.72), A]
+    lw_ = [14.4, 13.0, 8.0, 7.8, 6.0, 4.6]
+
+    torso = closed_path([P(x * (1 if abs(x) < 5 else 0.95), y) for x, y in (
+        (4.3, -1.0), (7.0, 1.4), (9.2, 3.6), (10.3, 6.6), (10.2, 10.2), (10.3, 14.0), (11.2, 18.6),
+        (11.4, 23.0), (10.4, 27.2), (7.2, 30.3), (2.0, 31.4), (-3.6, 31.5), (-8.6, 30.4), (-11.2, 27.2),
+        (-11.6, 22.6), (-10.9, 18.2), (-10.2, 14.0), (-10.2, 10.2), (-10.3, 6.6), (-9.2, 3.6), (-7.0, 1.4),
+        (-4.3, -1.0))])
+    neck = closed_path([P(x, y) for x, y in ((-4.6, 1.0), (-4.4, -4.0), (0, -6.0), (4.4, -4.0), (4.6, 1.0), (0, 2.0))])
+    arm_a = limb_line(ap, aw)
+    arm_b = limb_line(bp, bw)
+    leg_d = limb_line(lp, lw_)
+    body = [neck, torso, arm_a, arm_b, leg_d]
+    allp = "".join(f'<path d="{d}"/>' for d in body)
+    # the parts overlap with opposite windings, so they are joined in a mask
+    # (a clip would cancel them out where they overlap)
+    cu = uid("mk")
+    defs_add(f'<mask id="{cu}" maskUnits="userSpaceOnUse" x="0" y="0" width="280" height="360"><g fill="#ffffff">{allp}</g></mask>')
+
+    # --- the red banner on its staff, behind him ---------------------------
+    hs_a = 1.0
+    ha = dirn(aE, aW)
+    # the fist turns down a little from the forearm so the staff stands up
+    ang = math.atan2(ha[1], ha[0]) - math.radians(27)
+    hand_axis = (math.cos(ang), math.sin(ang))
+    rot_a = math.degrees(math.atan2(-hand_axis[0], hand_axis[1]))
+    gp, gd = grip_point(aW, rot_a, hs_a)
+    up = (-gd[0], -gd[1]) if gd[1] > 0 else gd
+    top = (gp[0] + up[0] * (gp[1] - 150) / -up[1], 150)
+    bot = (gp[0] - up[0] * 9, gp[1] - up[1] * 9)
+    out.append(limb(f"M{f(bot[0])},{f(bot[1])} L{f(top[0])},{f(top[1])}", 1.7, "#c89050", GOLD_DEEP, 0.35))
+    out.append(f'<path d="M{f(bot[0] + 0.4)},{f(bot[1])} L{f(top[0] + 0.4)},{f(top[1])}" stroke="#ffe6b0" stroke-width="0.4" opacity="0.7"/>')
+    out.append(f'<circle cx="{f(top[0] - 0.3)}" cy="{f(top[1] - 1.4)}" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # the cloth fitted between the staff and the left edge of the picture
+    kx = min(1.0, (top[0] - 0.4 - 27) / (91 - 24))
     fd = ("M91,148 C80,142 70,152 58,148 C46,144 36,154 24,156 C26,162 27,168 24,174 "
           "C36,174 46,166 58,172 C70,178 82,170 94,178 C93,168 92,158 91,148Z")
     fl = linear([(0, "#7a1020"), (0.18, "#e8404a"), (0.34, "#a01828"), (0.52, "#f0505a"), (0.7, "#a81c2c"), (0.86, "#e04048"), (1, "#8a1424")], 0, 0, 1, 0)
+    out.append(f'<g transform="translate({f(top[0] - 0.4)},{f(top[1] + 0.4)}) scale({f(kx)},1) translate(-91,-148)">')
     out.append(shape(fd, fl, GOLD_DARK, 0.5))
     out.append(drape("M80,150 C79,158 79,166 80,174 M62,150 C61,158 61,164 62,172 M44,152 C43,158 43,164 44,170", "#3a0008", "#ffb0a8", 1.6, 0.45))
     out.append(rim_light(fd, "#ffe0b0", "top", 2.4, 0.8))
-    skin_g = linear([(0, "#fff0dc"), (0.6, SKIN), (1, SKIN_SHADE)], 120, 0, 146, 0, user=True)
-    lv = (0.3, -1)
-    N, P = (133.6, 218.4), (132, 243)
-    _, j = torso_frame(N, P, 6.8, 8.2, 8.6)
-    # the leg hanging down the horse's flank
-    out.append(leg(j["hr"], (146, 258), (142, 276), 8.6, skin_g, SKIN_LINE, 0.45, lv, toe=1, foot="bare", foot_len=9.6,
-                   foot_rot=20, rim="#fff4d0"))
-    # the plump little body
-    t, j = torso(N, P, 6.8, skin_g, line=SKIN_LINE, lw=0.5, light=(-0.6, -0.8), dark="#8a4a3a", nude=False, rim="#fff4d0", k_dark=0.42,
-                 ww=8.2, hw=8.6)
-    out.append(t)
-    out.append(f'<path d="M131.4,235 q0.6,1 1.2,0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
-    out.append(f'<path d="M126,231 C128,238 136,238 138,231" fill="none" stroke="#8a4a3a" stroke-width="1.4" opacity="0.18" filter="{blur(0.8)}"/>')
-    # the arm holding the banner's staff, and the other flung up in joy
-    out.append(arm(j["sl"], (119, 218), (115.3, 206.3), 5.4, fill=skin_g, light=lv, hand_pose="grip", hand_s=0.9, hand_rot=72))
-    out.append(arm(j["sr"], (149.5, 211), (158, 198), 5.4, fill=skin_g, light=lv, rim="#fff4d0", hand_pose="open", hand_s=0.95,
-                   hand_rot=-140, hand_mirror=True))
-    # his weight sits on the horse's back: a soft shadow under the hips
-    out.append(f'<ellipse cx="136" cy="247.5" rx="9" ry="2" fill="#3a3060" opacity="0.35" filter="{blur(1)}"/>')
-    out.append(neck_shaped((hx, hy), hh, N, 4.6, light=lv))
-    # the head thrown back a little and tipped toward the raised arm, laughing
-    out.append(f'<g transform="rotate(9 {N[0]} {N[1] - 1})">')
-    out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(face(hx, hy, hh, "front", "open", turn=0.8))
-    out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND))
-    for k in range(7):
-        a_ = math.radians(195 + k * 25)
-        out.append(sunflower(hx + 8.4 * math.cos(a_), hy - 2 + 7.4 * math.sin(a_), 2.3))
-    out.append(f'<path d="M{hx+5},{hy-10} C{hx+10},{hy-20} {hx+16},{hy-22} {hx+20},{hy-27} C{hx+16},{hy-20} {hx+12},{hy-16} {hx+7},{hy-9}Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="0.4"/>')
     out.append("</g>")
-    out.append(halo(hx, hy, 14, "#fff4c0", 0.4, ring=False))
+
+    # his weight on the horse's back: a soft shadow where he sits
+    out.append(f'<ellipse cx="{f(O[0] - 1)}" cy="{f(O[1] + 0.6)}" rx="12" ry="2.4" fill="#3a3060" opacity="0.4" filter="{blur(1.2)}"/>')
+
+    # --- the body: one silhouette, one skin ----------------------------------
+    out.append(f'<g fill="{ln}" stroke="{ln}" stroke-width="0.95" stroke-linejoin="round">{allp}</g>')
+    # the hands and the foot go between the outline and the skin, so the
+    # wrists and the ankle run on into them without a seam
+    def skin_tint(y):
+        t = max(0.0, min(1.0, (y - 200) / 88))
+        st = SKIN_STOPS
+        for (t0, c0), (t1, c1) in zip(st, st[1:]):
+            if t <= t1:
+                return mix(c0, c1, (t - t0) / (t1 - t0))
+        return st[-1][1]
+
+    def tint_fill(y):
+        return linear([(0, mix(skin_tint(y - 4), "#fff8ee", 0.25)), (0.6, skin_tint(y)), (1, skin_tint(y + 10))], 0, 0, 1, 0)
+
+    # the foot pointing down the horse's flank
+    out.append(foot_shaped(A, 1, 10, 50, 1.0, "bare", linear([(0, skin_tint(A[1] - 4)), (1, skin_tint(A[1] + 14))]), ln, 0.4))
+    # the fist round the staff, and the open hand flung up
+    out.append(hand_shaped(aW[0], aW[1], rot_a, hs_a, "grip", tint_fill(aW[1]), ln, mirror=True))
+    hb = dirn(bE, bW)
+    rot_b = math.degrees(math.atan2(-hb[0], hb[1])) + 8
+    out.append(hand_shaped(bW[0], bW[1], rot_b, 0.98, "open", tint_fill(bW[1]), ln))
+    out.append(f'<g fill="{skin_g}">{allp}</g>')
+    sh = "#b0583c"
+    # where the wrists and the ankle end inside the hands and the foot
+    ends = "".join(f'<circle cx="{f(p_[0] + d_[0] * 3.4)}" cy="{f(p_[1] + d_[1] * 3.4)}" r="3.2"/>'
+                   for p_, d_ in ((aW, dirn(aE, aW)), (bW, dirn(bE, bW)), (A, dirn(K, A))))
+    g = [f'<g mask="url(#{cu})">']
+    # the round of the body: shade down both sides, deeper on the right
+    for x0, k_, wd in ((11.0, 0.42, 6.4), (-11.0, 0.24, 5.0)):
+        sp = [P(x0, y) for y in (4, 12, 20, 28)]
+        g.append(f'<path d="{taper_path(sp, [wd, wd, wd * 1.1, wd], True)}" fill="{sh}" opacity="{f(k_)}" filter="{blur(1.6)}"/>')
+    # the chin's shadow on the throat and chest
+    c0 = P(0, 0.4)
+    g.append(f'<ellipse cx="{f(c0[0])}" cy="{f(c0[1])}" rx="6" ry="2.6" fill="{sh}" opacity="0.45" filter="{blur(1.1)}"/>')
+    # the belly rounding out: its top catching the sun, the fold above the thigh
+    b0 = P(0.2, 19.5)
+    g.append(f'<ellipse cx="{f(b0[0])}" cy="{f(b0[1])}" rx="6.2" ry="5.2" fill="#fff8ee" opacity="0.35" filter="{blur(1.8)}"/>')
+    c1 = P(-1, 10.5)
+    g.append(f'<ellipse cx="{f(c1[0])}" cy="{f(c1[1])}" rx="6" ry="3.6" fill="#fff8ee" opacity="0.3" filter="{blur(1.6)}"/>')
+    # the armpits in shade
+    for s_, p_ in ((-1, P(-9.6, 10.6)), (1, P(9.6, 10.4))):
+        g.append(f'<ellipse cx="{f(p_[0])}" cy="{f(p_[1])}" rx="2.4" ry="2" fill="{sh}" opacity="0.4" filter="{blur(0.9)}"/>')
+    # the limbs rounded: shade along the side away from the sun, light along the top
+    for lp_, lw2 in ((ap, aw), (bp, bw), (lp, lw_)):
+        sg = lit_side(lp_, (-0.25, -1))
+        core = [(p[0] - nx * sg * w * 0.3, p[1] - ny * sg * w * 0.3) for p, (nx, ny), w in zip(lp_, [(-t[1], t[0]) for t in tangents(lp_)], lw2)]
+        hi_ = [(p[0] + nx * sg * w * 0.22, p[1] + ny * sg * w * 0.22) for p, (nx, ny), w in zip(lp_, [(-t[1], t[0]) for t in tangents(lp_)], lw2)]
+        g.append(f'<path d="{taper_path(core[1:], [w * 0.5 for w in lw2[1:]], True)}" fill="{sh}" opacity="0.36" filter="{blur(1.0)}"/>')
+        g.append(f'<path d="{taper_path(hi_[1:], [w * 0.22 for w in lw2[1:]], True)}" fill="#fff8ec" opacity="0.45" filter="{blur(0.7)}"/>')
+    # the underside of every form darkens, away from the sun
+    g.append(f'<g filter="{blur(1.1)}"><rect x="90" y="190" width="100" height="110" fill="#8a4636" opacity="0.32" mask="{band_mask(body, 0, -3.2, ends)}"/></g>')
+    # the fold where the belly meets the near thigh
+    t0 = (H[0] - kd[1] * -5.2 - kd[0] * 3.5, H[1] + kd[0] * -5.2 - kd[1] * 3.5)
+    t1 = (H[0] - kd[1] * -5.0 + kd[0] * 5.5, H[1] + kd[0] * -5.0 + kd[1] * 5.5)
+    g.append(f'<path d="M{f(t0[0])},{f(t0[1])} Q{f(lerp(t0, t1, 0.5)[0])},{f(lerp(t0, t1, 0.5)[1] - 0.8)} {f(t1[0])},{f(t1[1])}" fill="none" stroke="{sh}" stroke-width="2.2" opacity="0.45" filter="{blur(0.8)}"/>')
+    g.append(f'<path d="M{f(t0[0])},{f(t0[1])} Q{f(lerp(t0, t1, 0.5)[0])},{f(lerp(t0, t1, 0.5)[1] - 0.8)} {f(t1[0])},{f(t1[1])}" fill="none" stroke="{ln}" stroke-width="0.35" opacity="0.45"/>')
+    # the sun's warm rim along every upper edge
+    g.append(f'<g filter="{blur(0.35)}"><rect x="90" y="190" width="100" height="110" fill="#ffdc98" opacity="0.85" mask="{band_mask(body, 0, 1.3, ends)}"/></g>')
+    g.append("</g>")
+    out.extend(g)
+    # small marks of a child's body: the navel, the creases at wrist, elbow, knee and ankle
+    nv = P(0.6, 21.6)
+    out.append(f'<path d="M{f(nv[0] - 0.6)},{f(nv[1] - 0.2)} q0.6,1 1.2,0" fill="none" stroke="{ln}" stroke-width="0.4" opacity="0.55"/>')
+    for p_ in (P(-4.2, 10.6), P(4.4, 10.4)):
+        out.append(f'<circle cx="{f(p_[0])}" cy="{f(p_[1])}" r="0.55" fill="#d88a7a" opacity="0.35"/>')
+
+    def crease(p, d, w, op=0.5, bow=0.5):
+        n = (-d[1], d[0])
+        a = (p[0] + n[0] * w / 2, p[1] + n[1] * w / 2)
+        b = (p[0] - n[0] * w / 2, p[1] - n[1] * w / 2)
+        c = (p[0] + d[0] * bow, p[1] + d[1] * bow)
+        return f'<path d="M{f(a[0])},{f(a[1])} Q{f(c[0])},{f(c[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{ln}" stroke-width="0.35" stroke-linecap="round" opacity="{f(op)}"/>'
+
+    out.append(crease(lerp(aE, aW, 0.86), dirn(aE, aW), 3.0, 0.5))
+    out.append(crease(lerp(bE, bW, 0.86), dirn(bE, bW), 3.0, 0.5))
+    out.append(crease((aE[0] + 0.4, aE[1] - 2.0), dirn(aS, aE), 1.6, 0.45, -0.4))
+    out.append(crease((bE[0] - 1.6, bE[1] - 1.2), dirn(bS, bE), 1.6, 0.45, -0.4))
+    out.append(crease((K[0] - sd[1] * -2.4, K[1] + sd[0] * -2.4), sd, 1.6, 0.4, -0.3))
+    out.append(crease(lerp(K, A, 0.9), sd, 3.0, 0.45))
+
+
+    out.append(f'<g transform="rotate(9 {f(N[0])} {f(N[1] - 1)})">')
+    out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
+    out.append(face(hx, hy, hh, "front", "open", turn=0.8, child=True))
+    out.append(hair_front(hx, hy, hh, "soft", HAIR_BLOND))
+    # the red feather stuck in the wreath, its quill hidden under a flower
+    bx, by = hx + 5.1, hy - 10.8
+    out.append(f'<path d="M{f(bx)},{f(by)} C{f(bx+5*k)},{f(by-10*k)} {f(bx+11*k)},{f(by-12*k)} {f(bx+15*k)},{f(by-17*k)} '
+               f'C{f(bx+11*k)},{f(by-10*k)} {f(bx+7*k)},{f(by-6*k)} {f(bx+2*k)},{f(by+1*k)}Z" fill="{RED}" stroke="{RED_DARK}" stroke-width="0.4"/>')
+    for i in range(7):
+        a_ = math.radians(195 + i * 25)
+        out.append(sunflower(hx + 8.4 * k * math.cos(a_), hy - 2.4 * k + 7.4 * k * math.sin(a_), 2.3 * k))
+    out.append("</g>")
+    out.append(halo(hx, hy, 14 * k, "#fff4c0", 0.4, ring=False))
     return "".join(out)
 
 
@@ -196,7 +368,7 @@ def scene():
     out.append(wall())
     out.append(lawn())
     # horse and rider, walking along the lawn below the wall
-    behind, front = horse(142, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
-    out.append(f'<g transform="translate(0,-7)">{cast_shadow(146, 330, 62, 3.6, 0.5)}{behind}{front}<g transform="translate(0,7)">{child()}</g></g>')
+    behind, front = horse(134, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
+    out.append(f'<g transform="translate(0,-7)">{cast_shadow(138, 330, 62, 3.6, 0.5)}{behind}{front}<g transform="translate(0,7)">{child()}</g></g>')
     out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
     return "".join(out)

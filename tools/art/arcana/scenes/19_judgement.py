@@ -43,7 +43,7 @@ def angel():
     out.append(halo(hx, hy, 13, GOLD_LIGHT, 0.8))
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
     out.append(neck_shaped((hx, hy), hh, (140, 80), 5, light=lv))
-    out.append(face(hx, hy, hh, "left", "closed"))
+    out.append(face(hx, hy, hh, "left", "closed", jaw="narrow", nose="short"))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
     out.append(cloud(40, 118, 200, 17, ("#fff4e8", "#d8a8c8", "#5a4a8a"), GOLD, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5))
     # trumpet from the lips down to the left
@@ -123,7 +123,8 @@ def risen(x, hy, hh, female, back=False):
     else:
         hair = HAIR_DARK if not female else HAIR_BROWN
         out.append(neck_shaped((x, hy), hh, N, 4.6 * s, fill=pale, line="#6a6488", light=lv))
-        out.append(face(x, hy, hh, "front", "open", skin_fill="#f0e6ea"))
+        out.append(face(x, hy, hh, "front", "open", skin_fill="#f0e6ea", jaw="soft" if female else "square",
+                        eye="round", full=1.2 if female else 1.0))
         out.append(hair_front(x, hy, hh, "part" if female else "cap", hair))
     return "".join(out)
 

@@ -1,6 +1,7 @@
-"""XXI. The World: the dancer wrapped in a violet sash, a wand in each hand,
+"""XXI. The World: the dancer with a violet scarf winding from her shoulder
+round her hips, one leg crossed behind the other, a wand in each hand,
 inside the oval laurel wreath bound with red ribbons; the four creatures in
-the corners."""
+the corners, their books gone: the lesson of the Wheel is learnt."""
 import math
 
 import lib
@@ -56,109 +57,388 @@ def _mid(a, b, t=0.5, off=(0, 0)):
     return (a[0] + (b[0] - a[0]) * t + off[0], a[1] + (b[1] - a[1]) * t + off[1])
 
 
+def _outline(left, right):
+    """A closed shape from its left contour (top to bottom) and its right one."""
+    d = f"M{f(left[0][0])},{f(left[0][1])} " + lib._catmull(left)
+    d += f" L{f(right[-1][0])},{f(right[-1][1])} " + lib._catmull(right[::-1]) + "Z"
+    return d
+
+
+def _clipd(d):
+    return clip(f'<path d="{d}"/>')
+
+
+def _clip_eo(d):
+    return clip(f'<path d="{d}" clip-rule="evenodd"/>')
+
+
+def _soft(d, fill, op, sd, extra=""):
+    return f'<path d="{d}" fill="{fill}" opacity="{f(op)}" filter="{blur(sd)}"{extra}/>'
+
+
+def _line(d, col, w, op, sd=None):
+    flt = f' filter="{blur(sd)}"' if sd else ""
+    return f'<path d="{d}" fill="none" stroke="{col}" stroke-width="{f(w)}" stroke-linecap="round" opacity="{f(op)}"{flt}/>'
+
+
+
+def _foot_frame(ankle, ang, L, a, light):
+    """A local frame for a pointed foot: x runs from the ankle (0) to the tip
+    of the toes (19), y across the foot with the instep on the -y side, turned
+    so the instep faces the light.  Returns a function local -> picture."""
+    r = math.radians(ang)
+    c, s_ = math.cos(r), math.sin(r)
+    top = (s_, -c)
+    fl = -1 if top[0] * light[0] + top[1] * light[1] < 0 else 1
+    kx, ky = L / 19.0, a / 3.0 * fl
+
+    def T(x, y):
+        x, y = x * kx, y * ky
+        return (ankle[0] + c * x - s_ * y, ankle[1] + s_ * x + c * y)
+    return T
+
+
+def _foot_contours(T):
+    """The instep (top) and sole (heel, arch, ball, toes) of a pointed foot,
+    each from the ankle to the tip."""
+    instep = [(1.2, -3.1), (4, -3.7), (7, -3.95), (10, -3.65), (12.8, -2.95), (14.8, -2.3), (16.6, -1.95), (18.3, -1.35),
+              (19.3, -0.6), (19.7, 0.35)]
+    sole = [(-1.4, 2.45), (0.8, 3.65), (2.6, 4.3), (4.4, 3.9), (6.6, 2.5), (8.8, 2.05), (11.2, 2.6), (13, 3.0),
+            (14.5, 2.6), (16.2, 2.45), (17.9, 1.95), (19.0, 1.35), (19.7, 0.35)]
+    return [T(*p) for p in instep], [T(*p) for p in sole]
+
+
+def _pl(T, q):
+    pts_ = [T(*p) for p in q]
+    return f"M{f(pts_[0][0])},{f(pts_[0][1])} " + lib._catmull(pts_)
+
+
+def _foot_model(T, hi, dark):
+    """Light along the instep and over the toes, shadow under the arch and
+    along the sole, the heel rounded."""
+    return (_line(_pl(T, [(1.5, -2.2), (5, -2.7), (8.5, -2.8), (12, -2.2), (15.4, -1.3), (18.2, -0.6)]), hi, 1.4, 0.6, 0.5)
+            + _line(_pl(T, [(0.6, 3.1), (3, 3.5), (6, 2.2), (9, 1.6), (12.6, 2.3), (16.4, 1.8), (18.6, 1.0)]), dark, 1.5, 0.45, 0.6)
+            + _soft(_pl(T, [(5.4, 2.7), (7.4, 1.3), (9.8, 1.4), (11, 2.7)]) + "Z", dark, 0.35, 0.5)
+            + _soft(_pl(T, [(1.6, 2.2), (2.8, 1.6), (3.6, 2.6), (2.4, 3.4)]) + "Z", hi, 0.3, 0.4))
+
+
+def _foot_lines(T):
+    """The toes: the big toe parted from the others along the top, a crease
+    where they bend, a glint on the nail; the ankle bone."""
+    return (_line(_pl(T, [(15.8, -0.3), (17.8, -0.2), (19.3, 0.2)]), SKIN_LINE, 0.3, 0.6)
+            + _line(_pl(T, [(17.2, 1.8), (17.9, 1.1), (18.7, 0.9)]), SKIN_LINE, 0.25, 0.5)
+            + _line(_pl(T, [(14.4, -2.2), (14.7, -0.8), (14.6, 0.6), (14.3, 1.8)]), SKIN_LINE, 0.22, 0.35)
+            + _line(_pl(T, [(17.4, -1.2), (18.6, -0.7)]), "#fff6ea", 0.5, 0.65)
+            + _line(_pl(T, [(-1.6, -1.2), (-0.4, -1.9), (0.9, -1.4)]), SKIN_LINE, 0.25, 0.4))
+
+
+def fist(wrist, rot, s, fill, mirror=False):
+    """A hand closed round a wand, seen from the back: the wrist at `wrist`,
+    the hand running toward +y before the rotation `rot`, the wand crossing it
+    along x at y = 6.  Four curled fingers lie over the wand side by side, the
+    thumb comes round from the +x side and presses on them."""
+    sx = -1 if mirror else 1
+    ln = SKIN_LINE
+    g = [f'<g transform="translate({f(wrist[0])},{f(wrist[1])}) rotate({f(rot)}) scale({f(s * sx)},{f(s)})">']
+    st = f'stroke="{ln}" stroke-width="{f(0.36 / s)}" stroke-linejoin="round"'
+    # the back of the hand, widening from the wrist to the knuckles
+    back = "M-2.2,-0.6 C-2.6,1.2 -3.2,2.8 -3.4,4.4 L3.3,4.6 C3.1,3 2.7,1.2 2.3,-0.6Z"
+    g.append(f'<path d="{back}" fill="{fill}" {st}/>')
+    # the curled fingers, one beside the other, over the wand
+    for i, x in enumerate((-2.55, -0.85, 0.85, 2.5)):
+        w = 1.78 if i < 3 else 1.55
+        y1 = 8.4 - abs(x) * 0.25
+        fd = (f"M{f(x - w / 2)},4.0 L{f(x - w / 2)},{f(y1 - 0.9)} Q{f(x - w / 2)},{f(y1)} {f(x)},{f(y1)} "
+              f"Q{f(x + w / 2)},{f(y1)} {f(x + w / 2)},{f(y1 - 0.9)} L{f(x + w / 2)},4.0Z")
+        g.append(f'<path d="{fd}" fill="{fill}" {st}/>')
+        # the middle joint rounding over the wand
+        g.append(f'<path d="M{f(x - w * 0.36)},{f(y1 - 2.2)} Q{f(x)},{f(y1 - 2.7)} {f(x + w * 0.36)},{f(y1 - 2.2)}" fill="none" stroke="#a86a52" stroke-width="{f(0.22 / s)}" opacity="0.7"/>')
+        g.append(f'<ellipse cx="{f(x - 0.15)}" cy="{f(y1 - 3.7)}" rx="{f(w * 0.26)}" ry="0.55" fill="#fff6ea" opacity="0.55"/>')
+    # the knuckles
+    g.append(f'<path d="M-3.4,4.3 Q-2.55,3.6 -1.7,4.2 Q-0.85,3.5 0,4.2 Q0.85,3.5 1.7,4.2 Q2.5,3.6 3.3,4.4" fill="none" stroke="{ln}" stroke-width="{f(0.3 / s)}" opacity="0.6"/>')
+    # the thumb wrapping the wand from the near side
+    thumb = "M2.2,0.6 C3.8,1.6 4.3,3.6 3.9,5.4 C3.6,6.6 2.4,7.2 0.9,7.0 C0.3,6.9 0.3,6.2 0.9,6.0 C1.9,5.7 2.5,5.0 2.4,4.0 C2.3,2.9 1.9,2 1.7,1.4Z"
+    g.append(f'<path d="{thumb}" fill="{fill}" {st}/>')
+    g.append(f'<path d="M1.2,6.1 Q1.0,6.5 1.3,6.8" fill="none" stroke="#a86a52" stroke-width="{f(0.2 / s)}"/>')
+    # the tendons on the back of the hand
+    g.append(f'<path d="M-1.4,0.4 L-1.9,3.8 M0,0.4 L-0.2,3.8 M1.2,0.4 L1.4,3.8" fill="none" stroke="#a86a52" stroke-width="{f(0.18 / s)}" opacity="0.35"/>')
+    g.append("</g>")
+    return "".join(g)
+
+
+def wand_in_hand(wrist, rot, s, fill, L=30, mirror=False):
+    """A wand gripped in a fist; returns (behind, hand) markup so the arm can
+    be drawn between them."""
+    a = math.radians(rot)
+    c = (wrist[0] - math.sin(a) * 6.0 * s, wrist[1] + math.cos(a) * 6.0 * s)
+    d = (math.cos(a), math.sin(a))
+    return wand(c, d, L), fist(wrist, rot, s, fill, mirror)
+
+
+def silk_band(points, widths, front, back, line, end="fork", tail=None):
+    """A length of the scarf: a silk band turning over where it narrows
+    (lib.ribbon), rounded by a shadow along one edge and a sheen along the
+    other, with a soft crease down the middle."""
+    out = [ribbon(points, widths, front, back, line, 0.4, end=end, tail=tail, sheen=None)]
+    c = _clipd(lib.taper_path(points, [max(w, 0.8) for w in widths], True))
+    sh = lib._offset(points, [-w * 0.32 for w in widths])
+    li = lib._offset(points, [w * 0.22 for w in widths])
+    md = lib._offset(points, [-w * 0.02 for w in widths])
+    path = lambda q: f"M{f(q[0][0])},{f(q[0][1])} " + lib._catmull(q)
+    mw = sum(widths) / len(widths)
+    out.append(f'<g clip-path="{c}">'
+               + _line(path(sh), "#1a0838", mw * 0.42, 0.4, mw * 0.14)
+               + _line(path(li), "#f4e8ff", mw * 0.14, 0.5, mw * 0.06)
+               + _line(path(md), "#1a0838", 0.5, 0.25, 0.3)
+               + "</g>")
+    return "".join(out)
+
+
 def dancer():
-    """She dances in the air: the right leg straight, on the toes; the left
-    bent, its foot crossed behind the right calf; one arm raised, one lowered,
-    each hand closed round a wand; the violet sash over her shoulder, across
-    her body and over her loins, flying out behind."""
+    """She dances in the air: the right leg straight and bearing her, the left
+    bent at the knee with its shin crossed behind the standing calf; the right
+    arm lowered and out, the left raised, each hand closed round a wand.  A
+    long violet scarf lies over her right shoulder, winds round her back and
+    once round her hips, and its two ends fly out on the turn."""
     out = []
-    hx, hy, hh = 138, 112, 20
-    N, P = (139, 129), (142, 181)
     light = (-0.7, -0.7)
-    rim = "#fff4d8"
-    sk = linear([(0, "#fff0e2"), (0.5, "#eec8aa"), (1, "#b88068")], 112, 0, 172, 0, user=True)
+    warm_rim = "#ffe2b0"
+    hi = "#fff6ea"
     dark = "#4a1e3a"
-    tilt = f'<g transform="rotate(-9 {N[0]} {N[1]})">'
-    # the hair swings out behind her as she turns: a few heavy locks lifted on
-    # the same wind as the sash, lit along their crests
-    s_ = hh / 20
+    core = "#5a2238"
+    sk = linear([(0, "#f9e2cc"), (0.45, "#ecbf9e"), (1, "#9c6052")], 110, 0, 164, 0, user=True)
+    hand_lit = linear([(0, "#fbe8d4"), (0.55, "#f0cdb0"), (1, "#c8927a")], 0, 0, 1, 0)
+    hand_dark = linear([(0, "#ecc8ae"), (0.5, "#c89680"), (1, "#86584e")], 0, 0, 1, 0)
+    hx, hy, hh = 134, 108.5, 20
+    N = (137, 125)
+    silk = linear([(0, "#d6c0ff"), (0.4, "#9060d8"), (1, "#3c1a70")], 0, 0, 1, 1)
+    lining = linear([(0, "#f4c0dc"), (0.5, "#b4528e"), (1, "#5a1848")], 0, 0, 1, 1)
+    silk_line = "#2a1050"
+
+    # --- the scarf behind her: the upper end lifting off the shoulder and
+    # curling up, the lower end flying out behind the legs
+    up = [(122, 127.5), (116.5, 122.5), (113, 116.5), (112.6, 110), (115, 104), (119.5, 99.5)]
+    out.append(silk_band(up, [6, 6, 5.2, 0.6, 4.6, 4.2], silk, lining, silk_line, end="fork", tail=5.5))
+    lo = [(153, 197), (160, 204), (165, 212), (168, 220), (173, 227), (180, 232)]
+    out.append(silk_band(lo, [7.4, 7.4, 6.2, 0.6, 5.4, 5], silk, lining, silk_line, end="fork", tail=6.5))
+    # from the shoulder it runs down her back, swinging out between the arm
+    # and the waist, turning once, to the hip where it winds round
+    bk = [(121, 131), (118.6, 140), (117.4, 149), (118, 157.5), (120.6, 165.5), (123.4, 173), (124.6, 181)]
+    out.append(silk_band(bk, [5, 5.6, 4.8, 0.6, 5.2, 6, 6.6], silk, lining, silk_line, end="cut"))
+
+    # --- hair swinging out behind as she turns
     hl = linear([(0, "#6a4a5a"), (0.5, HAIR_DARK), (1, "#120a14")], 0, 0, 1, 1)
-    # one swept mass from the crown to the nape, ending in three soft tips
-    mass = (f"M{f(hx - 2)},{f(hy - 10.5 * s_)} C{f(hx + 10)},{f(hy - 12)} {f(hx + 18)},{f(hy - 4)} {f(hx + 24)},{f(hy + 2)} "
-            f"C{f(hx + 29)},{f(hy + 6)} {f(hx + 33)},{f(hy + 8)} {f(hx + 36)},{f(hy + 8)} "
-            f"C{f(hx + 33)},{f(hy + 11)} {f(hx + 29)},{f(hy + 11)} {f(hx + 26)},{f(hy + 10)} "
-            f"C{f(hx + 29)},{f(hy + 14)} {f(hx + 32)},{f(hy + 17)} {f(hx + 34)},{f(hy + 18)} "
-            f"C{f(hx + 29)},{f(hy + 19)} {f(hx + 24)},{f(hy + 17)} {f(hx + 20)},{f(hy + 14)} "
-            f"C{f(hx + 21)},{f(hy + 18)} {f(hx + 23)},{f(hy + 22)} {f(hx + 25)},{f(hy + 24)} "
-            f"C{f(hx + 18)},{f(hy + 23)} {f(hx + 12)},{f(hy + 17)} {f(hx + 7)},{f(hy + 12)} "
-            f"C{f(hx + 4)},{f(hy + 6)} {f(hx - 2)},{f(hy)} {f(hx - 2)},{f(hy - 10.5 * s_)}Z")
+    mass = (f"M{f(hx - 3)},{f(hy - 10)} C{f(hx + 10)},{f(hy - 12)} {f(hx + 18)},{f(hy - 4)} {f(hx + 24)},{f(hy + 2)} "
+            f"C{f(hx + 29)},{f(hy + 6)} {f(hx + 33)},{f(hy + 8)} {f(hx + 37)},{f(hy + 7)} "
+            f"C{f(hx + 34)},{f(hy + 11)} {f(hx + 29)},{f(hy + 11)} {f(hx + 26)},{f(hy + 10)} "
+            f"C{f(hx + 29)},{f(hy + 14)} {f(hx + 32)},{f(hy + 17)} {f(hx + 35)},{f(hy + 18)} "
+            f"C{f(hx + 29)},{f(hy + 20)} {f(hx + 24)},{f(hy + 18)} {f(hx + 20)},{f(hy + 15)} "
+            f"C{f(hx + 21)},{f(hy + 19)} {f(hx + 23)},{f(hy + 23)} {f(hx + 25)},{f(hy + 26)} "
+            f"C{f(hx + 18)},{f(hy + 24)} {f(hx + 12)},{f(hy + 18)} {f(hx + 7)},{f(hy + 12)} "
+            f"C{f(hx + 4)},{f(hy + 6)} {f(hx - 3)},{f(hy)} {f(hx - 3)},{f(hy - 10)}Z")
     out.append(shape(mass, hl, "#0a0608", 0.4))
-    out.append(f'<path d="M{f(hx + 4)},{f(hy - 9)} C{f(hx + 13)},{f(hy - 8)} {f(hx + 21)},{f(hy - 1)} {f(hx + 30)},{f(hy + 6)} '
-               f'M{f(hx + 6)},{f(hy - 4)} C{f(hx + 13)},{f(hy - 1)} {f(hx + 19)},{f(hy + 6)} {f(hx + 28)},{f(hy + 14)} '
-               f'M{f(hx + 6)},{f(hy + 3)} C{f(hx + 11)},{f(hy + 8)} {f(hx + 16)},{f(hy + 14)} {f(hx + 21)},{f(hy + 20)}" '
-               f'fill="none" stroke="#d8b8d0" stroke-width="0.5" stroke-linecap="round" opacity="0.55"/>')
-    out.append(f'<path d="M{f(hx + 8)},{f(hy - 3)} C{f(hx + 14)},{f(hy + 2)} {f(hx + 20)},{f(hy + 8)} {f(hx + 24)},{f(hy + 12)}" fill="none" stroke="#0a0608" stroke-width="0.5" opacity="0.6"/>')
-    out.append(tilt + hair_back(hx, hy, hh, "long", HAIR_DARK, 0.9) + "</g>")
-    t, j = torso(N, P, 14.5, sk, female=True, turn=-0.25, line=SKIN_LINE, lw=0.5, light=light, dark=dark, nude=True,
-                 rim=rim, k_dark=0.5)
-    out.append(t)
-    # the body's own forms: the breast's shadow beneath it, the ribs turning
-    # away into shadow, the belly's round lit from the left, the hip's edge
-    tc = clip(f'<path d="{lib.torso_frame(N, P, 14.5, None, None, True, -0.25)[0]}"/>')
-    tg = linear([(0, "#fff6ea", 0.3), (0.3, "#fff6ea", 0), (0.55, dark, 0), (0.85, dark, 0.5), (1, "#8a9ae8", 0.35)], 124, 0, 158, 0, user=True)
-    out.append(f'<g clip-path="{tc}"><rect x="110" y="120" width="60" height="90" fill="{tg}"/>'
-               f'<ellipse cx="147" cy="164" rx="5" ry="9" fill="{dark}" opacity="0.18" filter="{blur(2)}"/></g>')
-    out.append(f'<g clip-path="{tc}">'
-               f'<path d="M129,146 C133,150 139,150 142,147 M145,146 C148,149 152,149 154,146" fill="none" stroke="{dark}" stroke-width="2.2" opacity="0.4" filter="{blur(1)}"/>'
-               f'<path d="M152,150 C155,160 154,170 158,182 C159,188 158,194 156,200" fill="none" stroke="{dark}" stroke-width="6" opacity="0.35" filter="{blur(2.2)}"/>'
-               f'<ellipse cx="138" cy="170" rx="7" ry="10" fill="#fff6ea" opacity="0.3" filter="{blur(2.4)}"/>'
-               f'<path d="M127,140 C126,152 128,164 130,176 C131,184 129,192 128,198" fill="none" stroke="{rim}" stroke-width="1.4" opacity="0.6" filter="{blur(0.6)}"/>'
-               f'<path d="M133,176 C138,182 146,184 152,182" fill="none" stroke="{dark}" stroke-width="1.2" opacity="0.3" filter="{blur(0.8)}"/>'
-               f'</g>')
-    # the bent leg, its foot crossed behind the standing calf
-    out.append(leg(j["hr"], (163, 218), (139, 238), 15.5, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14,
-                   foot_rot=48, dark=dark, k_dark=0.5, open_top=True))
-    kb, ab = (163, 218), (139, 238)
-    out.append(sculpt([_mid(j["hr"], kb, 0.25), _mid(j["hr"], kb, 0.6, (1, 0)), kb], [14.5, 12.6, 8.7], light))
-    out.append(sculpt([kb, _mid(kb, ab, 0.3, (1, 1.5)), _mid(kb, ab, 0.66), ab], [8.7, 9.4, 6.8, 5.1], light, k=0.8))
-    # the standing thigh lies in the shadow of the bent one's knee
-    # the standing leg, on tiptoe
-    out.append(leg(j["hl"], (134, 222), (137, 258), 16, sk, SKIN_LINE, 0.5, light, toe=-1, foot="bare", foot_len=14.5,
-                   foot_rot=72, dark=dark, k_dark=0.38, rim=rim, open_top=True))
-    ks, as_ = (134, 222), (137, 258)
-    out.append(sculpt([_mid(j["hl"], ks, 0.25), _mid(j["hl"], ks, 0.6, (-1, 0)), ks], [15, 13.2, 9], light))
-    out.append(sculpt([ks, _mid(ks, as_, 0.3, (-1.2, 0)), _mid(ks, as_, 0.68), as_], [9, 9.9, 7, 5.3], light))
-    out.append(f'<path d="M{ks[0] - 2},{ks[1] - 2} q2,2.6 4.4,0.4" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.5"/>')
-    # the arms: the left raised with its wand, the right lowered with its own
-    hs = 1.4
-    wr1, r1 = (106, 98), 135
-    (g1, d1) = grip_point(wr1, r1, hs)
-    wr2, r2 = (174, 178), -30
-    (g2, d2) = grip_point(wr2, r2, hs)
-    out.append(wand(g1, d1))
-    out.append(arm(j["sl"], (113, 124), wr1, 6.2, light=light, rim=rim, hand_pose="grip", hand_s=hs, hand_rot=r1, dark=dark))
-    e1 = (113, 124)
-    out.append(sculpt([j["sl"], _mid(j["sl"], e1), e1, _mid(e1, wr1, 0.4), wr1], [6.6, 5.8, 4.8, 4.8, 3.5], light))
-    out.append(wand(g2, d2))
-    out.append(arm(j["sr"], (165, 156), wr2, 6.2, light=light, rim=rim, hand_pose="grip", hand_s=hs, hand_rot=r2, dark=dark))
-    e2 = (165, 156)
-    out.append(sculpt([j["sr"], _mid(j["sr"], e2), e2, _mid(e2, wr2, 0.4), wr2], [6.6, 5.8, 4.8, 4.8, 3.5], light))
-    # the violet sash: its flying end above the shoulder, over the shoulder and
-    # across the breast, round the back, over the loins, and out on the wind
-    sash = linear([(0, "#e0c8ff"), (0.45, "#8a58c8"), (1, "#3a1e6a")], 0, 0, 1, 1)
-    rev = linear([(0, "#6a48a8"), (1, "#2a1450")], 0, 0, 1, 1)
-    sh = j["sr"]
-    # the sash throws a soft shadow on the skin below it
-    body_c = clip(f'<path d="{lib.torso_frame(N, P, 14.5, None, None, True, -0.25)[0]}"/>')
-    out.append(f'<g clip-path="{body_c}"><path d="M{f(sh[0] + 1)},{f(sh[1] + 2)} L{f(sh[0] - 20)},{f(sh[1] + 38)}" stroke="{dark}" stroke-width="8" opacity="0.35" filter="{blur(1.6)}"/>'
-               f'<path d="M162,178 C150,188 140,194 126,203" fill="none" stroke="{dark}" stroke-width="12" opacity="0.3" filter="{blur(2)}"/></g>')
-    out.append(ribbon([(sh[0] - 1, sh[1] - 2), (sh[0] + 3, sh[1] - 9), (sh[0] + 8, sh[1] - 13), (sh[0] + 13, sh[1] - 15),
-                       (sh[0] + 17, sh[1] - 20), (sh[0] + 20, sh[1] - 26), (sh[0] + 25, sh[1] - 28), (sh[0] + 31, sh[1] - 28), (sh[0] + 36, sh[1] - 33)],
-                      [7, 6.8, 5.4, 0.6, 4.6, 5.2, 3.6, 4.6, 4.2], sash, rev, GOLD_DARK, 0.45, end="fork", tail=7, sheen="#f4e8ff"))
-    out.append(ribbon([(sh[0] - 1, sh[1] - 3), (sh[0] - 4, sh[1] + 5), (sh[0] - 8, sh[1] + 13), (sh[0] - 13, sh[1] + 21), (sh[0] - 18, sh[1] + 28), (sh[0] - 22, sh[1] + 34)],
-                      [7.4, 8, 8.4, 8.4, 8, 7.4], sash, rev, GOLD_DARK, 0.45, end="cut", sheen="#f4e8ff"))
-    out.append(drape(f"M{f(sh[0] - 3)},{f(sh[1] + 2)} C{f(sh[0] - 7)},{f(sh[1] + 12)} {f(sh[0] - 12)},{f(sh[1] + 20)} {f(sh[0] - 20)},{f(sh[1] + 30)}", "#1e0a3a", "#f0e0ff", 1.0, 0.45))
-    loins = [(160, 174), (153, 183), (144, 190), (134, 196), (124, 203), (115, 211), (108, 219), (101, 223), (94, 223),
-             (88, 226), (83, 232), (77, 236), (70, 237), (64, 240)]
-    lw_ = [6, 12, 13.5, 13, 11, 8, 5.4, 0.7, 5.2, 6, 5.6, 0.7, 4.6, 4]
-    out.append(ribbon(loins, lw_, sash, rev, GOLD_DARK, 0.45, end="fork", tail=8, sheen="#f4e8ff"))
-    out.append(drape("M155,181 C149,187 141,191 131,196 M143,196 C135,201 127,207 119,212 M121,205 C116,211 112,215 107,220", "#1e0a3a", "#f0e0ff", 1.2, 0.5))
-    out.append(neck_shaped((hx, hy), hh, N, 5.4, light=light))
+    # the crest of the swept hair catching the light, its underside in shadow
+    out.append(f'<g clip-path="{_clipd(mass)}">'
+               + _line(f"M{f(hx + 2)},{f(hy - 9)} C{f(hx + 12)},{f(hy - 9)} {f(hx + 22)},{f(hy - 1)} {f(hx + 34)},{f(hy + 7)}", "#b89098", 2.4, 0.45, 1)
+               + _line(f"M{f(hx + 6)},{f(hy + 8)} C{f(hx + 12)},{f(hy + 14)} {f(hx + 18)},{f(hy + 19)} {f(hx + 24)},{f(hy + 24)}", "#0a0608", 3, 0.5, 1.2)
+               + "</g>")
+    out.append(f'<g clip-path="{_clipd(mass)}">'
+               + _line(f"M{f(hx + 12)},{f(hy - 1)} C{f(hx + 18)},{f(hy + 2)} {f(hx + 23)},{f(hy + 6)} {f(hx + 27)},{f(hy + 10)} "
+                       f"M{f(hx + 10)},{f(hy + 6)} C{f(hx + 14)},{f(hy + 9)} {f(hx + 17)},{f(hy + 12)} {f(hx + 20)},{f(hy + 15)}", "#0a0608", 1.1, 0.7, 0.4)
+               + "</g>")
+    # a few loose locks lifting off the ends
+    out.append(shape(f"M{f(hx + 26)},{f(hy + 3)} C{f(hx + 31)},{f(hy + 3)} {f(hx + 36)},{f(hy + 1)} {f(hx + 40)},{f(hy - 1)} "
+                     f"C{f(hx + 37)},{f(hy + 2.4)} {f(hx + 32)},{f(hy + 5)} {f(hx + 28)},{f(hy + 6)}Z", hl, "#0a0608", 0.3))
+    out.append(shape(f"M{f(hx + 24)},{f(hy + 15)} C{f(hx + 29)},{f(hy + 18)} {f(hx + 34)},{f(hy + 22)} {f(hx + 37)},{f(hy + 23)} "
+                     f"C{f(hx + 33)},{f(hy + 24)} {f(hx + 28)},{f(hy + 21)} {f(hx + 23)},{f(hy + 18)}Z", hl, "#0a0608", 0.3))
+    out.append(_line(f"M{f(hx + 4)},{f(hy - 9)} C{f(hx + 13)},{f(hy - 8)} {f(hx + 21)},{f(hy - 1)} {f(hx + 31)},{f(hy + 6)} "
+                     f"M{f(hx + 6)},{f(hy - 4)} C{f(hx + 13)},{f(hy - 1)} {f(hx + 19)},{f(hy + 6)} {f(hx + 29)},{f(hy + 15)} "
+                     f"M{f(hx + 6)},{f(hy + 3)} C{f(hx + 11)},{f(hy + 8)} {f(hx + 16)},{f(hy + 14)} {f(hx + 22)},{f(hy + 22)}", "#d8b8d0", 0.5, 0.55))
+    tilt = f'<g transform="rotate(-8 {hx} {hy + 8})">'
+    cap = (f"M{f(hx - 7.6)},{f(hy - 1)} C{f(hx - 8.4)},{f(hy - 9)} {f(hx - 4)},{f(hy - 12.4)} {f(hx + 1)},{f(hy - 12.4)} "
+           f"C{f(hx + 7)},{f(hy - 12.4)} {f(hx + 10.8)},{f(hy - 8)} {f(hx + 10.8)},{f(hy - 1)} "
+           f"C{f(hx + 10.8)},{f(hy + 4)} {f(hx + 10)},{f(hy + 8)} {f(hx + 8)},{f(hy + 11)} L{f(hx + 2)},{f(hy + 4)} L{f(hx - 6)},{f(hy + 2)}Z")
+    out.append(tilt + shape(cap, hl, "#0a0608", 0.4)
+               + _line(f"M{f(hx + 2)},{f(hy - 11.4)} C{f(hx + 7)},{f(hy - 10.6)} {f(hx + 9.6)},{f(hy - 6)} {f(hx + 9.8)},{f(hy)}", "#d8b8d0", 0.5, 0.5) + "</g>")
+
+    # --- the bent leg, behind: the thigh out to the side and down to the
+    # knee, the shin running back across behind the standing calf, the
+    # pointed foot showing beyond it on the other side
+    bf = _foot_frame((123.6, 240.4), 127, 17.5, 2.9, light)
+    b_in, b_sole = _foot_contours(bf)
+    bent_l = [(142, 189), (145.6, 201), (149.4, 211), (151.8, 217.2), (146.4, 220), (139, 224), (131.6, 228.6), (126.6, 233.4)] + b_in
+    bent_r = [(156, 187), (159.6, 198), (162.2, 209), (163.8, 218.4), (162.8, 224.6), (159.4, 228.2), (153, 232.4),
+              (146, 235.6), (138.6, 238.6), (132.4, 241.4)] + b_sole
+    bent = _outline(bent_l, bent_r)
+    out.append(shape(bent, sk, SKIN_LINE, 0.45))
+    # its modelling: the thigh rounds into shadow on its far side, the knee
+    # catches the light, the calf hangs heavy under the shin, and the
+    # standing leg throws its shadow across the shin where it passes in front
+    out.append(f'<g clip-path="{_clipd(bent)}">'
+               + _soft("M155,186 C160,198 163.4,210 163,220 C162,226 158,230 150,233 L150,240 L168,240 L168,186Z", core, 0.55, 1.8)
+               + _line("M145,193 C148,203 151,210 154,216", hi, 2, 0.38, 1.2)
+               + _line("M158.6,188.5 C161.4,200 163,210 163.2,219", warm_rim, 0.9, 0.7, 0.4)
+               + _line("M160,229.4 C152,233.6 144,236.6 136,239.6 C131,241.6 128,243 125.6,244", dark, 4.4, 0.42, 1.4)
+               + _line("M151,220.6 C144,223.4 136,227.6 128,233", hi, 1.5, 0.5, 0.7)
+               + _soft("M158.6,221.6 m-2.8,0 a2.8,2.4 0 1,0 5.6,0 a2.8,2.4 0 1,0 -5.6,0", hi, 0.4, 0.9)
+               # the shadow of the standing leg falling on the shin
+               + _soft("M138.6,225 C140.8,230 141,235 139.6,241 L142.4,241 C143.6,235 143,229.6 141,224.6Z", core, 0.6, 1.0)
+               + _soft("M139,226 C141.6,231 142,236 140.6,242 L146.4,242 C147.4,236 146.6,230 143.6,225Z", core, 0.25, 1.8)
+               + _soft("M124,231 C126.4,235 127.2,239 126.6,245 L129,245 C129.6,238 128.6,234 126.4,230Z", core, 0.45, 0.8)
+               + _foot_model(bf, hi, dark)
+               + "</g>")
+    out.append(_line("M151.6,217.4 Q154,218.2 156,217", SKIN_LINE, 0.35, 0.55))
+    out.append(_foot_lines(bf))
+
+    # --- the standing leg, in front: her weight goes straight down it from
+    # the lifted hip; the leg turned out a little, so the knee looks outward
+    # and the inner calf shows its swell; the foot pointed and turned out
+    sf = _foot_frame((133.4, 256.6), 104, 19, 3.0, light)
+    s_in, s_sole = _foot_contours(sf)
+    leg_l = [(121, 184), (120.4, 196), (121.6, 207), (124, 215), (125, 220.4), (125, 226), (125.4, 233), (126.8, 241),
+             (128.6, 248), (130.2, 253.6)] + s_in
+    leg_r = [(139, 196), (137.4, 205), (136.3, 212.6), (136.5, 218), (137.8, 223), (139.6, 229), (140, 235), (138.8, 242),
+             (137.2, 248.4), (136.4, 253.4)] + s_sole
+    stand = _outline(leg_l, leg_r)
+    out.append(shape(stand, sk, SKIN_LINE, 0.45))
+    out.append(f'<g clip-path="{_clipd(stand)}">'
+               + _soft("M139,192 C137,204 136,214 137.6,222 C140.4,230 140,242 137.4,252 L143,252 L143,192Z", core, 0.62, 1.6)
+               + _line("M123.5,190 C123,202 124.6,211 127,218", hi, 2.4, 0.42, 1.2)
+               + _line("M127.6,227 C127.4,235 128.6,243 131,251", hi, 1.6, 0.42, 0.9)
+               + _line("M121.4,186 C120.8,198 122.4,209 125,217.6 M125.6,224 C125.6,232 126.6,241 129.2,250", warm_rim, 0.8, 0.75, 0.35)
+               # the kneecap, looking a little outward, and the hollow under it
+               + _soft("M129.8,218.8 m-2.9,0 a2.9,2.4 0 1,0 5.8,0 a2.9,2.4 0 1,0 -5.8,0", hi, 0.42, 0.8)
+               + _line("M127.2,222 Q129.8,224 132.8,222.2", SKIN_LINE, 0.35, 0.5)
+               # the swell of the inner calf and the shin bone's edge
+               + _soft("M136,226 C138.6,231 139,239 136.6,248", dark, 0.35, 1.2)
+               + _line("M131.2,228 C131,236 131.8,243 133.2,250", hi, 0.7, 0.3, 0.5)
+               + _foot_model(sf, hi, dark)
+               + "</g>")
+    out.append(_foot_lines(sf))
+
+    # --- the arms, under the shoulders that cap them
+    # the raised left arm, the wand upright in its fist
+    sr, er, wr = (150, 131), (164, 119.5), (174.6, 116)
+    b2, h2 = wand_in_hand(wr, 248, 1.05, hand_dark, L=25)
+    out.append(b2)
+    out.append(arm(sr, er, wr, 6.6, sk, SKIN_LINE, 0.45, light, rim=warm_rim, dark=dark, hand_=False))
+    out.append(sculpt([sr, _mid(sr, er), er, _mid(er, wr, 0.4), wr], [7, 6.1, 5, 5, 3.6], light))
+    out.append(h2)
+    # the lowered right arm, out from the body
+    sl, el, wl = (124, 133), (109, 153), (102, 174)
+    b1, h1 = wand_in_hand(wl, 34, 1.05, hand_lit, L=26, mirror=True)
+    out.append(b1)
+    out.append(arm(sl, el, wl, 6.6, sk, SKIN_LINE, 0.45, light, rim=warm_rim, dark=dark, hand_=False))
+    out.append(sculpt([sl, _mid(sl, el), el, _mid(el, wl, 0.4), wl], [7, 6.1, 5, 5, 3.6], light))
+    out.append(h1)
+
+    # --- the torso: her weight on the right leg lifts that hip, the
+    # shoulders answer the other way
+    tl = [(132.5, 121), (127, 125.5), (122, 128), (119.4, 132), (120.2, 138), (122.8, 144), (123.5, 152),
+          (125.6, 160), (128.2, 167), (124.2, 175), (121, 183), (121.4, 191), (126, 198)]
+    tr = [(141.5, 121), (146.5, 124.6), (150.6, 126.2), (153.6, 129.6), (154.4, 134), (153.4, 139), (152.4, 143.4), (151.6, 151),
+          (150, 159), (148.2, 166), (152, 175), (155.6, 184), (156, 191), (150, 198)]
+    body = _outline(tl, tr)
+    out.append(shape(body, sk, None))
+    mod = []
+    # the shadow side, turning away from the light
+    mod.append(_soft("M150,131 C152.6,136 150.4,146 147.6,156 C145.6,164 146.6,172 151,182 C153,190 151,198 146,200 L162,200 L162,120Z", dark, 0.6, 3.4))
+    mod.append(_soft("M147.6,131 C150,140 149.4,150 146.4,158 C145.4,164 145.6,170 147.6,176", dark, 0.18, 2.4))
+    mod.append(_line("M148.4,134 C150.2,141 149.4,150 147,157.6 C145.4,164 146,171 148.8,178 C150.4,184 151,190 149.6,196", core, 2.6, 0.4, 1.2))
+    # the breasts: round forms lit from above, shadowed beneath
+    mod.append(_soft("M123.6,141 C124.6,149.6 131,153.4 136.4,149.4 C134,155.6 126,155.4 123.6,141Z", dark, 0.5, 1.2))
+    mod.append(_soft("M139.4,149.8 C143.6,153.4 149.6,151.6 151.6,143 C151,152.6 144,156 139.4,149.8Z", dark, 0.55, 1.2))
+    mod.append(_soft("M129.6,143 m-5.4,0 a5.4,4.6 0 1,0 10.8,0 a5.4,4.6 0 1,0 -10.8,0", hi, 0.4, 1.6))
+    mod.append(_soft("M144.4,143.6 m-4.4,0 a4.4,4 0 1,0 8.8,0 a4.4,4 0 1,0 -8.8,0", hi, 0.16, 1.6))
+    mod.append(f'<path d="M124.2,145 C125.6,150.4 131,152.4 136,149.2 M139.6,149.4 C143.6,152.2 148.6,150.4 150.8,145.6" '
+               f'fill="none" stroke="{SKIN_LINE}" stroke-width="0.35" opacity="0.4"/>')
+    mod.append(_soft("M130.6,146.4 m-0.9,0 a0.9,0.8 0 1,0 1.8,0 a0.9,0.8 0 1,0 -1.8,0", "#c07a66", 0.12, 0.6))
+    mod.append(_soft("M145.2,146.8 m-0.8,0 a0.8,0.8 0 1,0 1.6,0 a0.8,0.8 0 1,0 -1.6,0", "#a06a5c", 0.1, 0.6))
+    # the collarbones from the pit of the throat out to the shoulders
+    mod.append(_line("M134.6,127.6 Q129,127 123,129.4 M139.4,127.6 Q145,126.8 150.6,128.4", SKIN_LINE, 0.4, 0.5))
+    mod.append(_line("M134,126.4 Q129,125.8 123.6,128 M140,126.4 Q145,125.6 150,127", hi, 0.7, 0.5, 0.35))
+    mod.append(_soft("M137,127.4 m-1.3,0 a1.3,1 0 1,0 2.6,0 a1.3,1 0 1,0 -2.6,0", dark, 0.4, 0.5))
+    # the ribs under the breast on the shadow side, the soft belly and navel
+    mod.append(_line("M143.6,156 Q147,158.6 148.6,163", dark, 1.4, 0.2, 0.9))
+    mod.append(_soft("M135,177 m-6.4,0 a6.4,8 0 1,0 12.8,0 a6.4,8 0 1,0 -12.8,0", hi, 0.3, 2.4))
+    mod.append(_soft("M131,160 m-4,0 a4,5 0 1,0 8,0 a4,5 0 1,0 -8,0", hi, 0.2, 2))
+    mod.append(_soft("M133,133 m-7,0 a7,3.6 0 1,0 14,0 a7,3.6 0 1,0 -14,0", hi, 0.3, 2))
+    mod.append(_line("M125.2,157 C126.6,161 128,164.6 128.6,168", dark, 1.6, 0.18, 1))
+    mod.append(_soft("M138.2,171.4 m-0.7,0 a0.7,1 0 1,0 1.4,0 a0.7,1 0 1,0 -1.4,0", "#6a3a30", 0.55, 0.3))
+    mod.append(_line("M137.6,172.8 Q138.2,173.4 138.9,172.8", hi, 0.5, 0.6))
+    # the lifted hip's bone; light along the lit flank
+    mod.append(_line("M124.6,176 C127,180 129.4,184 131,189", dark, 1.2, 0.2, 0.8))
+    mod.append(_line("M123.4,146 C123.8,153 125,159 126.6,164 C125.2,170 122.4,178 121.8,186", warm_rim, 1.2, 0.7, 0.5))
+    # light from the glow behind her along the shadow side, and cool light
+    # thrown back into the shadow
+    mod.append(_line("M152.4,144 C151.8,148 151.2,153 150.4,158 C149.2,166 152.4,176 155.2,186", warm_rim, 1.0, 0.75, 0.4))
+    mod.append(_line("M151,145 C150.2,150 149.6,155 148.8,160 C147.8,168 150.6,176 153.4,186", "#8a9ae8", 1.3, 0.3, 0.7))
+    out.append(f'<g clip-path="{_clipd(body)}">{"".join(mod)}</g>')
+    out.append(f'<path d="{body}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.5" stroke-linejoin="round" clip-path="{_clip_eo("M100,100 H180 V192 H100Z M115.6,133.4 a5.4,6.4 0 1,0 0.01,0Z M155.4,130.6 a4.6,6 0 1,0 0.01,0Z")}"/>')
+    # the armpits where the arms go under the shoulders
+    out.append(_line("M123.2,144 Q121.8,141.6 121,139.4 M152.4,143 Q154,140.6 154.6,137.6", SKIN_LINE, 0.4, 0.55))
+
+    # --- the neck and head, tipped toward the lower shoulder
+    out.append(neck_shaped((hx, hy), hh, N, 7, light=light, dark=dark))
     out.append(tilt)
     out.append(face(hx, hy, hh, "left", "down"))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_DARK, "left"))
+    # the hair over the brow, drawn back off the face by the turn, over the
+    # top of the ear, lit along the crown
+    fr = [(-7.2, -1.2), (-6.6, -5.4), (-4, -8.2), (0, -8.8), (3.8, -8), (6.4, -5.6), (7.4, -2.6), (8.2, 0), (8.8, 4.4),
+          (10.4, 2), (11, -3.6), (10, -8.6), (6.4, -12), (0.6, -12.8), (-4.6, -11.6), (-7.6, -8), (-8, -4)]
+    fd = closed_path([(hx + x, hy + y) for x, y in fr])
+    hf = linear([(0, "#7a5a66"), (0.45, "#4a2e28"), (1, "#1a0e12")], 0, 0, 1, 1)
+    out.append(shape(fd, hf, "#0a0608", 0.4))
+    fl = [((-6.4, -3), (-5, -8.4), (1, -11.6), (8.4, -9.4)), ((-4.4, -7.6), (0, -10.4), (6, -10.6), (10, -6)),
+          ((0.6, -8.8), (5, -9.6), (8.6, -7.4), (10.2, -3)), ((4.4, -7.8), (7.4, -6.4), (8.8, -3.6), (9.4, 1))]
+    out.append(_line(" ".join(f"M{f(hx + a[0])},{f(hy + a[1])} C{f(hx + b[0])},{f(hy + b[1])} {f(hx + c[0])},{f(hy + c[1])} {f(hx + d[0])},{f(hy + d[1])}" for a, b, c, d in fl),
+                     "#e0c0c8", 0.4, 0.6))
+    out.append(f'<g clip-path="{_clipd(fd)}">' + _soft(f"M{f(hx - 3)},{f(hy - 11.4)} m-4,0 a4,1.8 0 1,0 8,0 a4,1.8 0 1,0 -8,0", "#e8c8c0", 0.4, 0.8) + "</g>")
     out.append("</g>")
-    return "".join(out)
+
+    # --- the scarf's front: over the right shoulder, and once round the hips
+    # in a loose swag, the lining showing where its edge rolls over
+    # a band of silk laid over the shoulder from behind the neck, its front
+    # edge rolled over to show the lining, falling away behind the arm
+    out.append(f'<g clip-path="{_clipd(body)}">' + _soft("M132,127.6 C127.6,128 124.8,129.8 123.2,133.2 L124.4,133.8 C126,131.2 128.6,129.6 132.2,129.2Z", dark, 0.4, 0.6) + "</g>")
+    sh_b = [(132.6, 123.6), (128.8, 124), (125, 125.4), (122.2, 127.8), (120.4, 130.6), (119.6, 134.2)]
+    out.append(silk_band(sh_b, [1.6, 3.0, 3.4, 0.6, 3.4, 3.8], silk, lining, silk_line, end="cut"))
+    hips = ("M157.6,175 C151.4,179.6 145,183.6 138,184.6 C131,185.4 126,182 120.4,179 "
+            "C119,183 119.6,188 121.6,191 C126,196.4 131,201.4 137,202.4 C143.4,203 150.6,197 156.6,190.4 "
+            "C158.6,186 158.8,180 157.6,175Z")
+    # the cloth's shadow on the belly above it
+    out.append(f'<g clip-path="{_clipd(body)}">' + _line("M121,178 C127,182 132,184.2 138,184 C145,183.6 151,180 157,175", dark, 2.4, 0.35, 1) + "</g>")
+    out.append(shape(hips, silk, silk_line, 0.45))
+    out.append(f'<g clip-path="{_clipd(hips)}">'
+               # the folds sag from the hips toward the middle
+               + drape("M121.4,184 C128,190 134,193.6 142,192.6 C148,191.6 153,187 157,181", "#1e0a3a", "#f0e0ff", 1.3, 0.55)
+               + drape("M123,189 C128,195.4 134,198.6 141,198 C147,197.2 152,193 156,187", "#1e0a3a", "#f0e0ff", 1.1, 0.5)
+               + _soft("M150,176 C156,178 158,186 156,192 L162,192 L162,172Z", "#1a0838", 0.5, 1.6)
+               + _soft("M121,179 C119.6,184 120.6,189 122.6,191 L116,192 L116,178Z", "#1a0838", 0.4, 1.2)
+               + _line("M124,181.6 C129,184.4 133,186 138,186 C145,185.6 151,182 156,178", "#f4e8ff", 0.8, 0.55, 0.4)
+               + "</g>")
+    # the rolled lower edge turning its lining out
+    roll = ("M121.8,190.4 C126.4,196 131.4,200.6 137,201.4 C143,202 150.2,196.6 156.4,189.6 "
+            "C151,198.4 143.4,204 137,203.8 C130.6,203.4 125.4,197.6 121.8,190.4Z")
+    out.append(shape(roll, lining, "#4a1040", 0.35))
+    # the knot at her left hip: the swag gathered into it in pleats, a short
+    # end hanging from under it over the thigh, the tie wrapped round
+    out.append(f'<g clip-path="{_clipd(hips)}">'
+               + _line("M146,186.4 Q150.6,186 153.4,185.2 M146.6,191.4 Q150.8,189.8 153.6,187.8 M147.4,180.6 Q151,182 153.6,183.4",
+                       "#1e0a3a", 0.5, 0.55)
+               + _soft("M149.4,181 C148.6,185 149.4,189.6 152.6,192 L150.6,193 C146.8,190 146.6,184 148.4,180Z", "#1a0838", 0.45, 0.8)
+               + "</g>")
+    out.append(silk_band([(155.4, 187.6), (156.4, 191.8), (157.2, 195.8), (158, 199.6), (159.2, 203)],
+                         [3.0, 3.6, 4.0, 4.2, 4.2], silk, lining, silk_line, end="fork", tail=3.2))
+    knot = ("M152.6,183.2 C153.6,181.2 156.6,180.4 158.4,181.6 C159.8,182.6 159.6,185.6 158.4,187.2 "
+            "C157,189 154,189.4 152.8,188 C152,187 152,184.6 152.6,183.2Z")
+    out.append(shape(knot, silk, silk_line, 0.45))
+    out.append(f'<g clip-path="{_clipd(knot)}">'
+               + _soft("M155.4,189.4 C158.4,188.6 160,186 159.6,183 L161,183 L161,191 L154,191Z", "#1a0838", 0.55, 0.8)
+               + _line("M153.6,183.4 C154.6,182 156.4,181.6 157.8,182.2", "#f4e8ff", 0.7, 0.6, 0.25)
+               + _line("M153.2,185.6 Q155.6,185.4 157.4,183.2 M154.4,188 Q156.6,187.2 158,185.4", "#1e0a3a", 0.35, 0.6)
+               + "</g>")
+    return '<g transform="translate(138 188) scale(0.9) translate(-138 -188)">' + "".join(out) + "</g>"
 
 
 def scene():
@@ -171,8 +451,8 @@ def scene():
     out.append(glow(136, 150, 36, "#fff0d0", 0.3))
     out.append(wreath(140, 186, 60, 104))
     out.append(dancer())
-    out.append(creature(52, 60, "angel", 1, 0.95))
-    out.append(creature(228, 60, "eagle", -1, 0.95))
-    out.append(creature(52, 292, "bull", 1, 0.95))
-    out.append(creature(228, 292, "lion", -1, 0.95))
+    out.append(creature(52, 60, "angel", 1, 0.95, reading=False))
+    out.append(creature(228, 60, "eagle", -1, 0.95, reading=False))
+    out.append(creature(52, 292, "bull", 1, 0.95, reading=False))
+    out.append(creature(228, 292, "lion", -1, 0.95, reading=False))
     return "".join(out)

@@ -133,7 +133,7 @@ def fool():
     out.append(neck_shaped((hx, hy), hh, (150, 142), 5.8, light=(0.8, -0.6)))
     out.append(f'<g transform="rotate(-14 {hx} {hy})">')
     out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(face(hx, hy, hh, "left", "open"))
+    out.append(face(hx, hy, hh, "left", "open", jaw="narrow", nose="short", eye="round"))
     out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND, "left"))
     # cap with laurel and a red feather
     cap = f"M{hx-9},{hy-6} C{hx-8},{hy-16} {hx+8},{hy-16} {hx+9},{hy-6} C{hx+4},{hy-8} {hx-4},{hy-8} {hx-9},{hy-6}Z"
