@@ -27,7 +27,7 @@ Tfpifagor::Tfpifagor(QWidget *parent)
     setObjectName(QStringLiteral("fpifagor"));
     setFixedSize(size());
     ui->Memo1->setPlainText(textstore::require(QStringLiteral(":/texts/square.txt")).join(QLatin1Char('\n')));
-    ui->Image1->setPicture(QImage(QStringLiteral(":/images/square.jpg")));
+    ui->Image1->setPicture(windowPicture(QStringLiteral(":/images/square.jpg")));
 
     ui->SpinEdit1->setAccessibleName(QStringLiteral("День"));
     ui->SpinEdit2->setAccessibleName(QStringLiteral("Месяц"));

@@ -184,17 +184,20 @@ void TestCaptions::accessibleNames()
     }
 }
 
-// At 200 % the interpretation window's frame is the 1200 × 1000 drawing and
-// each toolbar button draws its 128 px bitmap pixel for pixel; at 100 % the
-// 600 × 500 frame and the 64 px bitmaps.
+// At 200 % the interpretation window's frame and the square's illustration
+// are their @2x drawings and each toolbar button draws its 128 px bitmap
+// pixel for pixel; at 100 % the pictures themselves and the 64 px bitmaps.
 void TestCaptions::picturesAtScreenDensity()
 {
     const qreal ratio = qApp->devicePixelRatio();
     auto *frame = ftolk->findChild<PictureBox *>(QStringLiteral("Image1"));
     QVERIFY(frame);
     QCOMPARE(frame->picture().size(), ratio > 1.0 ? QSize(1200, 1000) : QSize(600, 500));
+    auto *illustration = fpifagor->findChild<PictureBox *>(QStringLiteral("Image1"));
+    QVERIFY(illustration);
+    QCOMPARE(illustration->picture().size(), ratio > 1.0 ? QSize(1540, 770) : QSize(770, 385));
     // A picture without an @2x variant is itself at every scale.
-    QCOMPARE(windowPicture(QStringLiteral(":/images/square.jpg")).size(), QSize(770, 385));
+    QCOMPARE(windowPicture(QStringLiteral(":/images/spread_background.png")).size(), QSize(1536, 1024));
     if (ratio != 1.0 && ratio != 2.0)
         return; // between the two, Qt reduces the @2x bitmap: no pixel to compare
     const char *const names[] = {"toolbar_arcanum", "toolbar_spread", "toolbar_square"};

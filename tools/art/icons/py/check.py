@@ -166,6 +166,21 @@ def check_small_drawing(size):
     return run
 
 
+def check_jpeg_double(path):
+    """square@2x.jpg: twice square.jpg's size, the same drawing."""
+    img = Image.open(path)
+    problems = []
+    if img.format != "JPEG" or img.mode != "RGB" or not img.info.get("progressive"):
+        problems.append("square@2x.jpg: not a progressive RGB JPEG")
+    if img.size != (1540, 770):
+        return problems + ["square@2x.jpg: size %r" % (img.size,)]
+    single = np.asarray(Image.open(os.path.join(os.path.dirname(path), "square.jpg")), dtype=np.float64)
+    reduced = np.asarray(img.resize((770, 385), Image.BOX), dtype=np.float64)
+    if np.abs(single - reduced).mean() > 6:
+        problems.append("square@2x.jpg: another drawing than square.jpg")
+    return problems
+
+
 def check_svg(path):
     text = open(path, encoding="utf-8").read()
     problems = []
@@ -214,6 +229,7 @@ def checks():
     rows.append((("resources", "icons", "velimora.ico"), check_ico))
     rows.append((("dist", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg"), check_svg))
     rows.append((("resources", "images", "square.jpg"), check_jpeg))
+    rows.append((("resources", "images", "square@2x.jpg"), check_jpeg_double))
     return rows
 
 

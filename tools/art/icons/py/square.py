@@ -9,6 +9,7 @@ The Pythagorean square window stretches the picture into a 552 × 192 box
 (numerology/fpifagor.ui, Image1).  So the scene is drawn at that box's
 proportions (1107 × 385, square.svg) and only then resampled to the stored
 770 × 385: on screen the circles are round and the sage is not squeezed.
+square@2x.jpg (1540 × 770) is the same drawing for screens at 200 %.
 """
 
 import os
@@ -152,19 +153,28 @@ def build():
     a = common.to_float(art)
     rgb = base * (1 - a[..., 3:4]) + a[..., :3] * a[..., 3:4]
     rgb = bloom(rgb, 0.55, 6 * SCALE, 0.9)
-    img = common.from_float(np.clip(rgb, 0, 1), "RGB")
-    img = img.resize((WIDTH, HEIGHT), Image.LANCZOS)
-    rgb = vignette(common.to_float(img))
-    grain = rng.normal(0.0, 1.0, (HEIGHT, WIDTH, 1)).astype(np.float32)
-    rgb = rgb + grain * 0.02
-    img = common.from_float(np.clip(rgb, 0, 1), "RGB")
+    drawn = common.from_float(np.clip(rgb, 0, 1), "RGB")
+    img = finish(drawn, 1, rng)
+    # the same drawing at twice the size, for screens at 200 %
+    doubled = finish(drawn, 2, rng)
 
     out = common.out_path("resources", "images", "square.jpg")
     img.save(out, "JPEG", quality=93, progressive=True, optimize=True, subsampling=0)
+    doubled.save(common.out_path("resources", "images", "square@2x.jpg"),
+                 "JPEG", quality=90, progressive=True, optimize=True, subsampling=0)
     build_dir = common.ensure_dir(os.path.join(common.BUILD, "square"))
     img.save(os.path.join(build_dir, "square.png"))
     img.resize(SHOWN, Image.LANCZOS).save(os.path.join(build_dir, "square_shown_552x192.png"))
     return out
+
+
+def finish(drawn, k, rng):
+    """The drawing reduced to k× the file's size, with vignette and grain."""
+    img = drawn.resize((WIDTH * k, HEIGHT * k), Image.LANCZOS)
+    rgb = vignette(common.to_float(img))
+    grain = rng.normal(0.0, 1.0, (HEIGHT * k, WIDTH * k, 1)).astype(np.float32)
+    rgb = rgb + grain * 0.02
+    return common.from_float(np.clip(rgb, 0, 1), "RGB")
 
 
 if __name__ == "__main__":
