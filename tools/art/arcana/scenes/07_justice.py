@@ -246,32 +246,38 @@ def lower_body():
     out.append(soft("M124.6,144 C121,149 117.6,153.6 115,158", SKIRT_DARK, 1.8, 0.34, 0.8))
     out.append(soft("M155.6,144 C159.4,149 162.6,153 165,157", SKIRT_DARK, 1.8, 0.42, 0.8))
     out.append(f'<path d="M126.8,144.6 C123.6,149 120.8,153.4 118.6,157" fill="none" stroke="{SKIRT_LIT}" stroke-width="0.5" opacity="0.4"/>')
-    # the dip: the cloth slung from knee to knee sags a little, its taut
-    # edge catching light, the hollow below it in shade
-    out.append(soft("M127.6,160.6 C132,164.8 137,166.4 141.4,166 C145.4,165.4 148.6,162.6 151,159.6", SKIRT_LIT, 1.4, 0.4, 0.6))
-    out.append(soft("M128.6,163.6 C133,168.4 138,170 142,169.4 C146,168.6 149,165.6 151.4,162.6", SKIRT_DARK, 2.6, 0.5, 1.2))
-    # tension folds running from each knee down into the dip
-    out.append(soft("M126,163 C131,166.6 134.6,170.6 137.2,175", SKIRT_DARK, 1.5, 0.35, 0.7))
-    out.append(soft("M153.4,162 C150,165.6 147.2,169 145,173", SKIRT_DARK, 1.5, 0.4, 0.7))
-    # the knees turn down: the shade falls off softly below each of them
-    out.append(f'<path d="M111,165 C116,168 125,168.6 130,165.4 C129,172 126,176 121,177 C116,176.6 112,172 111,165Z" fill="{SKIRT_DARK}" opacity="0.24" filter="{blur_u(2.4)}"/>')
-    out.append(f'<path d="M150,163 C155,166 163,166.4 169,163 C169,170 165,174 159,175 C154,174 151,170 150,163Z" fill="{SKIRT_DARK}" opacity="0.34" filter="{blur_u(2.4)}"/>')
-    # the hollow between the shins, a soft core shadow down to the hem
-    out.append(f'<path d="M135.6,168 C139,168.6 142.4,168.6 146.4,168 C145.6,182 145,198 145.6,215 C142,216.6 138,216.6 134.6,215.8 C135.6,200 136,184 135.6,168Z" fill="{SKIRT_DARK}" opacity="0.5" filter="{blur_u(2.2)}"/>')
-    # the long folds falling from each knee, each its own width and run: the
-    # outer ones swing out to the stool, the inner ones gather toward the hollow;
-    # (path of the lit ridge, its width, its light, how far right its valley lies)
-    lfolds = [("M113.6,166.6 C112.6,180 111,198 109.8,216.6", 1.5, 0.48, 2.2),
-              ("M118.6,170 C118.2,182 117.6,196 117.2,216.4", 3.6, 0.36, 4.6),
-              ("M124.4,168.6 C123.6,178 123.4,190 124.4,200", 1.2, 0.42, 1.8),
+    # the dip: the cloth slung from knee to knee sags only a little, one
+    # broad soft hollow rather than a notch
+    out.append(soft("M128,161.4 C133,164 137.4,164.8 141,164.6 C144.6,164.2 148,162.6 151,160.4", SKIRT_LIT, 1.6, 0.22, 0.9))
+    out.append(soft("M129,164.6 C134,167.4 138.4,168.2 142,167.8 C145.6,167.2 148.6,165.4 151.2,163.2", SKIRT_DARK, 4.2, 0.26, 2.2))
+    # the knees turn down: a broad, faint shade under each, the nearer one
+    # lighter, melting into the cloth falling below
+    out.append(f'<path d="M110,166 C116,167.6 124,167.6 130,166 C129,174 125,179 120,180 C115,179 111,174 110,166Z" fill="{SKIRT_DARK}" opacity="0.15" filter="{blur_u(3.4)}"/>')
+    out.append(f'<path d="M150,164.6 C156,166 163,166 169.6,164.6 C169.6,172 166,177 160,178 C155,177 151,172 150,164.6Z" fill="{SKIRT_DARK}" opacity="0.22" filter="{blur_u(3.4)}"/>')
+    # the hollow between the shins, a soft core shadow down to the hem that
+    # fades in below the dip
+    hol = linear([(0, SKIRT_DARK, 0), (0.18, SKIRT_DARK, 0.45), (1, SKIRT_DARK, 0.55)], 0, 0, 0, 1)
+    out.append(f'<path d="M135.6,166 C139,167 142.4,167 146.4,166 C145.6,182 145,198 145.6,215 C142,216.6 138,216.6 134.6,215.8 C135.6,200 136,184 135.6,166Z" fill="{hol}" filter="{blur_u(2.4)}"/>')
+    # the folds hanging from each knee, each its own width and run: the
+    # outer ones are pulled from the knee out and down toward the hem's
+    # corners, the cloth's weight dragging them; the inner ones gather toward
+    # the hollow; (path of the lit ridge, its width, its light, how far right
+    # its valley lies)
+    lfolds = [("M119.4,163.6 C115.4,172 111.8,192 109.4,216.4", 1.5, 0.48, 2.2),
+              ("M123.4,166.4 C121,176 117.8,196 115.8,216.4", 3.6, 0.36, 4.6),
+              ("M125.4,168.6 C124.6,178 124.4,190 124.8,200", 1.2, 0.4, 1.8),
               ("M127.6,186 C127.2,196 126.6,205 126,212.6", 1, 0.3, 1.6),
               ("M131.4,172 C132.4,186 132.2,202 132.6,215.4", 2, 0.26, 2.8),
               ("M149.2,171 C148.2,186 148.8,202 148.2,214", 1.2, 0.18, 2),
-              ("M155.4,167.4 C156,184 156.4,200 157.2,214.8", 2.8, 0.2, 3.6),
-              ("M163.6,166.4 C164.4,182 165.2,200 166.2,216.6", 1.3, 0.15, 2.4)]
+              ("M153.6,165 C156.2,176 158.4,196 160,214.8", 2.8, 0.2, 3.6),
+              ("M158.6,162.6 C163,170 165.8,192 167.4,216.4", 1.3, 0.18, 2.4)]
     for d_, w, k, dv in lfolds:
         out.append(soft(d_, SKIRT_LIT, w, k, w * 0.42))
         out.append(f'<g transform="translate({f(dv)},1.4)">{soft(d_, SKIRT_DARK, w * 1.25, 0.48, w * 0.55)}</g>')
+    # short drag folds fanning from the outer side of each knee
+    out.append(soft("M114.6,163.6 C112.6,168 111,173 110.2,178", SKIRT_DARK, 1.3, 0.3, 0.7))
+    out.append(soft("M113.4,163 C111.6,167 110.4,171 109.8,175", SKIRT_LIT, 0.6, 0.3, 0.35))
+    out.append(soft("M163.4,161.6 C166,166 167.6,171 168.4,176", SKIRT_DARK, 1.4, 0.34, 0.7))
     # the folds that reach the stool break: a short turned crease at the hem
     for x_, k in ((110, 0.5), (117.4, 0.42), (166, 0.3)):
         out.append(soft(f"M{f(x_ - 2.4)},216.6 L{f(x_)},213.4 L{f(x_ + 2.6)},216.8", SKIRT_DARK, 1.2, k, 0.5))
@@ -284,6 +290,10 @@ def lower_body():
 
 MANTLE_LIT = "#86c8a2"
 LINING = linear([(0, "#e8c47a"), (0.5, "#b88a44"), (1, "#5e4020")], 0, 0, 1, 0)
+# the same lining where it lies turned over on the seat, away from the face:
+# duller and darker, so it reads as cloth rather than gilt
+LINING_LOW = linear([(0, "#a48c66"), (0.55, "#76603e"), (1, "#463620")], 0, 0, 1, 0)
+LINING_LOW_SHADE = linear([(0, "#6a5638"), (1, "#2e2416")], 0, 0, 1, 0)
 
 
 def mantle_back():
@@ -307,9 +317,26 @@ def mantle_back():
         out.append(soft(fd, "#c8f0d8", 1.1, k, 0.5))
     out.append("</g>")
     # where the mantle lies on the seat its edges turn and show the lining
-    out.append(shape("M109.6,136.6 C108.6,141 107,146 104.4,150.6 C107,151.2 109.6,151.4 112,151.4 C110.6,147 110,142 109.6,136.6Z", LINING, GOLD_DARK, 0.4))
-    out.append(shape("M171.6,134 C172.4,140 174.4,146 177,150.4 C174.6,151 172,151.3 169.4,151.4 C170.6,146 171.2,140 171.6,134Z",
-                     linear([(0, "#8a6430"), (1, "#3e2810")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
+    # -- a narrow band along the outer edge, fading in from the green above
+    # and widening into a soft rounded roll where it rests on the seat
+    for ld, stops, crease, rl in (
+            ("M111.4,128 C110.6,135 108.8,142 105.6,149.4 C105.8,151 108,151.6 110.4,151.6 "
+             "C112.4,151.6 113.2,150.4 112.6,148.8 C111.6,146 111,142 111.2,137 C111.3,134 111.5,131 111.4,128Z",
+             [(0, "#9c8460", 0), (0.35, "#9c8460", 0.8), (0.75, "#7a6442", 1), (1, "#4e3e26", 1)],
+             "M111.8,134 C111.6,140 112,145 112.8,149.4", 0.28),
+            ("M169.8,126 C170.6,134 172.6,142 176,149.4 C175.6,151 173.4,151.5 171,151.4 "
+             "C169.2,151.3 168.4,150.2 168.8,148.6 C169.8,145.6 170.2,141 170.2,136 C170.2,132.6 170,129.4 169.8,126Z",
+             [(0, "#7a6444", 0), (0.35, "#7a6444", 0.85), (1, "#3a2e1c", 1)],
+             "M169.8,133 C169.8,139 169.6,145 168.8,149.4", 0.0)):
+        out.append(f'<path d="{ld}" fill="{linear(stops, 0, 0, 0, 1)}"/>')
+        lc = clip(f'<path d="{ld}"/>')
+        # the fold's inner edge, where the green turns under, in shade
+        out.append(soft(crease, "#1a120a", 1.6, 0.4, 0.6, lc))
+        if rl:
+            out.append(soft("M107.2,149.6 C108.6,147.4 109.6,144.8 110.2,141.6", "#f0dcb0", 0.7, rl, 0.4, lc))
+    # their lower rims lying on the stone
+    out.append(f'<path d="M105.6,149.4 C105.8,151 108,151.6 110.4,151.6 C112.4,151.6 113.2,150.4 112.6,148.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.6"/>')
+    out.append(f'<path d="M176,149.4 C175.6,151 173.4,151.5 171,151.4 C169.2,151.3 168.4,150.2 168.8,148.6" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.6"/>')
     out.append(rim_light(d, "#d8ffe8", "left", 2, 0.5))
     return "".join(out)
 
@@ -388,34 +415,45 @@ def fist(gx, top):
     return "".join(out)
 
 
-def pinch(px, py, ring):
+def pinch(px, py, ring, wx, sc=1.15):
     """Her left hand reaching out palm down, the three last fingers curled
-    under it, the forefinger hooked round the scales' ring and the thumb
-    pressing it from above: the ring passes between them.  (px, py) is where
-    they pinch; `ring` is drawn between the fingers and the thumb."""
-    sk = skin_h()
-    st = f'stroke="{SKIN_LINE}" stroke-width="0.32" stroke-linejoin="round"'
+    under it, the forefinger hooked down through the scales' ring and the
+    thumb pressing it from above.  (px, py) is where they pinch; `ring` is
+    drawn behind the finger tips so that they close round its top.  The hand
+    is drawn at `sc` times its base size, grown from the wrist at x = wx."""
+    sk = linear([(0, "#fde8d4"), (0.55, SKIN), (1, "#d49a80")])
+    st = f'stroke="{SKIN_LINE}" stroke-width="{f(0.32 / sc)}" stroke-linejoin="round"'
     crease = "#a06a52"
-    out = []
-    # the back of the hand sloping down from the wrist to the knuckles
-    out.append(f'<path d="M{f(px - 10.6)},{f(py - 3.4)} C{f(px - 7.4)},{f(py - 5.4)} {f(px - 3.4)},{f(py - 5.4)} {f(px - 1)},{f(py - 3.6)} '
-               f'C{f(px + 0.4)},{f(py - 2.4)} {f(px + 0.6)},{f(py - 0.6)} {f(px - 0.4)},{f(py + 0.8)} '
-               f'L{f(px - 4.6)},{f(py + 3.6)} C{f(px - 7)},{f(py + 3.6)} {f(px - 9.6)},{f(py + 2.6)} {f(px - 11)},{f(py + 1.6)}Z" '
-               f'fill="{linear([(0, "#fbe6d0"), (0.6, SKIN), (1, "#d8a088")])}" {st}/>')
-    # the curled fingers under the palm
-    for i, (x0, w_) in enumerate(((-5.6, 2.6), (-7.8, 2.4), (-9.6, 2.2))):
-        out.append(f'<ellipse cx="{f(px + x0)}" cy="{f(py + 3.2 - i * 0.3)}" rx="{f(w_ * 0.55)}" ry="1.5" fill="{sk}" {st}/>')
-    # the forefinger, bent down and forward round the ring
-    fd = taper_path([(px - 2.6, py - 2.4), (px + 0.8, py - 1.2), (px + 1.2, py + 1.6), (px - 0.6, py + 3.4)], [2.4, 2.2, 2, 1.7], True)
-    out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
-    out.append(f'<path d="M{f(px - 0.2)},{f(py - 2)} l0.6,0.9" stroke="{crease}" stroke-width="0.22" opacity="0.7"/>')
-    # knuckle lights along the top
-    out.append(f'<path d="M{f(px - 9)},{f(py - 4.2)} C{f(px - 6)},{f(py - 5.2)} {f(px - 3)},{f(py - 5)} {f(px - 1.4)},{f(py - 3.8)}" fill="none" stroke="#fff4e8" stroke-width="0.6" opacity="0.65"/>')
+    ox = wx
+    out = [f'<g transform="translate({f(ox)},{f(py)}) scale({f(sc)}) translate({f(-ox)},{f(-py)})">']
+    # the back of the hand sloping down from the wrist to the knuckles: lit
+    # on top, turning into shade toward the palm below
+    back = (f'M{f(px - 10.6)},{f(py - 3.4)} C{f(px - 7.4)},{f(py - 5.4)} {f(px - 3.4)},{f(py - 5.4)} {f(px - 1)},{f(py - 3.6)} '
+            f'C{f(px + 0.4)},{f(py - 2.4)} {f(px + 0.6)},{f(py - 0.6)} {f(px - 0.4)},{f(py + 0.8)} '
+            f'L{f(px - 4.6)},{f(py + 3.6)} C{f(px - 7)},{f(py + 3.6)} {f(px - 9.6)},{f(py + 2.6)} {f(px - 11)},{f(py + 1.6)}Z')
+    out.append(f'<path d="{back}" fill="{linear([(0, "#fde6d0"), (0.45, SKIN), (1, "#c48468")])}" {st}/>')
+    # the curled fingers under the palm, each its own small roll, in shade
+    fc = linear([(0, SKIN), (1, "#c07e64")])
+    for i, (x0, w_) in enumerate(((-5.4, 2.8), (-7.8, 2.6), (-10, 2.3))):
+        out.append(f'<ellipse cx="{f(px + x0)}" cy="{f(py + 3.3 - i * 0.35)}" rx="{f(w_ * 0.55)}" ry="1.6" fill="{fc}" {st}/>')
+    # the knuckles: a row of small lights along the top edge
+    out.append(f'<path d="M{f(px - 9)},{f(py - 4.2)} C{f(px - 6)},{f(py - 5.2)} {f(px - 3)},{f(py - 5)} {f(px - 1.4)},{f(py - 3.8)}" fill="none" stroke="#fff4e8" stroke-width="0.5" opacity="0.35"/>')
+    for kx_, ky_ in ((-1.8, -3.6), (-4.2, -4.6)):
+        out.append(f'<ellipse cx="{f(px + kx_)}" cy="{f(py + ky_)}" rx="0.9" ry="0.55" fill="#fff6ee" opacity="0.55"/>')
+    out.append("</g>")
+    # the ring, behind the tips of the finger and the thumb
     out.append(ring)
+    out.append(f'<g transform="translate({f(ox)},{f(py)}) scale({f(sc)}) translate({f(-ox)},{f(-py)})">')
+    # the forefinger, bent down and forward, its tip hooked in front of the ring
+    fd = taper_path([(px - 2.8, py - 2.6), (px + 0.6, py - 1.6), (px + 1.6, py + 1.4), (px + 0.2, py + 3.4)], [2.5, 2.3, 2.1, 1.7], True)
+    out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
+    out.append(f'<path d="M{f(px + 0.2)},{f(py - 1.9)} l0.7,0.9" stroke="{crease}" stroke-width="0.22" opacity="0.7"/>')
+    out.append(f'<path d="M{f(px + 1.6)},{f(py + 0.8)} C{f(px + 1.7)},{f(py + 2)} {f(px + 1.2)},{f(py + 3)} {f(px + 0.6)},{f(py + 3.5)}" fill="none" stroke="#8a5040" stroke-width="0.5" opacity="0.4"/>')
     # the thumb laid along the side of the hand, its tip pressing the ring
-    td = taper_path([(px - 8.6, py + 0.4), (px - 4.6, py + 0.8), (px - 0.8, py + 0.6)], [2.8, 2.2, 1.7], True)
-    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, SKIN)])}" {st}/>')
-    out.append(f'<ellipse cx="{f(px - 1.4)}" cy="{f(py + 0.2)}" rx="0.9" ry="0.55" fill="#fff6ee" opacity="0.8"/>')
+    td = taper_path([(px - 8.6, py + 0.4), (px - 4.6, py + 0.8), (px - 1.2, py + 0.8)], [2.8, 2.2, 1.8], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, "#e0a488")])}" {st}/>')
+    out.append(f'<ellipse cx="{f(px - 2)}" cy="{f(py + 0.3)}" rx="0.9" ry="0.55" fill="#fff6ee" opacity="0.8"/>')
+    out.append("</g>")
     return "".join(out)
 
 
@@ -439,8 +477,10 @@ def judge():
     gx, guard_y = 113.0, 109.0
     ftop = guard_y + 0.9
     wrist = (gx - 6.4, ftop + 12.8)
+    # no gilt band on this sleeve: level under the fist it would read as a
+    # second crossguard; the sleeve just ends in a soft turned edge
     sword_arm = arm(tip(j["sl"]), (104, 136), wrist, 7.8, light=LIGHT, sleeve=sleeve, sleeve_to=0.6, sleeve_k=1.3,
-                    cuff=GOLD, sleeve_light="#ffc0b0", hand_=False)
+                    sleeve_light="#ffc0b0", hand_=False)
     # the scales arm: the elbow at her side on the other arm of the throne,
     # the forearm reaching out, the ring hooked in the fingers
     swrist = (194, 127.6)
@@ -454,12 +494,24 @@ def judge():
     out.append(sword(gx, guard_y))
     out.append(fist(gx, ftop))
     # the ring hangs from the pinch; the scales hang from the ring
-    rr = 2.7
-    ring_y = py + rr - 0.6
-    ring = (f'<circle cx="{f(px)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
-            f'<circle cx="{f(px)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.8"/>')
-    out.append(scales(px, ring_y + rr))
-    out.append(pinch(px, py, ring))
+    # the hand is drawn a little larger than its base size, from the wrist
+    hsc = 1.15
+    px = swrist[0] + (px - swrist[0]) * hsc
+    rr = 3.0
+    ring_y = py + 2.4
+    rx_ = px - 0.3
+    ring = (f'<circle cx="{f(rx_)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
+            f'<circle cx="{f(rx_)}" cy="{f(ring_y)}" r="{f(rr)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.8"/>')
+    # the lower part of the ring passes in front of the finger tip: the
+    # finger goes through it
+    a0, a1 = math.radians(-15), math.radians(140)
+    arc = (f"M{f(rx_ + rr * math.cos(a0))},{f(ring_y + rr * math.sin(a0))} "
+           f"A{f(rr)},{f(rr)} 0 0 1 {f(rx_ + rr * math.cos(a1))},{f(ring_y + rr * math.sin(a1))}")
+    ring_front = (f'<path d="{arc}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.6"/>'
+                  f'<path d="{arc}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.8"/>')
+    out.append(scales(rx_, ring_y + rr))
+    out.append(pinch(swrist[0] + (px - swrist[0]) / hsc, py, ring, swrist[0], hsc))
+    out.append(ring_front)
     # head and crown
     out.append(neck_shaped((HX, HY), HH, tip(N), 7.4, light=LIGHT))
     out.append(f'<path d="M133,107.6 C136.4,110 143.6,110 147,107.6" fill="none" stroke="{GOLD}" stroke-width="1" transform="rotate({SHOULDER_TILT} 140 150)"/>')
