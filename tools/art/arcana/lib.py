@@ -1137,12 +1137,41 @@ def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", rais
     return "".join(behind), "".join(front)
 
 
+def raised_eyes(cx, cy, h, view, tilt, pivot):
+    """Over a face(cx, cy, h, view, 'open') inside a head turned by `tilt`
+    degrees about `pivot`: the irises lifted to the top of the eyes and a
+    little toward the near corner, the upper lids raised, so the gaze goes up
+    past the brow."""
+    s = h / 20.0
+    ey = -0.6
+    if view == "left":
+        sh, eyes_x, toward = -1.6, (-3.6 - 1.6 * 0.6, 1.8 - 1.6 * 0.3), -0.55
+    elif view == "right":
+        sh, eyes_x, toward = 1.6, (-1.8 + 1.6 * 0.3, 3.6 + 1.6 * 0.6), 0.55
+    else:
+        sh, eyes_x, toward = 0.0, (-3.0, 3.0), 0.0
+    out = [f'<g transform="rotate({f(tilt)} {f(pivot[0])} {f(pivot[1])}) translate({f(cx)},{f(cy)}) scale({f(s)})">']
+    for exx in eyes_x:
+        eye = f"M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey-1.9)} {f(exx+2)},{f(ey)} Q{f(exx)},{f(ey+1.2)} {f(exx-2)},{f(ey)}Z"
+        c = clip(f'<path d="{eye}"/>')
+        out.append(f'<path d="{eye}" fill="#fbf6ee"/>')
+        out.append(f'<g clip-path="{c}"><circle cx="{f(exx + toward)}" cy="{f(ey - 0.75)}" r="0.95" fill="#3a2a4a"/>'
+                   f'<circle cx="{f(exx + toward + 0.35)}" cy="{f(ey - 1.05)}" r="0.3" fill="#fff"/></g>')
+        out.append(f'<path d="M{f(exx-2.2)},{f(ey+0.1)} Q{f(exx)},{f(ey-2.2)} {f(exx+2.2)},{f(ey+0.1)}" fill="none" stroke="{INK}" stroke-width="0.6" stroke-linecap="round"/>')
+        # the lower lid, a faint line under the white
+        out.append(f'<path d="M{f(exx-1.6)},{f(ey+0.5)} Q{f(exx)},{f(ey+1.1)} {f(exx+1.7)},{f(ey+0.4)}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.25" opacity="0.5"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
 def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light_side=None, skin_tone=None,
-           collar=False, tail_color=None):
+           collar=False, tail_color=None, look_up=0.0):
     """Standing man or woman in light drapery, turned a little toward
     `facing`; the inner arm opens toward the other figure, its hand held out.
     `light` adds a rim of light; `collar` puts an iron ring round the neck
-    (the chain is the scene's to draw, from collar_point())."""
+    (the chain is the scene's to draw, from collar_point()). `look_up` tilts
+    the head back by that many degrees about the nape, the eyes raised (the
+    hanging hair follows half way)."""
     out = []
     s = hh / 18.0
     sg = 1 if facing == "right" else -1
@@ -1155,8 +1184,11 @@ def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light
     N = (x + sg * 0.6 * s, hy + 14 * s)
     P = (x, hy + 53 * s)
     sw = (10.6 if female else 12.6) * s
+    tilt = -sg * look_up
+    pv = (x - sg * 0.5 * s, hy + 9 * s)
     if female:
-        out.append(hair_back(x, hy, hh, "long", hair, 1.25))
+        back = hair_back(x, hy, hh, "long", hair, 1.25)
+        out.append(f'<g transform="rotate({f(tilt * 0.5)} {f(pv[0])} {f(pv[1])})">{back}</g>' if look_up else back)
     if tail:
         tc = tail_color or _darken(tone, 0.8)
         tl = [(x - sg * 4 * s, hy + 50 * s), (x - sg * 12 * s, hy + 58 * s), (x - sg * 15 * s, hy + 70 * s), (x - sg * 12 * s, hy + 80 * s)]
@@ -1230,11 +1262,16 @@ def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light
         out.append(f'<path d="M{f(x - 3.6 * s)},{f(cy - 0.6 * s)} Q{f(x)},{f(cy - 1.4 * s)} {f(x + 3.6 * s)},{f(cy - 0.6 * s)}" fill="none" stroke="#e8e0f0" stroke-width="{f(0.4 * s)}" opacity="0.7"/>')
     if not female:
         out.append(hair_back(x, hy - 1, hh, "short", hair))
+    if look_up:
+        out.append(f'<g transform="rotate({f(tilt)} {f(pv[0])} {f(pv[1])})">')
     out.append(face(x, hy, hh, facing, "open"))
     out.append(hair_front(x, hy, hh, "part" if female else "cap", hair, facing))
     if horns:
         for sgn in (-1, 1):
             out.append(f'<path d="M{f(x+sgn*4*s)},{f(hy-8*s)} C{f(x+sgn*5*s)},{f(hy-12*s)} {f(x+sgn*6*s)},{f(hy-14*s)} {f(x+sgn*8*s)},{f(hy-15*s)} C{f(x+sgn*6.5*s)},{f(hy-12*s)} {f(x+sgn*6.5*s)},{f(hy-10*s)} {f(x+sgn*6.5*s)},{f(hy-7*s)}Z" fill="#e8dcc0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    if look_up:
+        out.append("</g>")
+        out.append(raised_eyes(x, hy, hh, facing, tilt, pv))
     return "".join(out)
 
 
@@ -1553,6 +1590,24 @@ def shade(d, side="right", strength=0.4, color="#120a28", reach=0.6):
     else:
         g = linear([(0, color, strength), (reach, color, 0), (1, color, 0)])
     return f'<path d="{d}" fill="{g}"/>'
+
+
+def soft(d, color, width, opacity, sd, cp=None):
+    """A blurred stroke (a valley of shadow or a ridge of light), clipped to
+    the clip path `cp` if one is given."""
+    s = f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linecap="round" opacity="{f(opacity)}" filter="{blur_u(sd)}"/>'
+    return f'<g clip-path="{cp}">{s}</g>' if cp else s
+
+
+def hanging_folds(folds, lit, dark, dark_k):
+    """Folds of cloth, each (path of its lit ridge, width, light, how far to
+    the right its valley of shadow lies): the ridge in `lit`, the valley in
+    `dark` at `dark_k` opacity beside and a little below it."""
+    out = []
+    for d_, w, k, dv in folds:
+        out.append(soft(d_, lit, w, k, w * 0.42))
+        out.append(f'<g transform="translate({f(dv)},1.4)">{soft(d_, dark, w * 1.25, dark_k, w * 0.55)}</g>')
+    return "".join(out)
 
 
 def drape(d, dark="#3a2a4a", light="#ffffff", width=1.6, opacity=0.5, dx=0.9):

@@ -70,6 +70,85 @@ def tools():
     return "".join(out)
 
 
+def ouroboros(tun):
+    """The belt: a slim gold-green serpent round his waist. Its body comes in
+    from his right side to the front, where its head bites the tip of its
+    own tail; the tail thickens as it runs off round his left side. Both
+    ends are cut by the tunic's outline, so the ring goes on behind him."""
+    out = []
+    line = "#3a3a10"
+    skin = linear([(0, "#fff2b4"), (0.35, "#e0c254"), (0.7, "#9a9a32"), (1, "#48521a")])
+
+    def yc(x):
+        # the ring seen a little from above: its front sags below its sides
+        return 157.6 + 1.6 * (1 - ((x - 140) / 28) ** 2)
+
+    body_pts = [(x, yc(x)) for x in (110, 116, 122, 128, 133.5)]
+    body_w = [4.2, 4.2, 4.1, 3.9, 3.6]
+    tail_pts = [(139.6, yc(139.6) + 0.7), (142, yc(142) + 0.7), (146, yc(146) + 0.5)] + [(x, yc(x) + 0.3) for x in (151, 157, 163, 170)]
+    tail_w = [0.9, 1.5, 2.5, 3.4, 3.9, 4.1, 4.2]
+    belt = clip(f'<path d="{tun}"/>')
+    # a soft shadow on the tunic under the ring
+    sh = " ".join(f"{f(x)},{f(yc(x) + 2.6)}" for x in range(112, 170, 4))
+    out.append(f'<g clip-path="{belt}"><polyline points="{sh}" fill="none" stroke="#3a2a20" stroke-width="2.2" opacity="0.3" filter="{blur(0.9)}"/>')
+    for p_, w_ in ((tail_pts, tail_w), (body_pts, body_w)):
+        d = taper_path(p_, w_, True)
+        out.append(shape(d, skin, line, 0.4))
+        # scales: small overlapping arcs in staggered rows
+        sc = []
+        xs = [p_[0][0] + k * 1.5 for k in range(int((p_[-1][0] - p_[0][0]) / 1.5) + 1)]
+        for x in xs:
+            # the width here, interpolated along the points
+            for j in range(len(p_) - 1):
+                if p_[j][0] <= x <= p_[j + 1][0]:
+                    t = (x - p_[j][0]) / (p_[j + 1][0] - p_[j][0])
+                    w = w_[j] + (w_[j + 1] - w_[j]) * t
+                    break
+            else:
+                w = w_[-1]
+            if w < 1.8:
+                continue
+            y = yc(x) + (0.4 if p_ is tail_pts else 0)
+            for row in (-0.28, 0.0, 0.28):
+                xx = x + (0.75 if row == 0.0 else 0)
+                yy = y + row * w
+                sc.append(f"M{f(xx - 0.7)},{f(yy - 0.2)} Q{f(xx)},{f(yy + 0.55)} {f(xx + 0.7)},{f(yy - 0.2)}")
+        cp = clip(f'<path d="{d}"/>')
+        out.append(f'<path d="{" ".join(sc)}" fill="none" stroke="#4a4412" stroke-width="0.25" opacity="0.7" clip-path="{cp}"/>')
+        # the light from the upper left along the top of the coil
+        top = " ".join(f"{f(q[0])},{f(q[1] - w0 * 0.3)}" for q, w0 in zip(p_, w_) if w0 > 2)
+        out.append(f'<polyline points="{top}" fill="none" stroke="#fff6c8" stroke-width="0.5" opacity="0.7" stroke-linecap="round"/>')
+    out.append("</g>")
+    # the head, at the front: a wedge with a rounded snout turned to his left;
+    # the jaws part in a narrow notch and close on the tail's tip
+    y0 = yc(138)
+    hd = (f"M130.6,{f(y0 - 1.8)} C133.2,{f(y0 - 3.6)} 137.5,{f(y0 - 3.8)} 140.8,{f(y0 - 2.8)} "
+          f"C142.8,{f(y0 - 2.2)} 144.3,{f(y0 - 1.3)} 144.4,{f(y0 - 0.5)} "
+          f"C144.3,{f(y0 - 0.1)} 143.6,{f(y0 + 0.05)} 142.8,{f(y0 + 0.1)} "
+          f"L139.4,{f(y0 + 0.7)} L142.9,{f(y0 + 1.45)} "
+          f"C143.6,{f(y0 + 1.6)} 143.7,{f(y0 + 2.2)} 143,{f(y0 + 2.5)} "
+          f"C140,{f(y0 + 3.4)} 135,{f(y0 + 3.3)} 130.6,{f(y0 + 2)}Z")
+    hskin = linear([(0, "#fff4b8"), (0.45, "#dcc052"), (1, "#6a7424")])
+    # the head is drawn a size up from its body, so it reads as a head
+    out.append(f'<g transform="translate(138,{f(y0)}) scale(1.2) translate(-138,{f(-y0)})">')
+    out.append(shape(hd, hskin, line, 0.45))
+    cp = clip(f'<path d="{hd}"/>')
+    # the plates on the crown, the jaw line, the mouth closed on the tail
+    out.append(f'<g clip-path="{cp}">'
+               f'<path d="M134,{f(y0 - 2.9)} L135,{f(y0 - 1.2)} M136.6,{f(y0 - 3.2)} L137.2,{f(y0 - 1.6)} M133.4,{f(y0 + 1.4)} Q134.5,{f(y0 + 2.4)} 135.6,{f(y0 + 1.6)} M136,{f(y0 + 1.5)} Q137,{f(y0 + 2.5)} 138,{f(y0 + 1.7)}" '
+               f'fill="none" stroke="#4a4a14" stroke-width="0.25" opacity="0.6"/>'
+               f'<path d="M131,{f(y0 - 1.5)} C134,{f(y0 - 3.1)} 138,{f(y0 - 3.3)} 141.6,{f(y0 - 2.2)}" fill="none" stroke="#fffbe0" stroke-width="0.55" opacity="0.8"/></g>')
+    out.append(f'<path d="M136.6,{f(y0 + 0.9)} C137.6,{f(y0 + 0.95)} 138.6,{f(y0 + 0.8)} 139.4,{f(y0 + 0.7)}" fill="none" stroke="{line}" stroke-width="0.4" stroke-linecap="round"/>')
+    # the eye under its brow plate, and the nostril
+    out.append(f'<path d="M137.4,{f(y0 - 2.2)} C138.6,{f(y0 - 2.8)} 140,{f(y0 - 2.6)} 140.6,{f(y0 - 2)}" fill="none" stroke="{line}" stroke-width="0.35"/>')
+    out.append(f'<ellipse cx="139" cy="{f(y0 - 1.3)}" rx="0.95" ry="0.8" fill="#e8a020" stroke="#2a1a06" stroke-width="0.25"/>')
+    out.append(f'<ellipse cx="139.1" cy="{f(y0 - 1.3)}" rx="0.28" ry="0.7" fill="#140a02"/>')
+    out.append(f'<circle cx="138.7" cy="{f(y0 - 1.65)}" r="0.22" fill="#ffffff"/>')
+    out.append(f'<circle cx="143.2" cy="{f(y0 - 0.8)}" r="0.25" fill="{line}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
 def magician():
     out = []
     hx, hy, hh = 140, 92, 22
@@ -92,9 +171,7 @@ def magician():
     out.append(shape("M117,110 C124,112 128,118 131,124 L126,138 C121,128 116,118 112,116Z", red, GOLD_DARK, 0.5))
     out.append(shape("M163,110 C156,112 152,118 149,124 L154,138 C159,128 164,118 168,116Z", red, GOLD_DARK, 0.5))
     # ouroboros belt
-    out.append(f'<rect x="113" y="156" width="54" height="5" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    out.append(f'<path d="M115,158.5 Q122,155.8 129,158.5 T143,158.5 T157,158.5 T165,158.5" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    out.append(f'<circle cx="140" cy="158.5" r="3.2" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.5"/><circle cx="139" cy="158" r="0.6" fill="{INK}"/>')
+    out.append(ouroboros(tun))
     # raised arm (his right) in a white sleeve, the fist round the wand
     sleeve = linear([(0, "#ffffff"), (0.6, "#efe6d6"), (1, "#b8a890")], 0, 0, 1, 0)
     light = (-0.7, -0.7)

@@ -1,6 +1,7 @@
 """VI. The Lovers: the angel spreads its wings over the pair under a blazing
-sun; the tree of flames behind him, the apple tree and serpent behind her,
-a mountain between them."""
+sun; the tree of flames behind him, the apple tree with its five fruits and
+the serpent behind her, a mountain between them.  He looks at her; she lifts
+her face to the angel."""
 import math
 import random
 
@@ -81,10 +82,15 @@ def apple_tree(x, base):
         r = rnd.uniform(7, 11)
         out.append(f'<circle cx="{f(ax)}" cy="{f(ay)}" r="{f(r)}" fill="{radial([(0, "#7ac08a"), (0.7, "#2f7050"), (1, "#163a2e")], 0.35, 0.25, 0.8)}" stroke="{GOLD}" stroke-width="0.3" stroke-opacity="0.5"/>')
     out.append(f'<ellipse cx="{x}" cy="{base-98}" rx="32" ry="24" fill="{linear([(0, "#ffd8a0", 0.25), (0.5, "#ffd8a0", 0), (1, "#000", 0.3)], 0, 0, 1, 0)}"/>')
-    for i in range(9):
-        ax = x + rnd.uniform(-22, 22)
-        ay = base - 96 + rnd.uniform(-16, 16)
-        out.append(f'<circle cx="{f(ax)}" cy="{f(ay)}" r="2.6" fill="{radial([(0, "#ff8a7a"), (1, "#a01a2a")], 0.35, 0.35, 0.7)}"/>')
+    # five fruits hung apart from one another, each a round apple with a
+    # lit cheek, a shadow beneath and a short stalk
+    apple = radial([(0, "#ffb49a"), (0.45, "#e03a3a"), (1, "#7a0e1e")], 0.35, 0.3, 0.75)
+    for dx, dy in ((-17, -104), (6, -109), (-4, -93), (18, -97), (-16, -84)):
+        ax, ay = x + dx, base + dy
+        out.append(f'<ellipse cx="{f(ax + 0.6)}" cy="{f(ay + 3.4)}" rx="3.2" ry="1.1" fill="#0a1a12" opacity="0.35"/>')
+        out.append(f'<path d="M{f(ax)},{f(ay - 3.2)} q0.3,-1.6 1.3,-2.2" fill="none" stroke="#4a2e22" stroke-width="0.55" stroke-linecap="round"/>')
+        out.append(f'<circle cx="{f(ax)}" cy="{f(ay)}" r="3.5" fill="{apple}" stroke="#5a0a16" stroke-width="0.35"/>')
+        out.append(f'<ellipse cx="{f(ax - 1.2)}" cy="{f(ay - 1.3)}" rx="1" ry="0.7" fill="#fff2e0" opacity="0.7"/>')
     # the serpent coiled around the trunk
     out.append(f'<path d="M{x-6},{base-8} C{x+8},{base-16} {x+8},{base-24} {x-6},{base-30} C{x-12},{base-36} {x+10},{base-44} {x+4},{base-54} C{x},{base-60} {x+8},{base-66} {x+12},{base-64}" '
                f'fill="none" stroke="{linear([(0, "#a6d06a"), (1, "#3e7a3a")])}" stroke-width="2.6" stroke-linecap="round"/>')
@@ -108,5 +114,5 @@ def scene():
     out.append(apple_tree(234, 268))
     out.append(cast_shadow(86, 304, 18, 2.4, 0.5) + cast_shadow(194, 304, 18, 2.4, 0.5))
     out.append(person(86, 196, 17, False, "right", light="#ffe8c8", light_side="right"))
-    out.append(person(194, 198, 16.5, True, "left", light="#ffe8c8", light_side="left"))
+    out.append(person(194, 198, 16.5, True, "left", light="#ffe8c8", light_side="left", look_up=18.0))
     return "".join(out)

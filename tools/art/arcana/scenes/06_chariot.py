@@ -4,6 +4,7 @@ city behind."""
 import random
 
 from lib import *
+from lib import _catmull
 
 
 def city():
@@ -64,10 +65,73 @@ def sphinx(x, y, dark, facing):
     return "".join(out)
 
 
+def moon_face(cx, cy, r, facing=1, mood="smile"):
+    """A crescent moon with a face in profile along its inner edge, looking
+    toward `facing` (1 right, -1 left).  mood: 'smile' (the eye closed, the
+    mouth turned up, a little colour on the cheek) or 'stern' (the eye open
+    under a lowered brow, the mouth a straight line)."""
+    lw = 1.0 / r
+    # the inner edge: brow, the hollow of the eye, nose, lips and chin
+    prof = [(0.527, 0.85), (0.2, 0.76), (0.02, 0.66), (-0.08, 0.58), (-0.03, 0.5), (-0.1, 0.42), (-0.16, 0.36),
+            (-0.235, 0.3), (-0.19, 0.24), (-0.24, 0.16), (-0.2, 0.125), (-0.03, 0.06), (-0.2, -0.04), (-0.29, -0.13),
+            (-0.19, -0.25), (-0.15, -0.42), (0.02, -0.66), (0.2, -0.76), (0.527, -0.85)]
+    d = f"M0.527,-0.85 A1,1 0 1,0 0.527,0.85 {_catmull(prof)}Z"
+    fill = linear([(0, "#b8b4c8"), (0.35, IVORY), (0.75, "#ffffff")], -1, 0, 0, 0, user=True)
+    out = [f'<g transform="translate({f(cx)},{f(cy)}) scale({f(r * facing)},{f(r)})">']
+    out.append(f'<path d="{d}" fill="{fill}" stroke="{GOLD_DEEP}" stroke-width="{f(0.4 * lw)}" stroke-linejoin="round"/>')
+    ln = "#4a3a48"
+    if mood == "smile":
+        out.append(f'<path d="M-0.55,-0.1 Q-0.46,-0.02 -0.37,-0.1" fill="none" stroke="{ln}" stroke-width="{f(0.45 * lw)}" stroke-linecap="round"/>')
+        out.append(f'<path d="M-0.23,0.3 Q-0.3,0.3 -0.35,0.22" fill="none" stroke="{ln}" stroke-width="{f(0.4 * lw)}" stroke-linecap="round"/>')
+        out.append('<circle cx="-0.5" cy="0.14" r="0.11" fill="#f0a8a0" opacity="0.6"/>')
+    else:
+        out.append(f'<path d="M-0.56,-0.25 L-0.33,-0.18" fill="none" stroke="{ln}" stroke-width="{f(0.45 * lw)}" stroke-linecap="round"/>')
+        out.append(f'<circle cx="-0.44" cy="-0.08" r="{f(0.5 * lw)}" fill="{ln}"/>')
+        out.append(f'<path d="M-0.23,0.3 L-0.36,0.31" fill="none" stroke="{ln}" stroke-width="{f(0.4 * lw)}" stroke-linecap="round"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def pauldron(x, y, sg, armor, line, mood):
+    """A domed steel shoulder plate over a second lame, a gold rim, and a
+    roundel of night-blue enamel with the moon's face on it looking
+    outward (sg: -1 the plate on the viewer's left, 1 on the right)."""
+    out = []
+    lame = (f"M{f(x - 8.2)},{f(y + 2)} C{f(x - 8.6)},{f(y + 7.4)} {f(x - 4)},{f(y + 10.6)} {f(x + sg * 1)},{f(y + 10.6)} "
+            f"C{f(x + 5)},{f(y + 10.6)} {f(x + 8.6)},{f(y + 7.4)} {f(x + 8.2)},{f(y + 2)}Z")
+    out.append(shape(lame, armor, line, 0.5))
+    out.append(f'<path d="M{f(x - 7.6)},{f(y + 6.6)} C{f(x - 4)},{f(y + 9.4)} {f(x + 4)},{f(y + 9.4)} {f(x + 7.6)},{f(y + 6.6)}" fill="none" stroke="{GOLD}" stroke-width="0.7" opacity="0.85"/>')
+    dome = (f"M{f(x - 8.6)},{f(y + 3)} C{f(x - 9.4)},{f(y - 4)} {f(x - 5)},{f(y - 8.6)} {f(x)},{f(y - 8.6)} "
+            f"C{f(x + 5)},{f(y - 8.6)} {f(x + 9.4)},{f(y - 4)} {f(x + 8.6)},{f(y + 3)} "
+            f"C{f(x + 5)},{f(y + 6.6)} {f(x - 5)},{f(y + 6.6)} {f(x - 8.6)},{f(y + 3)}Z")
+    dg = radial([(0, "#ffffff"), (0.45, "#c8cce0"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)
+    out.append(shape(dome, dg, line, 0.55))
+    out.append(f'<path d="M{f(x - 8.2)},{f(y + 3.2)} C{f(x - 5)},{f(y + 6.1)} {f(x + 5)},{f(y + 6.1)} {f(x + 8.2)},{f(y + 3.2)}" fill="none" stroke="{GOLD}" stroke-width="1" stroke-linecap="round"/>')
+    out.append(rim_light(dome, "#ffffff", "top", 1.6, 0.7))
+    cx, cy = x, y - 1.4
+    out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="6.2" fill="{radial([(0, "#3a4a9a"), (1, "#141a4a")], 0.4, 0.35, 0.7)}" stroke="{GOLD}" stroke-width="0.9"/>')
+    out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="6.7" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(glow(cx + sg * 0.6, cy, 5, "#e8ecff", 0.35))
+    out.append(moon_face(cx + sg * 0.9, cy, 5.0, sg, mood))
+    return "".join(out)
+
+
+def sceptre(x, top, bottom):
+    """A short gold sceptre standing upright at x: a collared rod with a
+    small orb and point for its finial and a knob at its foot."""
+    out = [f'<rect x="{f(x - 1.1)}" y="{f(top)}" width="2.2" height="{f(bottom - top)}" rx="0.8" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>']
+    out.append(f'<ellipse cx="{f(x)}" cy="{f(bottom)}" rx="1.9" ry="1.3" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(glow(x, top - 3, 6, GOLD_LIGHT, 0.55))
+    out.append(f'<path d="M{f(x - 2.2)},{f(top + 0.8)} L{f(x + 2.2)},{f(top + 0.8)} L{f(x + 1.4)},{f(top - 0.6)} L{f(x - 1.4)},{f(top - 0.6)}Z" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<circle cx="{f(x)}" cy="{f(top - 2.6)}" r="2.2" fill="{radial([(0, "#fffbe8"), (0.5, GOLD_LIGHT), (1, GOLD_MID)], 0.35, 0.3, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<path d="M{f(x)},{f(top - 7.4)} L{f(x + 0.8)},{f(top - 4.6)} L{f(x - 0.8)},{f(top - 4.6)}Z" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
+    return "".join(out)
+
+
 def charioteer():
-    """Standing in the car: a cuirass over a mailed shirt, crescent moons on
-    the shoulders, the wand upright in his right fist, the left hand on the
-    car's rim; the star crown."""
+    """Standing in the car: a cuirass over a mailed shirt, crescent moons
+    with faces on the shoulder plates, the short sceptre upright in his right
+    fist, the left hand on the car's rim; the star crown."""
     out = []
     hx, hy, hh = 140, 110, 18
     light = (-0.6, -0.8)
@@ -81,22 +145,21 @@ def charioteer():
     out.append(shape("M133,132 L147,132 L146,156 L134,156Z", gold_v(), GOLD_DEEP, 0.4))
     out.append(f'<path d="M136,143 L144,143 M140,136 L140,152" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
     out.append(f'<path d="M124,164 C132,166 148,166 156,164" fill="none" stroke="{GOLD}" stroke-width="2.4"/>')
-    # the arms in mail with steel vambraces
-    wr, rr, hs = (163, 160), -90, 1.3
+    # the arms in mail with steel vambraces.  His right fist (the viewer's
+    # left) holds the short sceptre upright, the rod passing behind the
+    # fingers; the left arm goes down to the rim of the car, the hand laid
+    # over it (drawn with the car, in front of the rim)
+    wr, rr, hs = (117, 159), 90, 1.3
     (gx, gy), _ = grip_point(wr, rr, hs)
-    out.append(f'<rect x="{f(gx - 1.2)}" y="100" width="2.4" height="72" rx="1" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(glow(gx, 100, 8, GOLD_LIGHT, 0.6))
-    out.append(f'<circle cx="{f(gx)}" cy="100" r="2.8" fill="{GOLD_LIGHT}"/>')
-    out.append(arm(j["sr"], (167, 148), wr, 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
+    out.append(sceptre(gx, gy - 14, gy + 6))
+    out.append(arm(j["sl"], (112, 147), wr, 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
                    sleeve_k=1.1, sleeve_line=line, cuff=GOLD, hand_=False, dark="#141830"))
-    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip"))
-    out.append(arm(j["sl"], (112, 150), (116, 168), 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
-                   sleeve_k=1.1, sleeve_line=line, cuff=GOLD, hand_pose="open", hand_s=hs, hand_rot=-30, dark="#141830"))
-    # pauldrons with the crescent moons
-    for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
-        out.append(f'<circle cx="{f(sx)}" cy="131" r="6.4" fill="{armor}" stroke="{line}" stroke-width="0.5"/>')
-        mx = sx + sg * 0.5
-        out.append(f'<path d="M{f(mx + 1.5 * sg)},127 A4,4 0 1 {1 if sg > 0 else 0} {f(mx + 1.5 * sg)},135 A3,3 0 1 {0 if sg > 0 else 1} {f(mx + 1.5 * sg)},127Z" fill="{IVORY}" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip", mirror=True))
+    out.append(arm(j["sr"], (168, 150), (165, 167), 6.4, fill=mail, line=line, light=light, sleeve=armor, sleeve_to=1.0,
+                   sleeve_k=1.1, sleeve_line=line, cuff=GOLD, hand_=False, dark="#141830"))
+    # the shoulder plates, a crescent moon's face on each, looking outward
+    out.append(pauldron(j["sl"][0] - 1.2, 131, -1, armor, line, "smile"))
+    out.append(pauldron(j["sr"][0] + 1.2, 131, 1, armor, line, "stern"))
     # head with the star crown
     out.append(neck_shaped((hx, hy), hh, N, 6.2, light=light))
     out.append(hair_back(hx, hy, hh, "short", HAIR_BROWN))
@@ -128,6 +191,8 @@ def car():
     out.append(rim_light("M84,172 L196,172 L196,240 L84,240Z", "#ffe0b0", "top", 3, 0.7))
     out.append(f'<rect x="84" y="172" width="112" height="4" fill="{gold_v()}"/>')
     out.append(f'<rect x="92" y="182" width="96" height="50" fill="none" stroke="{GOLD}" stroke-width="0.5" opacity="0.7"/>')
+    # the charioteer's left hand laid over the rim
+    out.append(hand_shaped(165, 167, 18, 1.3, "open", mirror=True))
     # winged disc
     out.append(glow(140, 204, 30, GOLD_LIGHT, 0.5))
     for sg in (-1, 1):

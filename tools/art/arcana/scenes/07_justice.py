@@ -26,12 +26,6 @@ def tip(p):
     return (140 + dx * math.cos(a) - dy * math.sin(a), 150 + dx * math.sin(a) + dy * math.cos(a))
 
 
-def soft(d, color, width, opacity, sd, cp=None):
-    """A blurred stroke (a valley of shadow or a ridge of light), clipped."""
-    s = f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linecap="round" opacity="{f(opacity)}" filter="{blur_u(sd)}"/>'
-    return f'<g clip-path="{cp}">{s}</g>' if cp else s
-
-
 # --- the hall ------------------------------------------------------------------
 
 def pillar(x, w, lit):
@@ -271,9 +265,7 @@ def lower_body():
               ("M149.2,171 C148.2,186 148.8,202 148.2,214", 1.2, 0.18, 2),
               ("M153.6,165 C156.2,176 158.4,196 160,214.8", 2.8, 0.2, 3.6),
               ("M158.6,162.6 C163,170 165.8,192 167.4,216.4", 1.3, 0.18, 2.4)]
-    for d_, w, k, dv in lfolds:
-        out.append(soft(d_, SKIRT_LIT, w, k, w * 0.42))
-        out.append(f'<g transform="translate({f(dv)},1.4)">{soft(d_, SKIRT_DARK, w * 1.25, 0.48, w * 0.55)}</g>')
+    out.append(hanging_folds(lfolds, SKIRT_LIT, SKIRT_DARK, 0.48))
     # short drag folds fanning from the outer side of each knee
     out.append(soft("M114.6,163.6 C112.6,168 111,173 110.2,178", SKIRT_DARK, 1.3, 0.3, 0.7))
     out.append(soft("M113.4,163 C111.6,167 110.4,171 109.8,175", SKIRT_LIT, 0.6, 0.3, 0.35))

@@ -165,6 +165,88 @@ def lion_head():
     return "".join(g)
 
 
+ROSE_RED = "#dc4d5c"
+
+
+def _bez(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def garland():
+    """The rose garland going on from her belt: it leaves her waist behind
+    her forearm, comes out on the lion's nape and runs down round his neck
+    over the mane to the throat, where it turns away behind the chest. Card
+    coordinates; the same small red roses as her belt, with leaves between."""
+    # her belt ends at her front, x 131 in her own frame
+    bx = 131 + WX
+    segs = [((bx, 163.6), (bx + 3, 168), (bx + 6, 174), (119, 177)),
+            ((119, 177), (128, 180), (135, 190), (135, 201)),
+            ((135, 201), (135, 212), (128, 221), (118, 225)),
+            ((118, 225), (111, 227.5), (104, 228), (98, 226))]
+    pts_ = []
+    for sg in segs:
+        for i in range(24):
+            pts_.append(_bez(*sg, i / 24))
+    pts_.append(segs[-1][3])
+    # arc length, to space the roses evenly
+    acc = [0.0]
+    for a, b in zip(pts_, pts_[1:]):
+        acc.append(acc[-1] + math.hypot(b[0] - a[0], b[1] - a[1]))
+
+    def at(s_):
+        for i in range(len(acc) - 1):
+            if acc[i + 1] >= s_:
+                t = (s_ - acc[i]) / max(acc[i + 1] - acc[i], 1e-6)
+                a, b = pts_[i], pts_[i + 1]
+                ang = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+                return a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, ang
+        a, b = pts_[-2], pts_[-1]
+        return b[0], b[1], math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+
+    d = "M" + " ".join(f"{f(x)},{f(y)}" for x, y in pts_)
+    out = []
+    # its shadow in the mane, then the green stem
+    out.append(f'<path d="{d}" fill="none" stroke="#2a0c02" stroke-width="5" opacity="0.35" stroke-linecap="round" transform="translate(1.2,1.6)" filter="{blur(1.2)}"/>')
+    out.append(f'<path d="{d}" fill="none" stroke="{GREEN_DARK}" stroke-width="1.1" stroke-linecap="round"/>')
+    total = acc[-1]
+    rnd = random.Random(21)
+    s_ = 2.0
+    k = 0
+    while s_ < total - 1:
+        x, y, ang = at(s_)
+        side = 1 if k % 2 else -1
+        out.append(leaf(x, y, 5.5, 2, ang + 90 + side * 55 + rnd.uniform(-10, 10), LEAF, GREEN_DARK))
+        s_ += 3.4
+        k += 1
+    s_ = 4.0
+    k = 0
+    while s_ < total - 2:
+        x, y, ang = at(s_)
+        # the roses shrink a little where the chain turns away behind the chest
+        r = 2.5 if s_ < total - 10 else 2.1
+        out.append(rose(x, y, r, ROSE_RED, GOLD, RED_DARK, rot=k * 37))
+        s_ += 6.6
+        k += 1
+    # a few sunlit locks of the mane fall over it: the garland lies in the
+    # mane, round the neck
+    cx, cy = L(-2, 4)
+    for s_, bend in ((27.1, 1), (53.5, -1)):
+        x, y, _ = at(s_)
+        ux, uy = x - cx + 0.7 * 12, y - cy + 0.45 * 12
+        lu = math.hypot(ux, uy)
+        ux, uy = ux / lu, uy / lu
+        b = bend * 1.2
+        lk = [(x - ux * 4.5, y - uy * 4.5), (x - ux * 0.5 - uy * b, y - uy * 0.5 + ux * b),
+              (x + ux * 4 + uy * b * 0.8, y + uy * 4 - ux * b * 0.8), (x + ux * 8 + 0.6, y + uy * 8 + 0.8)]
+        w = 3.8 * rnd.uniform(0.9, 1.1)
+        c = mix("#dc8e3c", "#f4b45a", rnd.random())
+        out.append(f'<path d="{taper_path(lk, [w, w * 0.9, w * 0.6, w * 0.28], True)}" fill="{c}" stroke="#4a2408" stroke-width="0.35"/>')
+        out.append(f'<path d="M{f(lk[0][0])},{f(lk[0][1])} Q{f(lk[1][0])},{f(lk[1][1] - 0.6)} {f(lk[2][0])},{f(lk[2][1] - 0.6)}" fill="none" '
+                   f'stroke="#ffe8b0" stroke-width="0.7" stroke-linecap="round" opacity="0.6"/>')
+    return "".join(out)
+
+
 GOWN = ("M104,160 C100,180 94,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
         "C146,282 140,262 136,238 C132,214 128,186 128,162Z")
 
@@ -188,14 +270,11 @@ def woman():
     out.append(shade(gd_, "left", 0.3, "#3a2a40", 0.45))
     out.append(rim_light(gd_, "#ffe0b0", "right", 3, 0.85))
     out.append(f'<path d="M119,134 C123,138 129,138 133,134" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
-    # the garland of roses round her waist and down the gown
+    # the garland of roses as a belt round her waist; it runs on from her
+    # front to the lion (see garland())
+    out.append(f'<path d="M105,160.6 L133,164.4" fill="none" stroke="{GREEN_DARK}" stroke-width="1"/>')
     for k in range(7):
-        out.append(rose(106 + k * 4.2, 160 + k * 0.6, 2.5, "#e86a7a", GOLD, RED_DARK, rot=k * 20))
-    out.append(f'<path d="M108,164 C104,190 100,220 97,250" fill="none" stroke="{GREEN}" stroke-width="1"/>')
-    for k in range(5):
-        out.append(leaf(106 - k * 2, 178 + k * 15, 6, 2, -40 + (k % 2) * 80, LEAF))
-    out.append(rose(104, 196, 2.3, "#e86a7a", GOLD, RED_DARK, rot=30))
-    out.append(rose(99, 232, 2.3, "#e86a7a", GOLD, RED_DARK, rot=60))
+        out.append(rose(106 + k * 4.2, 160 + k * 0.6, 2.5, ROSE_RED, GOLD, RED_DARK, rot=k * 20))
     out.append(neck_shaped((hx, hy), hh, N, 5.6, light=LIGHT))
     out.append(f'<g transform="rotate(14 {hx} {hy + 8})">')
     out.append(face(hx, hy, hh, "right", "down", jaw="soft", nose="short", full=1.15))
@@ -250,6 +329,7 @@ def scene():
                f'<ellipse cx="{f(LX - WX - 2)}" cy="{LY - 4}" rx="10" ry="14" fill="#ffb060" opacity="0.25" filter="{blur(4)}"/></g></g>')
     out.append(lion())
     out.append(lion_head())
+    out.append(garland())
     out.append(f'<g transform="translate({WX},0)">{arms(j)}</g>')
     out.append(grass_tufts(4, 20, 260, 336, 24, LEAF, 7))
     return "".join(out)

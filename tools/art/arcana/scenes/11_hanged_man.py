@@ -14,6 +14,10 @@ HH = 24                 # chin to crown: a seventh of the figure
 ANKLE = (145.5, 87)     # the bound ankle
 LIGHT = (0.35, 0.94)    # from the halo below, warm
 SCALE = 1.3
+# yellow shoes, the same warm gold as the light round his head, deepening to
+# ochre in the shade
+SHOE_STOPS = [(0, "#ffe9a0"), (0.45, "#f0bf44"), (0.8, "#b47a1c"), (1, "#6a4210")]
+SHOE_LINE = "#5a3a0c"
 
 
 def tree():
@@ -60,8 +64,7 @@ def legs_back():
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
     out = [leg((132.5, 158), (105, 131), (146, 123), 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
                dark="#2a0410", k_dark=0.45)]
-    shoe = linear([(0, "#c88a52"), (0.55, "#8a4e28"), (1, "#3a1c0c")])
-    out.append(foot_shaped((146, 123), -1, 18, 200, 1.0, "shoe", shoe, "#2a1408"))
+    out.append(foot_shaped((146, 123), -1, 18, 200, 1.0, "shoe", linear(SHOE_STOPS), SHOE_LINE))
     return "".join(out)
 
 
@@ -69,9 +72,8 @@ def leg_taut():
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
     out = [leg((145.5, 160), (145.8, 123), ANKLE, 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
                dark="#2a0410", k_dark=0.42, rim="#ffd8a0")]
-    shoe = linear([(0, "#c88a52"), (0.55, "#8a4e28"), (1, "#3a1c0c")], 0, 0, 1, 0)
     # the bound foot, its sole to the sky, the toes relaxed
-    out.append(foot_shaped((ANKLE[0] - 0.3, ANKLE[1] - 0.5), -1, 19, 196, 1.0, "shoe", shoe, "#2a1408"))
+    out.append(foot_shaped((ANKLE[0] - 0.3, ANKLE[1] - 0.5), -1, 19, 196, 1.0, "shoe", linear(SHOE_STOPS, 0, 0, 1, 0), SHOE_LINE))
     return "".join(out)
 
 

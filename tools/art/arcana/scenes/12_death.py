@@ -2,7 +2,7 @@
 black banner with the white rose; before him a bishop at prayer, a maiden
 kneeling with her face turned away, a child kneeling with flowers held up to
 him, the king's crown fallen in the dust; the sun rising between two towers
-beyond the river."""
+beyond the river, a small boat sailing on it."""
 import math
 from lib import *
 
@@ -20,6 +20,35 @@ def horizon():
         out.append(f'<rect x="{x+4.5}" y="224" width="3" height="6" rx="1.5" fill="{FLAME_LIGHT}" opacity="0.8"/>')
     out.append(water(262, 278, "#f0a87a", "#3a2a5a", 13, 10, line="#ffe8c0", opacity=0.8))
     out.append(f'<rect x="226" y="264" width="16" height="14" fill="#fff0c0" opacity="0.45" filter="{blur(2)}"/>')
+    out.append(boat(73, 268.6))
+    return "".join(out)
+
+
+def boat(x, y):
+    """A small sailing boat far off on the river, dark against the bright
+    water, the low sun on the right catching the edge of its sail and hull.
+    (x, y) is the middle of the waterline."""
+    out = []
+    # its reflection and the wake trailing behind it
+    out.append(f'<path d="M{f(x - 5)},{f(y + 0.9)} L{f(x + 5)},{f(y + 0.9)} L{f(x + 2.5)},{f(y + 4.5)} L{f(x - 2.5)},{f(y + 4.5)}Z" fill="#2a1a34" opacity="0.35" filter="{blur(0.6)}"/>')
+    out.append(f'<path d="M{f(x - 6)},{f(y + 0.4)} C{f(x - 9)},{f(y + 0.9)} {f(x - 12)},{f(y + 1.1)} {f(x - 15)},{f(y + 1)}" fill="none" stroke="#ffe8c0" stroke-width="0.5" opacity="0.7"/>')
+    # the hull, raised at bow and stern
+    hull = linear([(0, "#3a2c48"), (1, "#120c1a")], 0, 0, 0, 1)
+    hd = (f"M{f(x - 6.4)},{f(y - 2.6)} C{f(x - 3)},{f(y - 1.6)} {f(x + 3)},{f(y - 1.6)} {f(x + 6.4)},{f(y - 2.8)} "
+          f"C{f(x + 5.2)},{f(y - 0.6)} {f(x + 3.6)},{f(y + 0.4)} {f(x + 2)},{f(y + 0.4)} L{f(x - 2)},{f(y + 0.4)} "
+          f"C{f(x - 3.8)},{f(y + 0.4)} {f(x - 5.4)},{f(y - 0.6)} {f(x - 6.4)},{f(y - 2.6)}Z")
+    out.append(f'<path d="{hd}" fill="{hull}" stroke="#0a0610" stroke-width="0.3"/>')
+    out.append(f'<path d="M{f(x + 1.5)},{f(y - 1.75)} C{f(x + 3.5)},{f(y - 1.9)} {f(x + 5)},{f(y - 2.3)} {f(x + 6.3)},{f(y - 2.8)}" fill="none" stroke="#ffc890" stroke-width="0.45" opacity="0.9"/>')
+    # the mast and a small sail swelling toward the sun
+    out.append(f'<path d="M{f(x - 0.6)},{f(y - 1.8)} L{f(x - 0.6)},{f(y - 12.5)}" stroke="#1a1224" stroke-width="0.5"/>')
+    sail = linear([(0, "#2a1e3a"), (0.65, "#5a3a4a"), (1, "#e8a070")], 0, 0, 1, 0)
+    sd = (f"M{f(x - 0.3)},{f(y - 12)} C{f(x + 2.6)},{f(y - 9.5)} {f(x + 4.4)},{f(y - 6)} {f(x + 4.6)},{f(y - 3)} "
+          f"L{f(x - 0.3)},{f(y - 3)}Z")
+    out.append(f'<path d="{sd}" fill="{sail}" stroke="#120c1a" stroke-width="0.25"/>')
+    out.append(f'<path d="M{f(x - 0.1)},{f(y - 11.6)} C{f(x + 2.6)},{f(y - 9.3)} {f(x + 4.3)},{f(y - 6)} {f(x + 4.5)},{f(y - 3.2)}" fill="none" stroke="#ffd8a0" stroke-width="0.4" opacity="0.85"/>')
+    # the boatman in the stern, a dark hooded shape
+    out.append(f'<path d="M{f(x - 4.6)},{f(y - 2.2)} L{f(x - 4.4)},{f(y - 5.4)} C{f(x - 4.2)},{f(y - 6.8)} {f(x - 2.8)},{f(y - 6.8)} {f(x - 2.6)},{f(y - 5.4)} L{f(x - 2.4)},{f(y - 2.2)}Z" fill="#140e1c"/>')
+    out.append(f'<path d="M{f(x - 2.6)},{f(y - 6.2)} C{f(x - 2.4)},{f(y - 5.2)} {f(x - 2.4)},{f(y - 4)} {f(x - 2.5)},{f(y - 2.4)}" fill="none" stroke="#ffc890" stroke-width="0.3" opacity="0.8"/>')
     return "".join(out)
 
 

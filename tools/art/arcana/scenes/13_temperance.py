@@ -27,13 +27,18 @@ def landscape():
     out.append(f'<path d="M18,290 C50,282 100,284 128,292" fill="none" stroke="#e8f4ff" stroke-width="0.8" opacity="0.8"/>')
     for x, y, w in ((30, 300, 26), (70, 310, 30), (40, 322, 34), (96, 300, 20)):
         out.append(f'<rect x="{x}" y="{y}" width="{w}" height="0.7" fill="#cfe8ff" opacity="0.6"/>')
-    # irises
+    # yellow irises: pale at the heart of each petal, deepening to ochre at
+    # the edges, a blade of a leaf on either side of the stem
+    petal = radial([(0, "#fffbd8"), (0.5, "#ffe24a"), (0.85, "#eab424"), (1, "#b47c10")], 0.5, 0.7, 0.8)
     for x, y in ((30, 282), (44, 278), (120, 284)):
         out.append(f'<path d="M{x},{y+10} L{x},{y}" stroke="{GREEN}" stroke-width="1"/>')
         out.append(leaf(x - 1, y + 10, 10, 1.6, -15, LEAF))
+        out.append(leaf(x + 1, y + 10, 8, 1.3, 12, linear([(0, "#8ac47a"), (1, GREEN)])))
         for a in (-50, 0, 50):
-            out.append(f'<ellipse cx="{x}" cy="{y-3}" rx="1.6" ry="3.2" fill="#8a6ae0" stroke="#3a2a8a" stroke-width="0.3" transform="rotate({a} {x} {y})"/>')
-        out.append(f'<circle cx="{x}" cy="{y-0.5}" r="0.9" fill="{GOLD}"/>')
+            out.append(f'<ellipse cx="{x}" cy="{y-3}" rx="1.6" ry="3.2" fill="{petal}" stroke="#8a5a0a" stroke-width="0.3" transform="rotate({a} {x} {y})"/>')
+        # the darker veins at the throat of the flower
+        out.append(f'<path d="M{x},{y-0.8} L{x},{y-3.4} M{x-0.6},{y-0.4} L{x-2.2},{y-2.2} M{x+0.6},{y-0.4} L{x+2.2},{y-2.2}" stroke="#9a5a08" stroke-width="0.3" opacity="0.7"/>')
+        out.append(f'<circle cx="{x}" cy="{y-0.5}" r="0.9" fill="#c0700c"/>')
     return "".join(out)
 
 

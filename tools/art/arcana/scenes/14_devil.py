@@ -4,6 +4,7 @@ man and woman chained loosely to the block, with horns and tails of their own.""
 import math
 
 from lib import *
+from lib import _catmull, _tongue
 
 
 def wings():
@@ -54,6 +55,7 @@ def devil():
     out.append(arm((123, 127), (106, 138), (102, 117), 8.4, fill=skin_d, line="#a04a5a", light=dl, rim="#ffb070",
                    hand_pose="open", hand_s=1.9, hand_rot=178, hand_fill=linear([(0, "#b88070"), (1, "#6a3a32")], 0, 0, 1, 0),
                    dark="#12060a"))
+    out.append(saturn_sign(101.7, 111.4, 6.4, -2))
     # the torch held downward in the left fist
     tw, tr, ts = (172, 164), -12, 1.9
     (gx, gy), td = grip_point(tw, tr, ts)
@@ -84,6 +86,53 @@ def devil():
     out.append(glow(hx, 62, 26, "#ff9a6a", 0.5))
     out.append(bloom(pentagram(hx, 62, 10, GOLD_LIGHT, 0.9, rot=90), 1.4, 0.9))
     out.append(f'<circle cx="{hx}" cy="62" r="11" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.7"/>')
+    return "".join(out)
+
+
+def saturn_sign(x, y, h, rot=0):
+    """The sign of Saturn drawn on the open palm: a cross on the stem and the
+    sickle hooking down from it, in dark blood red.  (x, y) is its middle, h
+    its height."""
+    d = ("M-0.2,-0.5 L-0.2,0.42 M-0.44,-0.3 L0.06,-0.3 "
+         "M-0.2,0.04 C-0.06,-0.14 0.28,-0.14 0.3,0.08 C0.32,0.26 0.1,0.32 0.18,0.45 C0.22,0.52 0.32,0.5 0.38,0.43")
+    g = f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale({f(h)})">'
+    return (g + f'<path d="{d}" fill="none" stroke="#ff6a4a" stroke-width="{f(1.5 / h)}" stroke-linecap="round" opacity="0.25" filter="{blur_u(0.05)}"/>'
+            f'<path d="{d}" fill="none" stroke="#3a0206" stroke-width="{f(0.75 / h)}" stroke-linecap="round" stroke-linejoin="round"/></g>')
+
+
+def tail(points, tc="#d8b090", s=1.0):
+    """A thin tail along the points, outlined and lit along its upper edge."""
+    d = f"M{f(points[0][0])},{f(points[0][1])} {_catmull(points)}"
+    return (f'<path d="{d}" fill="none" stroke="{SKIN_LINE}" stroke-width="{f(2.6 * s)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="{tc}" stroke-width="{f(1.8 * s)}" stroke-linecap="round"/>'
+            f'<path d="{d}" fill="none" stroke="#fff0d8" stroke-width="{f(0.5 * s)}" stroke-linecap="round" opacity="0.45" transform="translate(0.3,-0.4)"/>')
+
+
+def flame_tail(x, y, s):
+    """The man's tail: it curls out behind him and ends in a tongue of flame
+    standing up from its tip."""
+    out = [tail([(x - 4 * s, 257), (x - 12 * s, 262), (x - 18 * s, 271), (x - 20 * s, 281), (x - 24 * s, 287.4), (x - 29 * s, 286.2)], s=s)]
+    tx, ty = x - 29.6 * s, 285.4
+    out.append(glow(tx, ty - 5, 11, "#ff8a2a", 0.6))
+    # three heats, the tongue flicking up and back from the tip of the tail
+    for w, h, dy, c0, c1 in ((2.9, 12.5, 0.0, "#c8280e", "#ff7a1a"), (2.0, 9.4, -0.6, "#ff7a1a", "#ffc040"), (1.1, 6.0, -1.0, "#ffd060", "#fff6d0")):
+        g = linear([(0, c1), (1, c0)], 0, ty + dy - h, 0, ty + dy, user=True)
+        out.append(f'<path d="{_tongue(tx, ty + dy, w, h, -1.4, base=0.9)}" fill="{g}"/>')
+    return "".join(out)
+
+
+def grape_tail(x, y, s):
+    """The woman's tail: it swings out from behind her gown and ends in a
+    small bunch of grapes with a leaf, lit from the torch on the left."""
+    out = [tail([(x + 4 * s, 257), (x + 12.6 * s, 263), (x + 16.4 * s, 270), (x + 21 * s, 278), (x + 23 * s, 285)], s=s)]
+    bx, by = x + 23 * s, 287
+    # a tiny vine leaf and tendril where the tail turns into the bunch
+    out.append(leaf(bx + 0.6, by - 0.6, 5, 2.4, 60, linear([(0, "#8ac46a"), (1, "#2e6a3a")]), "#1a3a20"))
+    out.append(f'<path d="M{f(bx - 0.6)},{f(by - 0.4)} c-1.6,-0.4 -2.2,-2 -1,-2.6 c0.8,-0.3 1.2,0.6 0.6,1" fill="none" stroke="#6aa04a" stroke-width="0.35"/>')
+    berry = radial([(0, "#d8a0e8"), (0.35, "#8a3aa0"), (1, "#3a0e4a")], 0.35, 0.35, 0.7)
+    for dx, dy in ((-1.8, 1.6), (0, 1.2), (1.8, 1.6), (-0.9, 4.1), (0.9, 4.1), (0, 6.8)):
+        out.append(f'<circle cx="{f(bx + dx)}" cy="{f(by + dy)}" r="1.35" fill="{berry}" stroke="#240830" stroke-width="0.25"/>')
+        out.append(f'<circle cx="{f(bx + dx - 0.45)}" cy="{f(by + dy - 0.45)}" r="0.35" fill="#ffe0c8" opacity="0.7"/>')
     return "".join(out)
 
 
@@ -121,15 +170,16 @@ def scene():
     out.append(f'<path d="M18,282 L262,282 L262,342 L18,342Z" fill="{linear([(0, "#2a1620"), (1, "#0a060a")])}"/>')
     out.append(f'<path d="M18,282 L262,282 L262,342 L18,342Z" fill="{hatch("#a04a5a", 3, 0.4, -30, 0.15)}"/>')
     out.append(wings())
-    out.append(embers(143, 30, 40, 250, 280, 30, "#ff9a5a", 0.9, avoid=lambda x, y: 100 < x < 180 and 90 < y < 230))
+    # sparks drifting in the dark, none on the edge of the woman's gown
+    out.append(embers(143, 30, 40, 250, 280, 30, "#ff9a5a", 0.9, avoid=lambda x, y: (100 < x < 180 and 90 < y < 230) or (200 < x < 210 and 260 < y < 276)))
     out.append(block())
     out.append(devil())
     # the pair, horned and tailed, each with an iron collar and a loose chain
     # running to the ring in the block
-    out.append(person(86, 218, 14, False, "right", horns=True, tail=True, light="#ff9a5a", light_side="right", collar=True,
-                      tail_color="#d8b090"))
-    out.append(person(194, 220, 13.5, True, "left", horns=True, tail=True, light="#ffb070", light_side="left", collar=True,
-                      tail_color="#d8b090"))
+    out.append(flame_tail(86, 218, 14 / 18))
+    out.append(person(86, 218, 14, False, "right", horns=True, light="#ff9a5a", light_side="right", collar=True))
+    out.append(grape_tail(194, 220, 13.5 / 18))
+    out.append(person(194, 220, 13.5, True, "left", horns=True, light="#ffb070", light_side="left", collar=True))
     c1 = collar_point(86, 218, 14, 1)
     c2 = collar_point(194, 220, 13.5, -1)
     out.append(chain(136, 249, c1[0], c1[1], 14))

@@ -1,7 +1,7 @@
 """XVI. The Tower: lightning splits the tower on its crag, the crown is thrown
-from its top, fire bursts from the windows and two people fall."""
+from its top, fire bursts from the windows and two people fall among
+twenty-two flames shaped like yods."""
 import math
-import random
 
 from lib import *
 
@@ -144,15 +144,38 @@ def scene():
     out.append(debris(152, 30, 110, 250, 290, 16, avoid))
     out.append(faller(74, 190, 155, cloth("#e05a5a", "#a8283a", "#4a1020"), cloth("#ff8a7a", "#c0303a", "#5a1020"), HAIR_DARK, True, 1))
     out.append(faller(210, 228, -150, cloth("#6a9ae8", "#2f5ab8", "#14286a"), cloth("#7ab0ff", "#2c4eb0", "#101c5a"), HAIR_BLOND, False, 2))
-    # falling drops of fire
-    rnd = random.Random(15)
-    drops = []
-    for i in range(26):
-        x = rnd.uniform(26, 254)
-        y = rnd.uniform(80, 290)
-        if avoid(x, y):
-            continue
-        drops.append(f'<path d="M{f(x)},{f(y-3.4)} C{f(x+1.8)},{f(y)} {f(x+1.2)},{f(y+2.2)} {f(x)},{f(y+2.2)} C{f(x-1.2)},{f(y+2.2)} {f(x-1.8)},{f(y)} {f(x)},{f(y-3.4)}Z"/>')
-    out.append(f'<g fill="#ffb040" filter="{blur(1.4)}">{"".join(drops)}</g><g fill="{GOLD_LIGHT}">{"".join(drops)}</g>')
     out.append(embers(153, 30, 120, 250, 300, 30, avoid=avoid))
+    out.append(yods())
     return "".join(out)
+
+
+# the twenty-two yods falling on either side of the tower, placed by hand in
+# the open sky clear of the tower, the bolt, the crown and the two figures:
+# (x, y, tilt in degrees)
+YODS = (
+    # left of the tower
+    (31, 76, -14), (57, 86, 10), (100, 100, -8), (30, 110, 16), (67, 120, -12), (95, 131, 12),
+    (26, 143, -6), (104, 154, 8), (25, 190, 14), (43, 240, -10), (74, 264, 6),
+    # right of the tower
+    (237, 70, 12), (252, 98, -10), (226, 119, 8), (196, 125, -14), (249, 137, 6), (178, 147, -6),
+    (217, 152, 14), (190, 172, -10), (254, 240, 10), (229, 272, -8), (188, 266, 12),
+)
+
+
+def yods():
+    """Flames shaped like the letter yod, a round head with a short tail
+    curling back from it, falling head first; golden, each with its glow."""
+    assert len(YODS) == 22
+    d = ("M-2.1,0 C-2.1,-1.1 -1.5,-1.8 -0.9,-2.1 C-0.5,-3.2 -0.4,-4.6 -0.9,-5.8 C-1.1,-6.4 -1.4,-6.9 -1.8,-7.3 "
+         "C-0.2,-6.9 1.0,-5.6 1.2,-3.9 C1.3,-3.1 1.3,-2.5 1.4,-1.6 C1.9,-1.2 2.1,-0.6 2.1,0 "
+         "C2.1,1.2 1.2,2.1 0,2.1 C-1.2,2.1 -2.1,1.2 -2.1,0Z")
+    fill = radial([(0, "#fff2c0"), (0.3, "#ffe08a"), (0.75, "#f0b43a"), (1, "#c8801c")], 0.4, 0.74, 0.75)
+    halo_, body, glint = [], [], []
+    for x, y, a in YODS:
+        t = f'transform="translate({x},{y}) rotate({a})"'
+        halo_.append(f'<path d="{d}" {t}/>')
+        body.append(f'<path d="{d}" {t}/>')
+        glint.append(f'<ellipse cx="-0.7" cy="-0.6" rx="0.55" ry="0.75" {t}/>')
+    return (f'<g fill="#ffa030" opacity="0.85" filter="{blur(1.6)}">{"".join(halo_)}</g>'
+            f'<g fill="{fill}" stroke="#a8661a" stroke-width="0.3">{"".join(body)}</g>'
+            f'<g fill="#ffffff" opacity="0.6">{"".join(glint)}</g>')
