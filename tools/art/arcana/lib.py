@@ -438,8 +438,6 @@ def mountains(y_base, peaks, fill, line=None, snow=None, seed=3, x0=0, x1=280, s
             out.append(f'<path d="M{f(sx2)},{f(sy)} L{f(sx2 + lit_side * rnd.uniform(1, 4))},{f(sy + h * rnd.uniform(0.08, 0.16))}" fill="none" stroke="{light}" stroke-width="0.5" opacity="0.3"/>')
         if snow:
             s = h * 0.26
-            pts_l = [p for p in L if p[1] <= y_base - h + s] or [top]
-            pts_r = [p for p in R if p[1] <= y_base - h + s] or [top]
             ll = (x - w * s / h, y_base - h + s)
             rr = (x + w * s / h, y_base - h + s)
             zig = []
@@ -1004,7 +1002,7 @@ def pentagram(x, y, r, color=GOLD_DEEP, width=0.6, rot=-90):
     return f'<path d="M{pts(p)}Z" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linejoin="round"/>'
 
 
-def _hoof(p, q, w, fill="#3a3050", lifted=False):
+def hoof(p, q, w, fill="#3a3050", lifted=False):
     """A hoof at the end of the pastern running p -> q: a slanted wedge whose
     sole sits level on the ground below q."""
     dx, dy = q[0] - p[0], q[1] - p[1]
@@ -1042,7 +1040,34 @@ def horse_leg(pts_, widths, fill, line, lw, light=(0.5, -1.0), dark="#3a3060", l
     if hock:
         out.append(f'<path d="M{f(hock[0][0])},{f(hock[0][1])} Q{f(hock[1][0])},{f(hock[1][1])} {f(hock[2][0])},{f(hock[2][1])}" fill="{fill}"/>')
     out.append(form_shade(pts_, widths, d, light, dark, lit, k_dark, 0.55))
-    out.append(_hoof(pts_[-2], pts_[-1], widths[-1] * 1.45, lifted=lifted))
+    out.append(hoof(pts_[-2], pts_[-1], widths[-1] * 1.45, lifted=lifted))
+    return "".join(out)
+
+
+def horse_ears_mane(coat, mane, line, lw):
+    """A horse's pricked ears, the locks of its mane falling from the crest
+    of the neck and the forelock, in the frame horse() draws its head in
+    (facing +x, the poll near (40, -36))."""
+    out = []
+    # ears, pricked
+    for ex, ey, k in ((38.6, -36.4, 0.85), (41.6, -37.4, 1.0)):
+        out.append(f'<path d="M{f(ex - 1.6 * k)},{f(ey + 0.6)} C{f(ex - 2.2 * k)},{f(ey - 3.6 * k)} {f(ex - 0.8 * k)},{f(ey - 6.4 * k)} {f(ex + 0.4 * k)},{f(ey - 7.6 * k)} '
+                     f'C{f(ex + 1.6 * k)},{f(ey - 5.6 * k)} {f(ex + 2 * k)},{f(ey - 2.6 * k)} {f(ex + 1.8 * k)},{f(ey + 0.4)}Z" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}"/>')
+        out.append(f'<path d="M{f(ex - 0.4 * k)},{f(ey - 1)} C{f(ex - 0.6 * k)},{f(ey - 3.4 * k)} {f(ex)},{f(ey - 5 * k)} {f(ex + 0.4 * k)},{f(ey - 5.8 * k)}" fill="none" stroke="#8a84a8" stroke-width="{f(lw * 1.4)}" opacity="0.7"/>')
+    # mane: locks falling from the crest of the neck, and the forelock
+    rnd = random.Random(7)
+    locks = []
+    for i in range(9):
+        t_ = i / 8
+        px = 39 - t_ * 25
+        py = -36 + t_ * 28
+        L = 10 + 5 * math.sin(t_ * math.pi) + rnd.uniform(-1.5, 1.5)
+        sw_ = rnd.uniform(-1.2, 1.2)
+        locks.append(taper_path([(px, py), (px - 1.2 + sw_, py + L * 0.35), (px - 3.6 - sw_, py + L * 0.7), (px - 4.2, py + L)], [3.6, 3.0, 1.8, 0.4], True))
+    mp = "".join(f'<path d="{d}"/>' for d in locks)
+    out.append(f'<g fill="{mane}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round">{mp}</g>')
+    out.append(f'<g fill="{linear([(0, "#ffffff", 0.6), (1, "#ffffff", 0)])}">{mp}</g>')
+    out.append(f'<path d="M40.6,-36 C44,-34 45,-31 44.4,-28 C43,-30 41.8,-31 40,-31.6Z" fill="{mane}" stroke="{line}" stroke-width="{f(lw)}"/>')
     return "".join(out)
 
 
@@ -1096,7 +1121,7 @@ def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", rais
             "C26,22 18,23.6 8,23.6 C-4,23.6 -14,23 -21,21 C-28,19 -32,12 -31,3Z")
     front.append(f'<path d="{body}" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round"/>')
     front.append(shade(body, "bottom", 0.4, "#4a3e6a", 0.45))
-    front.append(f'<path d="M-8,-2 C-2,4 8,4 16,0 C10,8 -2,10 -8,-2Z" fill="#6a5e8a" opacity="0.18"/>')
+    front.append('<path d="M-8,-2 C-2,4 8,4 16,0 C10,8 -2,10 -8,-2Z" fill="#6a5e8a" opacity="0.18"/>')
     if light:
         ls = light_side if facing > 0 else {"left": "right", "right": "left"}.get(light_side, light_side)
         front.append(rim_light(body, light, ls, 3.0 / s, 0.85))
@@ -1113,26 +1138,8 @@ def horse(x, y, s=1.0, facing=1, coat=None, line=GOLD_DARK, mane="#d8d4e4", rais
     front.append(f'<path d="M53,-6.6 C54.6,-7.4 56.4,-7.4 57.6,-6.8" fill="none" stroke="#6a5e8a" stroke-width="{f(lw)}" opacity="0.7"/>')
     front.append(f'<path d="M44.6,-26.4 C45.8,-27.6 47.6,-27.4 48.4,-26" fill="none" stroke="{INK}" stroke-width="{f(lw * 1.2)}"/>')
     front.append(f'<ellipse cx="46.6" cy="-25.2" rx="1.5" ry="1.1" fill="{INK}" transform="rotate(20 46.6 -25.2)"/>')
-    front.append(f'<circle cx="47" cy="-25.6" r="0.35" fill="#ffffff"/>')
-    # ears, pricked
-    for ex, ey, k in ((38.6, -36.4, 0.85), (41.6, -37.4, 1.0)):
-        front.append(f'<path d="M{f(ex - 1.6 * k)},{f(ey + 0.6)} C{f(ex - 2.2 * k)},{f(ey - 3.6 * k)} {f(ex - 0.8 * k)},{f(ey - 6.4 * k)} {f(ex + 0.4 * k)},{f(ey - 7.6 * k)} '
-                     f'C{f(ex + 1.6 * k)},{f(ey - 5.6 * k)} {f(ex + 2 * k)},{f(ey - 2.6 * k)} {f(ex + 1.8 * k)},{f(ey + 0.4)}Z" fill="{coat}" stroke="{line}" stroke-width="{f(lw)}"/>')
-        front.append(f'<path d="M{f(ex - 0.4 * k)},{f(ey - 1)} C{f(ex - 0.6 * k)},{f(ey - 3.4 * k)} {f(ex)},{f(ey - 5 * k)} {f(ex + 0.4 * k)},{f(ey - 5.8 * k)}" fill="none" stroke="#8a84a8" stroke-width="{f(lw * 1.4)}" opacity="0.7"/>')
-    # mane: locks falling from the crest of the neck, and the forelock
-    rnd = random.Random(7)
-    locks = []
-    for i in range(9):
-        t_ = i / 8
-        px = 39 - t_ * 25
-        py = -36 + t_ * 28
-        L = 10 + 5 * math.sin(t_ * math.pi) + rnd.uniform(-1.5, 1.5)
-        sw_ = rnd.uniform(-1.2, 1.2)
-        locks.append(taper_path([(px, py), (px - 1.2 + sw_, py + L * 0.35), (px - 3.6 - sw_, py + L * 0.7), (px - 4.2, py + L)], [3.6, 3.0, 1.8, 0.4], True))
-    mp = "".join(f'<path d="{d}"/>' for d in locks)
-    front.append(f'<g fill="{mane}" stroke="{line}" stroke-width="{f(lw)}" stroke-linejoin="round">{mp}</g>')
-    front.append(f'<g fill="{linear([(0, "#ffffff", 0.6), (1, "#ffffff", 0)])}">{mp}</g>')
-    front.append(f'<path d="M40.6,-36 C44,-34 45,-31 44.4,-28 C43,-30 41.8,-31 40,-31.6Z" fill="{mane}" stroke="{line}" stroke-width="{f(lw)}"/>')
+    front.append('<circle cx="47" cy="-25.6" r="0.35" fill="#ffffff"/>')
+    front.append(horse_ears_mane(coat, mane, line, lw))
     front.append("</g>")
     return "".join(behind), "".join(front)
 
@@ -1145,11 +1152,11 @@ def raised_eyes(cx, cy, h, view, tilt, pivot):
     s = h / 20.0
     ey = -0.6
     if view == "left":
-        sh, eyes_x, toward = -1.6, (-3.6 - 1.6 * 0.6, 1.8 - 1.6 * 0.3), -0.55
+        eyes_x, toward = (-3.6 - 1.6 * 0.6, 1.8 - 1.6 * 0.3), -0.55
     elif view == "right":
-        sh, eyes_x, toward = 1.6, (-1.8 + 1.6 * 0.3, 3.6 + 1.6 * 0.6), 0.55
+        eyes_x, toward = (-1.8 + 1.6 * 0.3, 3.6 + 1.6 * 0.6), 0.55
     else:
-        sh, eyes_x, toward = 0.0, (-3.0, 3.0), 0.0
+        eyes_x, toward = (-3.0, 3.0), 0.0
     out = [f'<g transform="rotate({f(tilt)} {f(pivot[0])} {f(pivot[1])}) translate({f(cx)},{f(cy)}) scale({f(s)})">']
     for exx in eyes_x:
         eye = f"M{f(exx-2)},{f(ey)} Q{f(exx)},{f(ey-1.9)} {f(exx+2)},{f(ey)} Q{f(exx)},{f(ey+1.2)} {f(exx-2)},{f(ey)}Z"
@@ -1164,28 +1171,101 @@ def raised_eyes(cx, cy, h, view, tilt, pivot):
     return "".join(out)
 
 
+def _fig_limb(T, axis, lw, rw):
+    """Contours of a limb laid out in the figure's own units: the axis points
+    and the half widths on its left and right (left = the left normal of the
+    axis as it runs).  Returns (outline, left contour, right contour) in card
+    coordinates."""
+    nm = _normals(axis)
+    left = [T(p[0] + nx * a, p[1] + ny * a) for p, (nx, ny), a in zip(axis, nm, lw)]
+    right = [T(p[0] - nx * b, p[1] - ny * b) for p, (nx, ny), b in zip(axis, nm, rw)]
+    d = (f"M{f(left[0][0])},{f(left[0][1])} " + _catmull(left) + f" L{f(right[-1][0])},{f(right[-1][1])} "
+         + _catmull(right[::-1]) + "Z")
+    return d, left, right
+
+
+def _fig_line(points, k0=0, k1=None):
+    """An open smooth contour through points[k0:k1]."""
+    p = points[k0:k1]
+    return f"M{f(p[0][0])},{f(p[0][1])} " + _catmull(p)
+
+
+def _fig_model(T, axis, lw, rw, d, light, s, dark, hi, rim, k=1.0):
+    """Modelling of a bare limb from its light (a direction in the figure's
+    own units): a soft core shadow inside the shadowed contour, a little
+    reflected light at that very edge, a broad soft highlight on the lit
+    plane and a thin rim of the scene's light along the lit contour; all
+    clipped to the limb."""
+    nm = _normals(axis)
+    ls_ = 1 if sum(nx * light[0] + ny * light[1] for nx, ny in nm) >= 0 else -1
+
+    def along(frac, lit_):
+        pts_ = []
+        for p, (nx, ny), a, b in zip(axis, nm, lw, rw):
+            side = ls_ if lit_ else -ls_
+            o = a * frac if side > 0 else -b * frac
+            pts_.append(T(p[0] + nx * o, p[1] + ny * o))
+        return pts_
+
+    mw = sum(a + b for a, b in zip(lw, rw)) / len(lw) * s
+    cp = clip(f'<path d="{d}"/>')
+    out = [soft(_fig_line(along(0.5, False)), dark, mw * 0.4, 0.34 * k, mw * 0.14, cp),
+           soft(_fig_line(along(0.97, False)), "#f0a888", mw * 0.1, 0.2 * k, mw * 0.05, cp),
+           soft(_fig_line(along(0.25, True)), hi, mw * 0.3, 0.45 * k, mw * 0.12, cp)]
+    if rim:
+        out.append(soft(_fig_line(along(0.9, True)), rim, mw * 0.13, 0.9 * k, mw * 0.03, cp))
+    return "".join(out)
+
+
+def _fig_plant(G, s, fl, rot, fore=0.72):
+    """The ankle height (figure units) that sets the sole of a bare foot of
+    length fl (card units), tipped by rot degrees, on the ground line G."""
+    a = math.radians(rot)
+    k = fl
+    low = max(px * k * fore * math.sin(a) + py * k * math.cos(a)
+              for px, py in ((-0.2, 0.27), (-0.08, 0.31), (0.38, 0.29), (0.66, 0.31), (0.8, 0.29)))
+    return G - low / s
+
+
 def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light_side=None, skin_tone=None,
-           collar=False, tail_color=None, look_up=0.0):
+           collar=False, tail_color=None, look_up=0.0, shadow=True):
     """Standing man or woman in light drapery, turned a little toward
-    `facing`; the inner arm opens toward the other figure, its hand held out.
-    `light` adds a rim of light; `collar` puts an iron ring round the neck
-    (the chain is the scene's to draw, from collar_point()). `look_up` tilts
-    the head back by that many degrees about the nape, the eyes raised (the
-    hanging hair follows half way)."""
+    `facing`, in an easy contrapposto: the weight on the outer leg, that hip
+    lifted and the shoulder above it a little lowered, the inner knee bent
+    with its heel just off the ground; the outer arm hangs relaxed, the inner
+    one opens toward the other figure, the hand held out palm up.  He wears a
+    loincloth and a sash, she a long white shift drawn in under the bust.
+    The soles stand on the ground line hy + 108·(hh/18) and, with `shadow`,
+    the figure's own shadow lies under them.  `light` adds a rim of light on
+    `light_side`; `collar` puts an iron ring round the neck (the chain is the
+    scene's to draw, from collar_point()). `look_up` tilts the head back by
+    that many degrees about the nape, the eyes raised (the hanging hair
+    follows half way)."""
     out = []
     s = hh / 18.0
     sg = 1 if facing == "right" else -1
     ls = light_side or ("left" if sg > 0 else "right")
     lv = (-0.7, -0.7) if ls == "left" else (0.7, -0.7)
+    # +1 when the light comes from the side the figure faces (local +x)
+    lit = 1 if (lv[0] > 0) == (sg > 0) else -1
+
+    def T(px, py):
+        return (x + sg * px * s, hy + py * s)
+
+    LL = (0.7 * lit, -0.7)  # the light in the figure's own units
+
     tone = skin_tone or SKIN
-    sk = linear([(0, _lighten(tone, 0.4)), (0.5, tone), (1, _darken(tone, 0.72))], x - 20 * s, 0, x + 20 * s, 0, user=True)
-    dark = "#4a1e2a"
+    x_lit, x_dark = x + lv[0] / 0.7 * 20 * s, x - lv[0] / 0.7 * 20 * s
+    sk = linear([(0, _lighten(tone, 0.38)), (0.45, tone), (1, mix(tone, "#a0503c", 0.42))], x_lit, hy, x_dark, hy + 20 * s, user=True)
+    dark = "#7a2e2a"
+    hi = "#fff4e6"
+    rim = light
     hair = HAIR_BLOND if female else HAIR_BROWN
-    N = (x + sg * 0.6 * s, hy + 14 * s)
-    P = (x, hy + 53 * s)
-    sw = (10.6 if female else 12.6) * s
+    N = (x + sg * 0.4 * s, hy + 14 * s)
     tilt = -sg * look_up
     pv = (x - sg * 0.5 * s, hy + 9 * s)
+    G = 108.0
+    fl = 12.5 * s
     if female:
         back = hair_back(x, hy, hh, "long", hair, 1.25)
         out.append(f'<g transform="rotate({f(tilt * 0.5)} {f(pv[0])} {f(pv[1])})">{back}</g>' if look_up else back)
@@ -1196,65 +1276,150 @@ def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light
         out.append(f'<path d="M{f(tl[0][0])},{f(tl[0][1])} {_catmull(tl)}" fill="none" stroke="{tc}" stroke-width="{f(1.8 * s)}" stroke-linecap="round"/>')
         tip = tl[-1]
         out.append(f'<path d="M{f(tip[0])},{f(tip[1] - 1.5 * s)} L{f(tip[0] + sg * 2.6 * s)},{f(tip[1] + 3 * s)} L{f(tip[0] - sg * 2.2 * s)},{f(tip[1] + 2.6 * s)}Z" fill="#e86a2a" stroke="#7a2a10" stroke-width="0.3"/>')
-    _, j = torso_frame(N, P, sw, female=female, turn=sg * 0.3)
-    # legs and feet, a little apart, the toes turned toward `facing`
-    y_k, y_a = hy + 80 * s, hy + 104 * s
-    lw_ = (11.2 if female else 11.6) * s
-    for key, k in (("hl", -1), ("hr", 1)):
-        hp = j[key]
-        kn = (hp[0] + k * 0.6 * s, y_k)
-        an = (hp[0] + k * 0.2 * s, y_a)
-        out.append(leg(hp, kn, an, lw_, sk, SKIN_LINE, 0.45, lv, toe=sg, foot="bare", foot_len=12.5 * s, foot_fore=0.72,
-                       dark=dark, rim=light, k_dark=0.3))
-    t, j = torso(N, P, sw, sk, female=female, turn=sg * 0.3, line=SKIN_LINE, lw=0.5, light=lv, dark=dark,
-                 nude=not female, rim=light, k_dark=0.34)
-    out.append(t)
-    # drapery
+
+    # --- the shadow on the ground, right under the soles
+    a_w = _fig_plant(G, s, fl, 0)
+    a_f = _fig_plant(G, s, fl, 16)
+    if shadow:
+        gx, gy = T(2.5, G)
+        out.append(cast_shadow(gx, gy + 0.4 * s, 15 * s, 2.6 * s, 0.42))
+        for px, w_ in ((-2.2, 6.8), (9.4, 6.0)):
+            cx_, cy_ = T(px + 2.6, G)
+            out.append(cast_shadow(cx_, cy_ + 0.1 * s, w_ * s, 1.1 * s, 0.55))
+
+    # --- legs: the outer one straight and bearing the weight, its foot flat;
+    # the inner knee bent and turned in, the heel lifted
     if female:
-        dr = linear([(0, "#ffffff"), (0.5, "#ebe0f2"), (1, "#9a8abc")], x - 16 * s, 0, x + 16 * s, 0, user=True)
-        y_b = hy + 30 * s
-        gown = (f"M{f(x - 10 * s)},{f(y_b)} C{f(x - 3 * s)},{f(y_b + 1.5 * s)} {f(x + 3 * s)},{f(y_b + 1.5 * s)} {f(x + 10 * s)},{f(y_b)} "
-                f"C{f(x + 12.5 * s)},{f(hy + 50 * s)} {f(x + 14 * s)},{f(hy + 80 * s)} {f(x + 15.5 * s)},{f(hy + 102 * s)} "
-                f"C{f(x + 5 * s)},{f(hy + 105 * s)} {f(x - 5 * s)},{f(hy + 105 * s)} {f(x - 15.5 * s)},{f(hy + 102 * s)} "
-                f"C{f(x - 14 * s)},{f(hy + 80 * s)} {f(x - 12.5 * s)},{f(hy + 50 * s)} {f(x - 10 * s)},{f(y_b)}Z")
-        out.append(shape(gown, dr, GOLD_DARK, 0.5))
-        out.append(drape(f"M{f(x - 4 * s)},{f(y_b + 4 * s)} C{f(x - 5 * s)},{f(hy + 60 * s)} {f(x - 6 * s)},{f(hy + 84 * s)} {f(x - 8 * s)},{f(hy + 101 * s)} "
-                         f"M{f(x + 4 * s)},{f(y_b + 4 * s)} C{f(x + 5 * s)},{f(hy + 60 * s)} {f(x + 6 * s)},{f(hy + 84 * s)} {f(x + 8 * s)},{f(hy + 101 * s)} "
-                         f"M{f(x + sg * 1 * s)},{f(hy + 56 * s)} L{f(x + sg * 1.5 * s)},{f(hy + 102 * s)}", "#5a4a7a", "#ffffff", 1.5 * s, 0.5))
-        out.append(shade(gown, "right" if ls == "left" else "left", 0.3, "#3a2a5a", 0.5))
-        if light:
-            out.append(rim_light(gown, light, ls, 2.2 * s, 0.85))
-        # the bodice over the breast on narrow straps, girt beneath
-        bod = (f"M{f(x - 9.6 * s)},{f(hy + 22 * s)} C{f(x - 4 * s)},{f(hy + 20.6 * s)} {f(x + 4 * s)},{f(hy + 20.6 * s)} {f(x + 9.6 * s)},{f(hy + 22 * s)} "
-               f"L{f(x + 10 * s)},{f(y_b + 0.5 * s)} C{f(x + 3 * s)},{f(y_b + 2 * s)} {f(x - 3 * s)},{f(y_b + 2 * s)} {f(x - 10 * s)},{f(y_b + 0.5 * s)}Z")
-        out.append(shape(bod, dr, GOLD_DARK, 0.45))
-        out.append(f'<path d="M{f(x - 7.6 * s)},{f(hy + 21.6 * s)} L{f(x - 6.6 * s)},{f(hy + 15.6 * s)} M{f(x + 7.6 * s)},{f(hy + 21.6 * s)} L{f(x + 6.6 * s)},{f(hy + 15.6 * s)}" stroke="{GOLD}" stroke-width="{f(0.6 * s)}"/>')
-        out.append(f'<path d="M{f(x - 10.4 * s)},{f(y_b)} C{f(x - 3 * s)},{f(y_b + 1.6 * s)} {f(x + 3 * s)},{f(y_b + 1.6 * s)} {f(x + 10.4 * s)},{f(y_b)}" fill="none" stroke="{GOLD}" stroke-width="{f(1.4 * s)}"/>')
+        legs = (
+            ([(-4.4, 50), (-4.6, 62), (-3.8, 77), (-3.5, 83.5), (-3.1, 89), (-2.8, 94), (-2.4, a_w)],
+             [4.8, 4.4, 2.8, 3.1, 2.8, 2.2, 1.6], [4.2, 3.9, 2.6, 2.6, 2.9, 2.5, 1.6], 0),
+            ([(4.4, 51.5), (4.9, 64), (4.8, 78.5), (5.6, 85), (6.4, 90), (7.2, 95), (8.2, a_f)],
+             [4.0, 3.8, 2.6, 2.6, 2.9, 2.4, 1.6], [4.6, 4.2, 2.8, 3.1, 2.7, 2.1, 1.6], 16),
+        )
     else:
-        dr = linear([(0, "#ffffff"), (0.5, "#e6dccb"), (1, "#9a8a70")], x - 14 * s, 0, x + 14 * s, 0, user=True)
-        y_w = hy + 44 * s
-        loin = (f"M{f(x - 11.6 * s)},{f(y_w)} C{f(x - 4 * s)},{f(y_w + 1.6 * s)} {f(x + 4 * s)},{f(y_w + 1.6 * s)} {f(x + 11.6 * s)},{f(y_w)} "
-                f"C{f(x + 12.6 * s)},{f(y_w + 10 * s)} {f(x + 13 * s)},{f(y_w + 18 * s)} {f(x + 12 * s)},{f(y_w + 24 * s)} "
-                f"C{f(x + 4 * s)},{f(y_w + 26 * s)} {f(x - 4 * s)},{f(y_w + 22 * s)} {f(x - 12 * s)},{f(y_w + 25 * s)} "
-                f"C{f(x - 13 * s)},{f(y_w + 18 * s)} {f(x - 12.6 * s)},{f(y_w + 10 * s)} {f(x - 11.6 * s)},{f(y_w)}Z")
-        out.append(shape(loin, dr, GOLD_DARK, 0.5))
-        out.append(drape(f"M{f(x - 4 * s)},{f(y_w + 4 * s)} C{f(x - 5 * s)},{f(y_w + 12 * s)} {f(x - 6 * s)},{f(y_w + 18 * s)} {f(x - 7 * s)},{f(y_w + 23 * s)} "
-                         f"M{f(x + 4 * s)},{f(y_w + 4 * s)} C{f(x + 5 * s)},{f(y_w + 12 * s)} {f(x + 6 * s)},{f(y_w + 18 * s)} {f(x + 7 * s)},{f(y_w + 23 * s)}",
-                         "#5a4a3a", "#ffffff", 1.4 * s, 0.5))
-        out.append(shade(loin, "right" if ls == "left" else "left", 0.3, "#3a2a20", 0.5))
-        out.append(f'<path d="M{f(x - 11.8 * s)},{f(y_w + 0.6 * s)} C{f(x - 4 * s)},{f(y_w + 2.4 * s)} {f(x + 4 * s)},{f(y_w + 2.4 * s)} {f(x + 11.8 * s)},{f(y_w + 0.6 * s)}" fill="none" stroke="{GOLD}" stroke-width="{f(1.4 * s)}"/>')
-        sash = (f"M{f(j['sr'][0] + 1 * s)},{f(j['sr'][1] - 2 * s)} L{f(j['sr'][0] - 4.4 * s)},{f(j['sr'][1] - 3 * s)} "
-                f"L{f(x - 9 * s)},{f(y_w + 1 * s)} L{f(x - 3.6 * s)},{f(y_w + 1.4 * s)}Z")
-        out.append(shape(sash, dr, GOLD_DARK, 0.4))
-    # arms: the outer hangs relaxed, the inner opens toward the other figure
-    so = j["sl"] if sg > 0 else j["sr"]
-    si = j["sr"] if sg > 0 else j["sl"]
-    aw = (5.6 if female else 6.6) * s
-    out.append(arm(so, (so[0] - sg * 2.4 * s, so[1] + 17 * s), (so[0] - sg * 1.6 * s, so[1] + 32 * s), aw, fill=sk, light=lv,
-                   rim=light, hand_pose="open", hand_s=aw * 0.21, hand_mirror=sg < 0, dark=dark))
-    out.append(arm(si, (si[0] + sg * 5 * s, si[1] + 15 * s), (si[0] + sg * 15 * s, si[1] + 26 * s), aw, fill=sk, light=lv,
-                   rim=light, hand_pose="open", hand_s=aw * 0.21, hand_bend=-sg * 25, hand_mirror=sg > 0, dark=dark))
-    out.append(neck_shaped((x, hy), hh, N, 6.2 * s if female else 7.2 * s, light=lv))
+        legs = (
+            ([(-5.2, 50), (-5.4, 62), (-4.4, 77.5), (-4.0, 83.5), (-3.6, 89), (-3.2, 94), (-2.6, a_w)],
+             [6.2, 5.5, 3.4, 4.1, 3.5, 2.6, 1.8], [5.2, 4.8, 3.2, 3.3, 3.8, 3.1, 1.8], 0),
+            ([(5.2, 51.5), (5.8, 64), (5.6, 79), (6.4, 85), (7.2, 90), (8.0, 95), (9.0, a_f)],
+             [5.2, 4.8, 3.2, 3.3, 3.7, 3.0, 1.8], [5.8, 5.3, 3.4, 4.1, 3.4, 2.6, 1.8], 16),
+        )
+    for axis, lw_, rw_, frot in legs:
+        d, L_, R_ = _fig_limb(T, axis, lw_, rw_)
+        out.append(shape(d, sk, None))
+        out.append(_fig_model(T, axis, lw_, rw_, d, LL, s, dark, hi, rim))
+        out.append(f'<path d="{_fig_line(L_)} M{f(R_[0][0])},{f(R_[0][1])} {_catmull(R_)}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.45" stroke-linejoin="round"/>')
+        # the knee: the cap catching the light, the hollow under it
+        kx, ky = axis[2]
+        kc = T(kx + 0.3 * lit, ky - 0.6)
+        kl = T(kx - 1.4, ky + 1.9)
+        kr = T(kx + 1.4, ky + 1.9)
+        km = T(kx, ky + 2.7)
+        cp = clip(f'<path d="{d}"/>')
+        out.append(f'<g clip-path="{cp}"><ellipse cx="{f(kc[0])}" cy="{f(kc[1])}" rx="{f(1.5 * s)}" ry="{f(1.8 * s)}" fill="{hi}" opacity="0.22" filter="{blur_u(0.8 * s)}"/></g>')
+        out.append(f'<path d="M{f(kl[0])},{f(kl[1])} Q{f(km[0])},{f(km[1])} {f(kr[0])},{f(kr[1])}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.3" opacity="0.45"/>')
+        # the shin's edge, lit
+        sh = [T(axis[i][0] + 0.5 * lit, axis[i][1]) for i in (3, 4, 5)]
+        out.append(soft(_fig_line(sh), hi, 0.7 * s, 0.35, 0.3 * s, cp))
+        A = T(*axis[-1])
+        out.append(foot_shaped(A, sg, fl, frot, 0.72, "bare", None, SKIN_LINE, 0.4))
+
+    # --- the torso: a tapering V for him (broad chest, drawn-in waist), for
+    # her narrower shoulders, a high small waist and the hip of the
+    # standing leg lifted
+    if female:
+        R = [(2.3, 12.8), (5.4, 14.6), (8.4, 15.8), (10.1, 17.4), (10.5, 20.2), (9.7, 24.6), (9.4, 28.4), (8.1, 32.5),
+             (6.9, 37.4), (7.4, 42), (9.6, 47), (10.2, 52), (7.0, 57)]
+        L = [(-2.3, 13.0), (-5.4, 15.0), (-8.4, 16.4), (-10.1, 18.0), (-10.5, 20.8), (-9.7, 25.2), (-9.4, 28.8), (-7.9, 33),
+             (-6.5, 37.2), (-7.6, 41.2), (-10.4, 45.8), (-10.8, 51), (-7.5, 56)]
+    else:
+        R = [(2.9, 12.6), (6.5, 14.6), (10.2, 16.0), (12.6, 17.6), (13.3, 20.5), (12.2, 25.2), (11.2, 29), (10.0, 34.5),
+             (8.6, 40), (8.4, 44), (9.3, 48.5), (9.0, 53), (6.0, 57)]
+        L = [(-2.9, 12.8), (-6.5, 15.2), (-10.2, 16.8), (-12.6, 18.4), (-13.3, 21.3), (-12.2, 26.0), (-11.0, 29.6), (-9.6, 34.8),
+             (-8.0, 39.6), (-8.4, 43.4), (-10.0, 47.4), (-9.8, 52), (-6.5, 56)]
+    crotch = (0.2, 58.5)
+    tor = closed_path([T(*p) for p in R + [crotch] + L[::-1]])
+    out.append(shape(tor, sk, SKIN_LINE, 0.5))
+    cp = clip(f'<path d="{tor}"/>')
+    D = -lit  # the shadowed side in the figure's units
+
+    def sl(points, col, w, op, sd):
+        return soft(_fig_line([T(*p) for p in points]), col, w * s, op, sd * s, cp)
+
+    sides = {1: R, -1: L}
+    out.append(sl([(D * (abs(px) - 3.0), py) for px, py in sides[D][3:12]], dark, 5.0, 0.45, 1.5))
+    out.append(sl([(lit * (abs(px) - 4.4), py) for px, py in sides[lit][3:11]], hi, 3.4, 0.35, 1.3))
+    if rim:
+        out.append(sl([(lit * (abs(px) - 0.2), py) for px, py in sides[lit][2:12]], rim, 1.2, 0.85, 0.35))
+    for k in (-1, 1):
+        # the collarbones
+        a, m, b = T(k * 1.4, 15.4), T(k * 5.0, 16.6), T(k * (8.8 if not female else 7.6), 16.1)
+        out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.35" opacity="0.45"/>')
+        out.append(sl([(k * 1.6, 16.6), (k * 5, 17.6), (k * 8.4, 17.2)], dark, 1.0, 0.14, 0.4))
+    if not female:
+        for k in (-1, 1):
+            # the lower edge of each breast muscle, the shadow under it
+            pe = [(k * 0.9, 27.6), (k * 4.4, 29.0), (k * 8.0, 28.0), (k * 10.4, 24.6)]
+            out.append(sl([(px, py + 0.9) for px, py in pe], dark, 1.9, 0.3, 0.7))
+            out.append(sl(pe, SKIN_LINE, 0.35, 0.5, 0.12))
+            # the flank: the ribs giving way to the oblique above the hip
+            out.append(sl([(k * 8.8, 30.5), (k * 8.2, 35), (k * 6.9, 40.5)], dark, 1.4, 0.2, 0.6))
+        out.append(sl([(lit * 5.0, 21.5), (lit * 5.6, 24.0)], hi, 4.2, 0.32, 1.2))
+        # the breastbone, the line down the belly and its soft divisions
+        out.append(sl([(0.4, 19.5), (0.4, 27.0)], dark, 0.9, 0.22, 0.35))
+        out.append(sl([(0.3, 30.0), (0.25, 35.5), (0.2, 40.4)], dark, 0.8, 0.26, 0.3))
+        for yy in (33.2, 37.0):
+            out.append(sl([(-3.4, yy + 0.4), (0, yy), (3.4, yy + 0.4)], dark, 0.7, 0.13, 0.35))
+        for k in (-1, 1):
+            out.append(sl([(k * 2.2, 31.6), (k * 2.4, 34.8), (k * 2.3, 38.8)], hi, 1.3, 0.18, 0.5))
+        nv_ = T(0.25, 41.4)
+        out.append(f'<path d="M{f(nv_[0] - 0.5 * s)},{f(nv_[1])} q{f(0.5 * s)},{f(0.9 * s)} {f(1.0 * s)},0" fill="none" stroke="{SKIN_LINE}" stroke-width="0.4" opacity="0.6"/>')
+    if female:
+        out.append(_fig_shift(T, s, lit, rim, x))
+    else:
+        out.append(_fig_loincloth(T, s, lit, rim, x))
+
+    # --- the arms grow out of the shoulders: the outline runs on from the
+    # slope of the shoulder over the deltoid, the upper arm narrows to the
+    # elbow, the forearm swells below it and slims to the wrist
+    if female:
+        arms = (
+            ([(-7.0, 15.8), (-9.4, 19.6), (-10.9, 26.4), (-12.0, 33.2), (-12.0, 37.6), (-11.0, 46.4)],
+             [0.6, 2.9, 2.4, 1.75, 2.1, 1.25], [0.6, 2.4, 2.3, 1.7, 1.9, 1.2], "out"),
+            ([(7.0, 15.4), (9.3, 19.4), (10.9, 25.8), (12.6, 32.4), (15.6, 36.6), (21.0, 41.2)],
+             [0.6, 2.4, 2.3, 1.7, 1.9, 1.2], [0.6, 2.9, 2.4, 1.75, 2.2, 1.25], "in"),
+        )
+        hs = 1.12 * s
+    else:
+        arms = (
+            ([(-8.8, 16.4), (-11.6, 20.5), (-13.3, 27.5), (-14.6, 34.5), (-14.6, 39.0), (-13.2, 48.2)],
+             [0.6, 3.6, 3.1, 2.3, 2.8, 1.7], [0.6, 3.0, 3.0, 2.2, 2.5, 1.6], "out"),
+            ([(8.8, 16.0), (11.4, 20.0), (13.2, 26.8), (15.2, 33.5), (18.6, 37.6), (24.5, 42.2)],
+             [0.6, 3.0, 3.0, 2.2, 2.5, 1.6], [0.6, 3.6, 3.1, 2.3, 2.8, 1.7], "in"),
+        )
+        hs = 1.3 * s
+    hand_fill = linear([(0, _lighten(tone, 0.3)), (0.55, tone), (1, _darken(tone, 0.78))], 0, 0, 1, 0)
+    for axis, lw_, rw_, kind in arms:
+        d, L_, R_ = _fig_limb(T, axis, lw_, rw_)
+        out.append(shape(d, sk, None))
+        out.append(_fig_model(T, axis, lw_, rw_, d, LL, s, dark, hi, rim))
+        outer, inner = (L_, R_) if kind == "out" else (R_, L_)
+        out.append(f'<path d="{_fig_line(outer)} {_fig_line(inner, 2)}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.45" stroke-linejoin="round" stroke-linecap="round"/>')
+        # the elbow: a crease inside the bend, the point of it caught by the light
+        ex, ey = axis[3]
+        if kind == "in":
+            a, m, b = T(ex - 2.0, ey - 0.2), T(ex - 0.9, ey + 0.5), T(ex - 0.6, ey + 1.6)
+        else:
+            a, m, b = T(ex + 1.6, ey - 1.0), T(ex + 1.0, ey), T(ex + 1.5, ey + 1.0)
+        out.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.3" opacity="0.5"/>')
+        W = T(*axis[-1])
+        dx, dy = axis[-1][0] - axis[-2][0], axis[-1][1] - axis[-2][1]
+        ang = math.degrees(math.atan2(dy, sg * dx)) - 90
+        if kind == "in":
+            out.append(hand_shaped(W[0], W[1], ang - sg * 30, hs, "open", hand_fill, SKIN_LINE, sg > 0))
+        else:
+            out.append(hand_shaped(W[0], W[1], ang + sg * 4, hs, "open", hand_fill, SKIN_LINE, sg < 0))
+
+    out.append(neck_shaped((x, hy), hh, N, 4.5 * s if female else 5.6 * s, fill=sk, light=lv))
     if collar:
         cy = hy + 12.4 * s
         out.append(f'<ellipse cx="{f(x)}" cy="{f(cy)}" rx="{f(4.6 * s)}" ry="{f(1.6 * s)}" fill="none" stroke="#1a1420" stroke-width="{f(2.2 * s)}"/>')
@@ -1272,6 +1437,127 @@ def person(x, hy, hh, female, facing, horns=False, tail=False, light=None, light
     if look_up:
         out.append("</g>")
         out.append(raised_eyes(x, hy, hh, facing, tilt, pv))
+    return "".join(out)
+
+
+def _fig_shift(T, s, lit, rim, x):
+    """Her long white shift, in person()'s units: a low bodice on narrow
+    straps over the breast, girt with a gold cord under it, the skirt
+    falling from there over the lifted hip, clinging to the bent knee and
+    breaking in long folds to a hem just above the ankles."""
+    out = []
+    pts_ = [(-9.8, 22.4), (-7.4, 19.4), (-3.6, 21.6), (0.0, 22.4), (3.6, 21.4), (7.4, 19.0), (9.8, 22.0),
+            (10.0, 25.4), (9.6, 28.4), (7.7, 31.0), (7.1, 35.8), (8.2, 41.0), (10.4, 47.0), (11.4, 54.0),
+            (11.8, 64.0), (12.2, 77.0), (12.7, 89.0), (13.3, 100.2),
+            (9.6, 101.2), (6.0, 100.3), (2.4, 101.4), (-1.2, 100.6), (-5.0, 101.6), (-9.0, 100.8), (-12.8, 101.4),
+            (-12.5, 90.0), (-12.1, 76.0), (-11.8, 62.0), (-11.6, 51.0), (-10.8, 45.4), (-8.4, 40.6), (-7.0, 35.6),
+            (-7.7, 31.0), (-9.8, 28.6), (-10.1, 25.4)]
+    P = [T(*p) for p in pts_]
+    d = closed_path(P)
+    xl, xd = T(lit * 13, 0)[0], T(-lit * 13, 0)[0]
+    cl = linear([(0, "#ffffff"), (0.4, "#f2ecf4"), (0.75, "#c8bcd8"), (1, "#8a7aa8")], xl, 0, xd, 0, user=True)
+    out.append(shape(d, cl, "#8a7a6a", 0.5))
+    cp = clip(f'<path d="{d}"/>')
+    D = -lit
+    val, ridge = "#5a4a7a", "#ffffff"
+
+    def sl(points, col, w, op, sd):
+        return soft(_fig_line([T(*p) for p in points]), col, w * s, op, sd * s, cp)
+
+    # round of the breast: lit above, in shadow where the cloth turns under
+    for k in (-1, 1):
+        out.append(sl([(k * 1.6, 29.4), (k * 4.6, 30.4), (k * 8.2, 28.0)], val, 2.2, 0.35, 0.8))
+        out.append(sl([(k * 3.2, 24.8), (k * 5.2, 24.4)], ridge, 2.6 if k == lit else 1.6, 0.7 if k == lit else 0.4, 0.9))
+    out.append(sl([(0.0, 23.4), (0.1, 29.6)], val, 1.0, 0.3, 0.4))
+    # the skirt: core shadow down the far side, light on the near one
+    out.append(sl([(D * 9.4, 34), (D * 10.4, 50), (D * 10.6, 70), (D * 11.2, 99)], val, 5.2, 0.4, 1.8))
+    out.append(sl([(lit * 8.6, 44), (lit * 9.2, 60), (lit * 9.4, 80), (lit * 10.2, 98)], ridge, 3.0, 0.5, 1.2))
+    # the cloth drawn over the bent knee and the thigh: a lit plane and the
+    # tension fold running to it from the high hip
+    out.append(sl([(5.0, 56), (5.4, 68), (6.0, 78.4)], ridge, 4.0, 0.55, 1.5))
+    out.append(sl([(-8.6, 47.0), (-3.0, 57.0), (3.0, 69.0), (5.6, 77.0)], val, 1.1, 0.35, 0.5))
+    out.append(sl([(-8.0, 46.2), (-2.6, 56.0), (3.4, 67.8), (6.0, 76.0)], ridge, 0.6, 0.55, 0.25))
+    # long folds: from the girdle, from the high hip straight to the hem
+    # beside the standing leg, and from under the bent knee
+    folds_ = (
+        [(-3.4, 32.4), (-3.8, 44), (-4.4, 70), (-5.2, 100.8)],
+        [(-7.6, 45.0), (-8.2, 60), (-8.6, 80), (-9.0, 100.8)],
+        [(-0.2, 58.0), (0.2, 74), (-0.6, 88), (-1.2, 100.6)],
+        [(7.0, 82.0), (6.4, 90), (6.0, 100.2)],
+        [(9.2, 80.0), (9.8, 90), (9.6, 101.0)],
+        [(2.8, 32.4), (3.0, 42), (2.6, 52)],
+    )
+    for fd in folds_:
+        out.append(sl(fd, val, 1.6, 0.38, 0.6))
+        out.append(sl([(px + 0.9 * lit, py) for px, py in fd], ridge, 0.6, 0.6, 0.25))
+    # the bodice's top edge and straps
+    for k in (-1, 1):
+        a, b = T(k * 7.0, 19.6), T(k * 6.4, 14.8)
+        out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="#f4ecf4" stroke-width="{f(1.0 * s)}" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="#8a7a6a" stroke-width="0.25" opacity="0.6"/>')
+    # the cord under the breast, its ends hanging over the skirt
+    g = [T(-7.9, 31.0), T(-3.0, 32.2), T(3.0, 32.2), T(7.9, 31.0)]
+    gd = f"M{f(g[0][0])},{f(g[0][1])} " + _catmull(g)
+    out.append(f'<path d="{gd}" fill="none" stroke="{GOLD_DEEP}" stroke-width="{f(1.5 * s)}" stroke-linecap="round"/>')
+    out.append(f'<path d="{gd}" fill="none" stroke="{GOLD}" stroke-width="{f(0.9 * s)}" stroke-linecap="round"/>')
+    kn = T(-lit * 2.6, 32.3)
+    for e in ([(-lit * 2.6, 32.3), (-lit * 3.2, 37), (-lit * 2.8, 42.5)], [(-lit * 2.6, 32.3), (-lit * 1.6, 36.5), (-lit * 1.2, 40.8)]):
+        ed = _fig_line([T(*p) for p in e])
+        out.append(f'<path d="{ed}" fill="none" stroke="{GOLD_DEEP}" stroke-width="{f(0.8 * s)}" stroke-linecap="round"/>')
+        out.append(f'<path d="{ed}" fill="none" stroke="{GOLD}" stroke-width="{f(0.45 * s)}" stroke-linecap="round"/>')
+    out.append(f'<circle cx="{f(kn[0])}" cy="{f(kn[1])}" r="{f(0.9 * s)}" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    if rim:
+        out.append(sl([(lit * (abs(px) - 0.3), py) for px, py in pts_ if px * lit > 0 and 24 < py < 100], rim, 1.3, 0.8, 0.4))
+    return "".join(out)
+
+
+def _fig_loincloth(T, s, lit, rim, x):
+    """His linen loincloth and the sash over the chest, in person()'s units:
+    the cloth wrapped round the hips under a rolled belt, longer over the
+    standing thigh, a panel hanging in front; the sash from the shoulder of
+    the open arm across to a knot on the other hip."""
+    out = []
+    xl, xd = T(lit * 12, 0)[0], T(-lit * 12, 0)[0]
+    cl = linear([(0, "#ffffff"), (0.45, "#ece2cf"), (1, "#9a8a70")], xl, 0, xd, 0, user=True)
+    val, ridge = "#5a4a3a", "#ffffff"
+    # the sash
+    sp = [(7.4, 15.2), (10.6, 16.4), (4.0, 27.0), (-4.6, 39.4), (-7.0, 43.6), (-9.6, 41.8), (-6.8, 36.4), (1.0, 24.6)]
+    sd = closed_path([T(*p) for p in sp])
+    sh = [T(5.0, 20.0), T(-1.0, 30.6), T(-6.4, 39.8)]
+    out.append(soft(f"M{f(sh[0][0])},{f(sh[0][1])} " + _catmull(sh), "#4a1e2a", 2.4 * s, 0.25, 0.8 * s))
+    out.append(shape(sd, cl, "#8a7a5a", 0.4))
+    cps = clip(f'<path d="{sd}"/>')
+    fl_ = [T(7.6, 17.6), T(2.0, 26.2), T(-6.0, 39.0)]
+    out.append(soft(f"M{f(fl_[0][0])},{f(fl_[0][1])} " + _catmull(fl_), val, 1.0 * s, 0.35, 0.35 * s, cps))
+    # the cloth round the hips
+    lp = [(-8.8, 42.8), (-3.0, 43.8), (3.0, 44.0), (8.8, 43.4), (9.6, 48.0), (10.2, 54.0), (10.4, 60.0), (7.0, 61.4),
+          (3.4, 60.6), (2.2, 66.0), (0.8, 71.0), (-1.2, 66.4), (-2.6, 62.6), (-6.4, 64.6), (-10.6, 64.0), (-11.0, 56.0), (-10.4, 48.0)]
+    d = closed_path([T(*p) for p in lp])
+    out.append(shape(d, cl, "#8a7a5a", 0.5))
+    cp = clip(f'<path d="{d}"/>')
+
+    def sl(points, col, w, op, sd_):
+        return soft(_fig_line([T(*p) for p in points]), col, w * s, op, sd_ * s, cp)
+
+    D = -lit
+    out.append(sl([(D * 8.6, 46), (D * 9.2, 54), (D * 9.0, 62)], val, 4.0, 0.4, 1.4))
+    out.append(sl([(lit * 6.4, 47), (lit * 7.2, 54)], ridge, 3.0, 0.45, 1.1))
+    for fd in ([(-6.0, 45.4), (-7.0, 53), (-8.0, 63)], [(-2.4, 46.0), (-1.6, 56), (-0.6, 66)], [(1.6, 46.0), (1.4, 57), (0.9, 68)],
+               [(5.6, 45.6), (6.6, 52), (7.0, 60)]):
+        out.append(sl(fd, val, 1.5, 0.4, 0.55))
+        out.append(sl([(px + 0.8 * lit, py) for px, py in fd], ridge, 0.55, 0.6, 0.2))
+    if rim:
+        out.append(sl([(lit * 9.8, 46), (lit * 10.2, 54), (lit * 10.1, 60)], rim, 1.2, 0.8, 0.4))
+    # the rolled belt and the knot of the sash on the hip
+    b = [T(-9.0, 43.0), T(-3.0, 44.2), T(3.0, 44.4), T(9.0, 43.6)]
+    bd = f"M{f(b[0][0])},{f(b[0][1])} " + _catmull(b)
+    out.append(f'<path d="{bd}" fill="none" stroke="{GOLD_DEEP}" stroke-width="{f(1.9 * s)}" stroke-linecap="round"/>')
+    out.append(f'<path d="{bd}" fill="none" stroke="{GOLD}" stroke-width="{f(1.2 * s)}" stroke-linecap="round"/>')
+    out.append(f'<path d="{bd}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="{f(0.35 * s)}" stroke-linecap="round" transform="translate(0,{f(-0.35 * s)})"/>')
+    end = closed_path([T(*p) for p in ((-8.6, 42.6), (-10.2, 47.0), (-11.6, 53.6), (-10.4, 54.2), (-9.2, 48.6), (-6.8, 44.0))])
+    out.append(shape(end, cl, "#8a7a5a", 0.4))
+    kc = T(-8.2, 43.4)
+    out.append(f'<ellipse cx="{f(kc[0])}" cy="{f(kc[1])}" rx="{f(2.0 * s)}" ry="{f(1.6 * s)}" fill="{cl}" stroke="#8a7a5a" stroke-width="0.4"/>')
     return "".join(out)
 
 
@@ -1342,7 +1628,7 @@ def creature(x, y, kind, flip=1, s=1.0, reading=True):
         g.append(f'<path d="M-7,-1 C-8,-8 -4,-12 1,-12 C5,-12 8,-10 9,-7 L11,-6 C14,-6 16,-4 16,-1 C16,1 15,3 14,4 C13,2 12,1 10,1 L8,1 C6,3 2,4 -2,3 C-5,3 -7,2 -7,-1Z" fill="{linear([(0, "#fff8ea"), (1, "#d8ccb8")])}" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
         g.append(f'<path d="M8,-7 L11,-6 C14,-6 16,-4 16,-1 C16,1 15,3 14,4 C13,2 12,1 10,1 L8,1 C9,-1 9,-4 8,-7Z" fill="{linear([(0, "#ffe27a"), (1, "#d89a2a")])}" stroke="#8a5a10" stroke-width="0.4"/>')
         g.append('<path d="M9,-1.2 L14,-1.8" stroke="#8a5a10" stroke-width="0.35"/>')
-        g.append(f'<path d="M-6,1 C-3,0 0,-1 3,-0.5 M-6,-3 C-3,-4 -1,-5 1,-5" fill="none" stroke="#a89a88" stroke-width="0.35"/>')
+        g.append('<path d="M-6,1 C-3,0 0,-1 3,-0.5 M-6,-3 C-3,-4 -1,-5 1,-5" fill="none" stroke="#a89a88" stroke-width="0.35"/>')
         g.append('<path d="M1,-7.6 C3,-9 5.4,-8.6 6.4,-7" fill="none" stroke="#3a2010" stroke-width="0.9" stroke-linecap="round"/>')
         g.append('<circle cx="3.6" cy="-5.8" r="1.7" fill="#e8a020"/><circle cx="3.9" cy="-5.8" r="0.9" fill="#140a04"/><circle cx="4.3" cy="-6.3" r="0.35" fill="#fff"/>')
         g.append("</g>")
@@ -1363,7 +1649,6 @@ def creature(x, y, kind, flip=1, s=1.0, reading=True):
             g.append(f'<ellipse cx="{4.2*sg}" cy="-2.6" rx="1.4" ry="1.1" fill="#fff8ee"/><circle cx="{4.0*sg}" cy="-2.5" r="0.8" fill="#1a0e08"/><circle cx="{4.2*sg + 0.3}" cy="-2.8" r="0.25" fill="#fff"/>')
         g.append('<path d="M-5.6,-4.4 Q-4,-5.2 -2.6,-4.2 M5.6,-4.4 Q4,-5.2 2.6,-4.2" fill="none" stroke="#2a1208" stroke-width="0.45"/>')
     else:  # lion
-        rnd = random.Random(44)
         mane_d = "#8a3a14"
         for ring, (rr, cols) in enumerate(((13, ("#8a3a14", "#b0541c")), (10, ("#c86a22", "#e08a30")))):
             for k in range(18):
@@ -2168,7 +2453,7 @@ def foot_shaped(ankle, toe=1, length=14.0, rot=0.0, fore=1.0, kind="bare", fill=
              "C0.64,0.16 0.5,0.11 0.34,0.05 C0.22,0.0 0.15,-0.06 0.13,-0.14Z")
         out.append(f'<path d="{d}" fill="{fill}" {st}/>')
         out.append(f'<path d="M0.64,0.2 Q0.67,0.25 0.66,0.3 M0.56,0.18 Q0.58,0.23 0.57,0.29" fill="none" stroke="{line}" stroke-width="{f(0.28 / k)}" opacity="0.55"/>')
-        out.append(f'<ellipse cx="-0.01" cy="0.03" rx="0.05" ry="0.04" fill="#ffffff" opacity="0.3"/>')
+        out.append('<ellipse cx="-0.01" cy="0.03" rx="0.05" ry="0.04" fill="#ffffff" opacity="0.3"/>')
         out.append(f'<path d="M-0.18,0.22 C-0.1,0.3 0.2,0.27 0.4,0.29" fill="none" stroke="#8a4a3a" stroke-width="{f(0.7 / k)}" opacity="0.18"/>')
     else:
         top = -0.55 if kind == "boot" else -0.14
@@ -2177,7 +2462,7 @@ def foot_shaped(ankle, toe=1, length=14.0, rot=0.0, fore=1.0, kind="bare", fill=
              f"C0.5,0.07 0.38,0.02 0.28,-0.04 C0.2,-0.09 0.16,-0.12 0.15,{f(top)}Z")
         out.append(f'<path d="{d}" fill="{fill}" {st}/>')
         out.append(f'<path d="M-0.22,0.32 C0.1,0.34 0.6,0.34 0.88,0.3" fill="none" stroke="#140a08" stroke-width="{f(1.0 / k)}" opacity="0.6"/>')
-        out.append(f'<ellipse cx="-0.13" cy="0.22" rx="0.1" ry="0.1" fill="#1a0c08" opacity="0.25"/>')
+        out.append('<ellipse cx="-0.13" cy="0.22" rx="0.1" ry="0.1" fill="#1a0c08" opacity="0.25"/>')
         out.append(f'<path d="M0.36,0.02 C0.52,0.08 0.7,0.13 0.84,0.2" fill="none" stroke="#ffffff" stroke-width="{f(0.6 / k)}" opacity="0.4"/>')
         if kind == "shoe":
             out.append(f'<path d="M-0.15,-0.07 Q0.0,0.0 0.17,-0.1" fill="none" stroke="#140a08" stroke-width="{f(0.5 / k)}" opacity="0.6"/>')
@@ -2258,7 +2543,7 @@ def head(cx, cy, hh, view="front", eyes="open", hair=HAIR_DARK, style="part", ba
     return "".join(out)
 
 
-def _sample(points, step):
+def sample_curve(points, step):
     """Points every `step` along the smooth curve through `points`, with the
     unit tangent at each: [(x, y, tx, ty), ...]."""
     n = len(points)
@@ -2297,7 +2582,7 @@ def rope(points, w=2.2, color="#d8c08a", dark="#5a4322", light="#fff4d0", twist=
            f'<path d="{body}" fill="none" stroke="{color}" stroke-width="{f(w)}" stroke-linecap="round" stroke-linejoin="round"/>']
     marks = []
     hi = []
-    for x, y, tx, ty in _sample(points, w * 0.62 * twist)[1:]:
+    for x, y, tx, ty in sample_curve(points, w * 0.62 * twist)[1:]:
         nx, ny = -ty, tx
         a = (x + nx * w * 0.48 - tx * w * 0.32, y + ny * w * 0.48 - ty * w * 0.32)
         b = (x - nx * w * 0.48 + tx * w * 0.32, y - ny * w * 0.48 + ty * w * 0.32)

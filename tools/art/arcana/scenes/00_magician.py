@@ -1,6 +1,5 @@
 """I. The Magician: wand raised to the sky, hand pointing to the earth, the four
 suit signs on the table, the lemniscate above, roses and lilies around."""
-import math
 import random
 
 from lib import *
@@ -52,7 +51,7 @@ def tools():
     out.append(f'<ellipse cx="84" cy="212" rx="5" ry="1.6" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
     out.append(f'<circle cx="84" cy="195" r="1.4" fill="{RED}"/>')
     # pentacle
-    out.append(f'<ellipse cx="110" cy="214" rx="8" ry="1.5" fill="#000" opacity="0.4"/>')
+    out.append('<ellipse cx="110" cy="214" rx="8" ry="1.5" fill="#000" opacity="0.4"/>')
     out.append(f'<circle cx="110" cy="203" r="10" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
     out.append(f'<circle cx="110" cy="203" r="7.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
     out.append(pentagram(110, 203, 7.2, GOLD_DEEP, 0.6))
@@ -63,7 +62,7 @@ def tools():
     # sword upright, point to the sky
     out.append(glow(196, 172, 18, ICE, 0.25))
     out.append(shape("M194,201 L194,160 L196,154 L198,160 L198,201Z", linear([(0, "#f4f8ff"), (0.5, "#b9c6dd"), (1, "#7d88a8")], 0, 0, 1, 0), "#4a5070", 0.4))
-    out.append(f'<rect x="195.8" y="160" width="0.5" height="40" fill="#5a6488" opacity="0.7"/>')
+    out.append('<rect x="195.8" y="160" width="0.5" height="40" fill="#5a6488" opacity="0.7"/>')
     out.append(shape("M186,201 L206,201 L206,204 L186,204Z", g, GOLD_DEEP, 0.4))
     out.append(shape("M194.6,204 L197.4,204 L197.4,210 L194.6,210Z", "#5a2a3a", GOLD_DEEP, 0.3))
     out.append(f'<circle cx="196" cy="211.5" r="2" fill="{g}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
@@ -200,7 +199,7 @@ def magician():
     out.append(face(hx, hy, hh, "front", "open", jaw="narrow", eye="round", mouth=0.95))
     out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
     # white fillet
-    out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="#fbf6ea" stroke-width="1.8"/>')
+    out.append('<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="#fbf6ea" stroke-width="1.8"/>')
     out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="{GOLD}" stroke-width="0.3" transform="translate(0,1)"/>')
     return "".join(out)
 

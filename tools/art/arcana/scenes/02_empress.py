@@ -66,7 +66,6 @@ def empress():
     out.append(t)
     out.append(shape("M117,160 C124,163 138,163 145,160 L145.5,164 C138,167 124,167 116.5,164Z", gold_v(), GOLD_DEEP, 0.4))
     # pomegranates on the gown
-    rnd = random.Random(5)
     for x, y in ((122, 140), (140, 138), (112, 210), (130, 214), (148, 206), (162, 232), (104, 238), (124, 240), (144, 234), (118, 178), (146, 176), (132, 150)):
         out.append(f'<circle cx="{x}" cy="{y}" r="2.4" fill="#c84050" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
         out.append(leaf(x - 2, y + 1, 4, 1.4, -60, LEAF))
@@ -131,7 +130,7 @@ def scene():
     out.append(starfield(22, 20, 20, 260, 140, 35, big=2))
     out.append(glow(131, 110, 130, "#ffd79a", 0.4))
     out.append(light_beams(131, 96, 26, 220, "#fff0c8", 0.12, seed=2, width=(2, 6)))
-    out.append(f'<path d="M18,236 C80,226 200,226 262,236 L262,270 L18,270Z" fill="#2a4a3a"/>')
+    out.append('<path d="M18,236 C80,226 200,226 262,236 L262,270 L18,270Z" fill="#2a4a3a"/>')
     out.append(grove())
     out.append(throne())
     out.append(empress())

@@ -1,6 +1,5 @@
 """IV. The Emperor: white-bearded ruler in armour and red cloak on a stone
 throne carved with rams' heads, ankh sceptre and orb, bare mountains behind."""
-import math
 
 from lib import *
 
@@ -163,7 +162,7 @@ def emperor():
         out.append(f'<path d="M{115.5},{y} C124,{y + 3.6} 156,{y + 3.6} {164.5},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6"/>')
     bp = "M124,134 C132,131 148,131 156,134 C159,150 158,168 154,182 C148,188 132,188 126,182 C122,168 121,150 124,134Z"
     out.append(shape(bp, steel, steel_line, 0.55))
-    out.append(f'<path d="M130,140 C133,152 133,168 131,180" fill="none" stroke="#ffffff" stroke-width="1.1" opacity="0.65"/>')
+    out.append('<path d="M130,140 C133,152 133,168 131,180" fill="none" stroke="#ffffff" stroke-width="1.1" opacity="0.65"/>')
     out.append(f'<path d="M140,136 L140,186" stroke="{steel_line}" stroke-width="0.5" opacity="0.6"/>')
     for y in (172, 179):
         out.append(f'<path d="M125,{y} C132,{y + 4} 148,{y + 4} 155,{y}" fill="none" stroke="{steel_line}" stroke-width="0.5" opacity="0.7"/>')
@@ -200,7 +199,7 @@ def emperor():
     out.append(beard(hx, hy, hh, HAIR_WHITE, 1.7))
     out.append(hair_front(hx, hy, hh, "cap", HAIR_WHITE))
     out.append(f'<path d="M131,104 C128,112 128,120 130,126 L133,118 Z" fill="{HAIR_WHITE}"/><path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="{HAIR_WHITE}"/>')
-    out.append(f'<path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="#6a6a8a" opacity="0.35"/>')
+    out.append('<path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="#6a6a8a" opacity="0.35"/>')
     out.append(crown(hx, hy - 7, 20, 10, 4, jewel=RED))
     out.append("</g>")
     out.append("</g>")

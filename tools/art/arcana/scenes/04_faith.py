@@ -33,15 +33,24 @@ def tiara(x, y):
     return "".join(out)
 
 
-def keys():
-    out = []
-    for rot, col, dk in ((35, gold_v(), GOLD_DEEP), (-35, linear([(0, "#ffffff"), (1, "#9aa2bb")]), "#4e5470")):
-        out.append(f'<g transform="translate(140,262) rotate({rot})">'
-                   f'<circle cx="0" cy="-12" r="4" fill="none" stroke="{col}" stroke-width="2"/>'
-                   f'<rect x="-1" y="-8" width="2" height="20" fill="{col}" stroke="{dk}" stroke-width="0.3"/>'
-                   f'<rect x="1" y="6" width="4" height="2" fill="{col}"/><rect x="1" y="9.5" width="3" height="2" fill="{col}"/>'
-                   f'</g>')
-    return glow(140, 262, 18, GOLD_LIGHT, 0.35) + "".join(out)
+def keys(x=143, y=266):
+    """The gold and the silver key crossed, lying flat on the dais, seen at a
+    slant, with their shadow on the stone under them."""
+    def pair(gold, silver, line_g, line_s):
+        out = []
+        for rot, col, dk in ((35, gold, line_g), (-35, silver, line_s)):
+            out.append(f'<g transform="rotate({rot})">'
+                       f'<circle cx="0" cy="-12" r="4.2" fill="none" stroke="{col}" stroke-width="2.2"/>'
+                       f'<rect x="-1.1" y="-8" width="2.2" height="20" fill="{col}" stroke="{dk}" stroke-width="0.3"/>'
+                       f'<rect x="1" y="6" width="4.2" height="2.2" fill="{col}" stroke="{dk}" stroke-width="0.2"/><rect x="1" y="9.6" width="3.2" height="2.2" fill="{col}" stroke="{dk}" stroke-width="0.2"/>'
+                       f'</g>')
+        return "".join(out)
+    flat = f"translate({x},{y}) scale(1.25,0.62)"
+    out = [glow_ellipse(x, y, 24, 9, GOLD_LIGHT, 0.22)]
+    out.append(cast_shadow(x + 0.6, y + 2, 20, 5.5, 0.45))
+    out.append(f'<g transform="translate(0.8,1.6)" opacity="0.6" filter="{blur(0.7)}"><g transform="{flat}">{pair("#0a0818", "#0a0818", "#0a0818", "#0a0818")}</g></g>')
+    out.append(f'<g transform="{flat}">{pair(gold_v(), linear([(0, "#ffffff"), (1, "#9aa2bb")]), GOLD_DEEP, "#4e5470")}</g>')
+    return "".join(out)
 
 
 def stone(x0, x1, dark="#2c2946", mid="#6c6890", light="#9a95ba"):
@@ -90,7 +99,7 @@ def armrests():
         out.append(shape(front, stone(x0, x1, "#24213c", "#5e5a84", "#8a86ae"), GOLD_DARK, 0.5))
         out.append(shape(top, linear([(0, "#aaa6c8"), (1, "#7a76a0")], 0, 0, 1, 0), GOLD_DARK, 0.4))
         out.append(f'<rect x="{x0}" y="188" width="{x1-x0}" height="1.4" fill="{gold_v()}" opacity="0.85"/>')
-        out.append(rose((x0 + x1) / 2, 194, 2.6, GOLD, GOLD_LIGHT, GOLD_DEEP))
+        out.append(rose(x0 + 6 if x0 < 140 else x1 - 6, 194, 2.6, GOLD, GOLD_LIGHT, GOLD_DEEP))
         out.append(shade(front, "bottom", 0.4, "#0c0a1c", 0.5))
     return "".join(out)
 
@@ -142,6 +151,20 @@ def blessing_hand(x, y, rot, s):
     return "".join(g)
 
 
+# the cope: over sloping shoulders, falling over the upper arms to the elbows,
+# spread over the lap and the two knees and down in folds to the feet
+COPE = ("M131,137 C125,138 119,140 116,145 C112,151 109,160 107,170 C106,176 104,182 102,187 "
+        "C101,198 101,210 101,221 C101,227 100,231 100,235 C104,237 108,234 113,236 C118,238 122,235 127,236 "
+        "L153,236 C158,235 162,238 167,236 C172,234 176,237 180,235 C180,231 179,227 179,221 "
+        "C179,210 179,198 180,190 C182,186 185,182 184,176 C182,166 170,151 164,145 C161,140 155,138 149,137Z")
+WARM = "#ffd898"
+
+
+def offset(points, offs):
+    """The points moved sideways along the normals of the line through them."""
+    return [(p[0] - ty * o, p[1] + tx * o) for p, (tx, ty), o in zip(points, tangents(points), offs)]
+
+
 def hierophant():
     out = []
     red = cloth("#e05660", "#a82838", "#581026", "d")
@@ -152,32 +175,47 @@ def hierophant():
     for sx in (-1, 1):
         out.append(shape(f"M{140 + sx*4},239.6 C{140 + sx*5},236 {140 + sx*13},236 {140 + sx*14},239.6Z", RED_DARK, GOLD_DEEP, 0.4))
         out.append(f'<circle cx="{140 + sx*9}" cy="238" r="0.8" fill="{GOLD_LIGHT}"/>')
-    # the cope: over the shoulders, spread over the lap and knees, and
-    # falling in folds to the feet
-    mant = ("M124,138 C112,140 104,147 101,158 C98,170 96,180 97,190 C99,196 101,200 101,206 "
-            "C101,216 99,228 99,234 C103,236 107,233 111,235 C116,237 120,233 126,234 L154,234 C160,233 164,237 169,235 "
-            "C173,233 177,236 181,234 C181,228 179,216 179,206 "
-            "C179,200 181,196 183,190 C184,180 182,170 179,158 C176,147 168,140 156,138Z")
+    out.append(cast_shadow(140, 239, 30, 2.2, 0.45))
+    mant = COPE
     out.append(shape(mant, red, GOLD_DARK, 0.6))
-    # the lap catches the light from above; the cloth falling from the knees
-    # faces us and sits a shade darker
     cm = clip(f'<path d="{mant}"/>')
     out.append(f'<g clip-path="{cm}">')
-    out.append(f'<path d="M96,208 C116,202 164,202 184,208 L184,240 L96,240Z" fill="#3a0818" opacity="0.3" filter="{blur(2.2)}"/>')
-    out.append(f'<path d="M100,196 C116,189 164,189 180,196 L180,203 C164,199 116,199 100,203Z" fill="#ff9c90" opacity="0.22" filter="{blur(1.6)}"/>')
-    for kx in (121, 159):
-        out.append(glow_ellipse(kx, 198.5, 9, 3.6, "#ffb8a8", 0.32))
-    # the upper arms under the cope, and the hollow beside each
-    out.append(drape("M104,150 C100,162 99,174 100,186 M176,150 C180,162 181,174 180,186", "#3a0610", "#ffb0a0", 1.6, 0.4))
+    # the light from the window behind him: the top of the lap lit, the cloth
+    # falling from the knees toward us in shade, the far side in shadow
+    out.append(f'<path d="M96,206 C110,203 120,212 126,212 C132,212 136,206 140,206 C144,206 148,212 154,212 C160,212 170,203 184,206 '
+               f'L184,240 L96,240Z" fill="#3a0818" opacity="0.42" filter="{blur(2.0)}"/>')
+    for kx in (125, 155):
+        # the thigh running forward to the knee: a lit dome, shadow under it
+        out.append(glow_ellipse(kx, 199, 9.5, 6.5, "#ff9c90", 0.45))
+        out.append(glow_ellipse(kx - 1.5, 199.5, 4.2, 2.6, "#ffe0c8", 0.34))
+        out.append(f'<path d="M{kx - 11},206 C{kx - 7},211 {kx + 7},211 {kx + 11},206" fill="none" stroke="#2a0410" stroke-width="3" opacity="0.45" filter="{blur(1.4)}"/>')
+    # the hollow of cloth slung between the knees
+    out.append(f'<path d="M134,200 C136,208 144,208 146,200 L145,236 L135,236Z" fill="#2a0410" opacity="0.45" filter="{blur(2.2)}"/>')
+    # the upper arms under the cope: the hollow inside each arm
+    out.append(soft("M119,150 C117,162 114,176 110,188", "#3a0610", 3.2, 0.5, 1.4))
+    out.append(soft("M161,150 C163,162 166,176 170,188", "#3a0610", 3.2, 0.55, 1.4))
+    # the cope falling from each elbow
+    out.append(soft("M102,190 C106,194 108,200 108,206", "#3a0610", 2.2, 0.4, 1.0))
+    out.append(soft("M178,190 C174,194 172,200 172,206", "#3a0610", 2.2, 0.45, 1.0))
+    # the core shadow down his far side
+    out.append(soft("M176,150 C181,170 183,190 181,236", "#2a0410", 9, 0.5, 3.5))
     out.append("</g>")
-    # the hollow between the knees and the folds falling from them
-    out.append(drape("M126,201 C131,208 136,211 140,212 C144,211 149,208 154,201", "#2a0410", "#ffb0a0", 2.2, 0.6))
-    out.append(drape("M140,212 C139,220 140,228 140,234 M108,206 C107,216 106,226 106,234 M118,206 C117,216 116,226 117,233 "
-                     "M162,206 C163,216 164,226 163,233 M172,206 C173,216 174,226 174,234 M129,209 C128,218 129,226 129,233 "
-                     "M151,209 C152,218 151,226 151,233", "#3a0610", "#ffb0a0", 1.8, 0.5))
-    out.append(drape("M116,150 C114,166 113,180 114,192 M164,150 C166,166 167,180 166,192", "#3a0610", "#ffb0a0", 1.8, 0.4))
-    out.append(rim_light(mant, "#ffe0a0", "top", 3, 0.7))
-    out.append(rim_light(mant, "#ffd090", "left", 2.4, 0.55))
+    # folds: the cloth slung between the knees, and falling from each knee
+    # (and from the elbows) to the hem
+    out.append(drape("M129,205 C134,212 146,212 151,205 M132,210 C136,216 144,216 148,210", "#2a0410", "#ffb0a0", 1.6, 0.55, 0.5))
+    out.append(drape("M140,214 C139.5,222 140.5,229 140,235", "#2a0410", "#ffb0a0", 2.0, 0.55))
+    out.append(drape("M131,209 C131,219 130,228 130,235 M149,209 C149,219 150,228 150,235", "#3a0610", "#ffb0a0", 1.7, 0.5))
+    out.append(drape("M106,200 C106,212 105,224 104,234 M174,200 C174,212 175,224 176,234", "#3a0610", "#ffb0a0", 1.6, 0.4))
+    # the cloth drawn down from each knee in a fan of folds
+    for kx in (125, 155):
+        out.append(drape(f"M{kx - 9.5},204 C{kx - 6},208.6 {kx + 6},208.6 {kx + 9.5},204", "#2a0410", "#ffc0b0", 1.6, 0.6, 0.0))
+        out.append(drape(f"M{kx - 4},207 C{kx - 7},216 {kx - 9},226 {kx - 10},235 M{kx + 3},207 C{kx + 5},216 {kx + 6},226 {kx + 7},235",
+                         "#2a0410", "#ffb0a0", 1.5, 0.45, 0.6))
+    # the warm light of the window catching the shoulders from behind
+    out.append(soft("M106,174 C107,166 110,155 116,145 C119,140 125,138 131,137", WARM, 4, 0.9, 1.0, cm))
+    out.append(soft("M184,176 C182,166 170,151 164,145 C161,140 155,138 149,137", WARM, 3, 0.65, 1.0, cm))
+    out.append('<path d="M106.6,172 C107.6,164 110.4,155 116,145.4 C119,140.6 125,138.4 131,137.4" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.8"/>')
+    out.append('<path d="M183.4,175 C181.4,166 169.6,151.4 164,145.4 C161,140.6 155,138.4 149,137.4" fill="none" stroke="#fff0c8" stroke-width="0.6" opacity="0.55"/>')
     # the alb between the gold orphreys of the cope, closing at the lap
     out.append(shape("M129,139 L151,139 L141.5,196 L138.5,196Z", alb, GOLD_DARK, 0.5))
     out.append(shape("M127,139 L132.5,139 L141,196 L138,197Z", gold_v(), GOLD_DEEP, 0.35))
@@ -191,78 +229,198 @@ def hierophant():
     return "".join(out)
 
 
-def forearm(E, W, sleeve, hang, light=(-0.6, -0.8), w=(9.0, 9.6, 12.0)):
-    """A forearm in a wide red sleeve coming out from under the cope at the
-    elbow E, its open mouth at the wrist W lined in white; returns the
-    markup and the point where the wrist leaves the sleeve."""
+def bell_sleeve(E, W, t, w0, w1, lobe, lining, light, rim_k, hang_side=1):
+    """A wide red sleeve on a bent arm: it comes out from under the cope at
+    the elbow E, widens along the forearm toward the wrist W and opens at the
+    fraction t of the way, where its gold-lined mouth shows; its slack hangs
+    below the elbow as a pointed lobe reaching to `lobe`.  The forearm goes on
+    in the close white sleeve of the alb.  Returns the markup and the wrist."""
     ux, uy = W[0] - E[0], W[1] - E[1]
     L = math.hypot(ux, uy)
     ux, uy = ux / L, uy / L
     nx, ny = -uy, ux
-    pts_ = [E, ((E[0] + W[0]) / 2, (E[1] + W[1]) / 2), W]
-    d = taper_path(pts_, list(w), True)
-    # the loose cloth of the wide sleeve sagging on its lower side
-    hx_, hy_ = nx * hang, ny * hang
-    r0 = w[-1] / 2
-    m = (W[0] + hx_ * (r0 - 0.5), W[1] + hy_ * (r0 - 0.5))
-    t = (W[0] - ux * 3.5 + hx_ * (r0 + 4.5), W[1] - uy * 3.5 + hy_ * (r0 + 4.5) + 5)
-    p = (E[0] + ux * L * 0.3 + hx_ * w[0] * 0.4, E[1] + uy * L * 0.3 + hy_ * w[0] * 0.4)
-    lobe = (f"M{f(m[0])},{f(m[1])} Q{f(m[0] + hx_ * 2.5)},{f(m[1] + hy_ * 2.5 + 2)} {f(t[0])},{f(t[1])} "
-            f"Q{f((t[0] + p[0]) / 2 + hx_ * 1.5)},{f((t[1] + p[1]) / 2 + hy_ * 1.5 + 1)} {f(p[0])},{f(p[1])} L{f(W[0])},{f(W[1])}Z")
-    out = [shape(lobe, sleeve, GOLD_DARK, 0.45), shade(lobe, "bottom", 0.45, "#2a0818", 0.8)]
-    out.append(shape(d, sleeve, GOLD_DARK, 0.5))
-    out.append(form_shade(pts_, list(w), d, light, "#2a0818", "#ffc8b8", 0.4, 0.45))
-    out.append(drape(f"M{f(E[0] + nx * 1.5)},{f(E[1] + ny * 1.5)} L{f(W[0] - ux * 3 + nx * 2.5)},{f(W[1] - uy * 3 + ny * 2.5)}", "#2a0410", "#ffb0a0", 1.2, 0.4))
-    # the mouth of the sleeve: dark lining inside a white turned-back cuff
+    M = (E[0] + ux * L * t, E[1] + uy * L * t)
+    fill = linear([(0, "#f27078"), (0.5, "#b02c3c"), (1, "#52102a")], 0, 0, 1, 0)
+    out = []
+    # the alb's sleeve on the forearm beyond the mouth
+    ap = [M, lerp(M, W, 0.5), W]
+    aw = [6.4, 5.8, 5.0]
+    ad = taper_path(ap, aw, True)
+    out.append(shape(ad, linear([(0, "#ffffff"), (0.6, "#ece6da"), (1, "#b8ad98")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    out.append(form_shade(ap, aw, ad, light, "#6a5a48", "#ffffff", 0.35, 0.5))
+    out.append(f'<path d="M{f(W[0] + nx * 2.6 - ux * 1.2)},{f(W[1] + ny * 2.6 - uy * 1.2)} L{f(W[0] - nx * 2.6 - ux * 1.2)},{f(W[1] - ny * 2.6 - uy * 1.2)}" stroke="{GOLD}" stroke-width="1" opacity="0.9"/>')
+    # the slack of the sleeve hanging in a rounded bag below the elbow, from
+    # the lower corner of its mouth round to the back of the elbow
+    low = (nx * hang_side, ny * hang_side)
+    ml = (M[0] + low[0] * w1 * 0.5, M[1] + low[1] * w1 * 0.5)
+    eh = (E[0] - low[0] * w0 * 0.5, E[1] - low[1] * w0 * 0.5)
+    B = lobe
+    bag = (f"M{f(ml[0])},{f(ml[1])} C{f(ml[0] + low[0] * 4)},{f(ml[1] + 6)} {f(B[0] + low[0] * 6)},{f(B[1] - 3)} {f(B[0])},{f(B[1])} "
+           f"C{f(B[0] - low[0] * 4)},{f(B[1] + 1)} {f(eh[0] - low[0] * 1)},{f(eh[1] + 5)} {f(eh[0])},{f(eh[1])} L{f(E[0])},{f(E[1])}Z")
+    out.append(shape(bag, fill, GOLD_DARK, 0.45))
+    out.append(shade(bag, "bottom", 0.55, "#2a0410", 0.7))
+    out.append(soft(f"M{f(lerp(ml, B, 0.25)[0])},{f(lerp(ml, B, 0.25)[1])} Q{f(B[0] + low[0] * 3)},{f(B[1] - 5)} {f(lerp(B, eh, 0.4)[0])},{f(lerp(B, eh, 0.4)[1])}", "#2a0410", 1.4, 0.55, 0.6))
+    # the gold lining turned out along the lower lip of the bag
+    out.append(f'<path d="M{f(B[0] + low[0] * 2)},{f(B[1] - 0.6)} C{f(B[0] - low[0] * 2)},{f(B[1] + 0.6)} {f(eh[0])},{f(eh[1] + 5)} {f(eh[0])},{f(eh[1] + 2)}" fill="none" stroke="{GOLD}" stroke-width="0.8" opacity="0.8"/>')
+    # the tube widening from the elbow to the mouth, the elbow rounded
+    sp = [(E[0] - ux * 3, E[1] - uy * 3), lerp(E, M, 0.5), M]
+    sw = [w0, (w0 + w1) / 2, w1]
+    sd = taper_path(sp, sw, True)
+    out.append(soft(sd.replace("Z", ""), "#1a0210", 2.4, 0.35, 1.6))
+    out.append(shape(sd, fill, GOLD_DARK, 0.5))
+    out.append(form_shade(sp, sw, sd, light, "#2a0410", "#ffc0b0", 0.45, 0.35))
+    out.append(drape(f"M{f(E[0] + nx * 1.2)},{f(E[1] + ny * 1.2)} L{f(M[0] + nx * 2.4 - ux * 2)},{f(M[1] + ny * 2.4 - uy * 2)}", "#2a0410", "#ffb0a0", 1.1, 0.45))
+    # the warm light along its lit edge
+    sg = lit_side(sp, light)
+    rl = offset(sp, [sg * x * 0.44 for x in sw])
+    c = clip(f'<path d="{sd}"/>')
+    out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.14 for x in sw], True)}" fill="{WARM}" opacity="{f(rim_k)}" filter="{blur(0.45)}"/></g>')
+    # the mouth: the gold lining seen inside the near rim, dark deeper in
     ang = math.degrees(math.atan2(uy, ux))
-    r = w[-1] / 2
-    out.append(f'<ellipse cx="{f(W[0])}" cy="{f(W[1])}" rx="1.6" ry="{f(r)}" transform="rotate({f(ang)} {f(W[0])} {f(W[1])})" fill="#f6f0e4" stroke="{GOLD_DARK}" stroke-width="0.45"/>')
-    out.append(f'<ellipse cx="{f(W[0] + ux * 0.5)}" cy="{f(W[1] + uy * 0.5)}" rx="0.7" ry="{f(r - 2.0)}" transform="rotate({f(ang)} {f(W[0] + ux * 0.5)} {f(W[1] + uy * 0.5)})" fill="#5a2a38"/>')
-    return "".join(out), (W[0] + ux * 0.6, W[1] + uy * 0.6)
+    r = w1 / 2
+    out.append(f'<ellipse cx="{f(M[0])}" cy="{f(M[1])}" rx="2.4" ry="{f(r)}" transform="rotate({f(ang)} {f(M[0])} {f(M[1])})" fill="{lining}" stroke="{GOLD_DARK}" stroke-width="0.45"/>')
+    out.append(f'<ellipse cx="{f(M[0] + ux * 0.7)}" cy="{f(M[1] + uy * 0.7)}" rx="1.3" ry="{f(r - 2.2)}" transform="rotate({f(ang)} {f(M[0] + ux * 0.7)} {f(M[1] + uy * 0.7)})" fill="#4a1424"/>')
+    return "".join(out), (W[0] + ux * 0.5, W[1] + uy * 0.5)
 
 
 def hierophant_arms(hx=140, hy=122, hh=20):
     out = []
-    sleeve = linear([(0, "#f06a72"), (0.55, "#a82838"), (1, "#4a0c20")], 0, 0, 1, 0)
-    light = (-0.6, -0.8)
-    # blessing arm (his right): elbow on the arm of the throne, forearm raised
-    fa, wr = forearm((98, 183), (107, 158), sleeve, -1, light)
-    out.append(glow(110, 138, 11, GOLD_LIGHT, 0.45))
+    light = (-0.5, -0.85)
+    # blessing arm (his right): the elbow rests by the arm of the throne and
+    # the forearm rises from it to the hand held up beside his head
+    fa, wr = bell_sleeve((103, 186), (111, 153), 0.5, 10.5, 15, (100, 205), gold_v(), light, 0.9, -1)
+    out.append(glow(108, 130, 12, GOLD_LIGHT, 0.45))
     out.append(fa)
-    out.append(taper([(wr[0] - 0.4, wr[1] + 1.5), (wr[0] + 0.4, wr[1] - 3.5)], [5.0, 4.4], skin(), SKIN_LINE, 0.35, shade_k=0.25))
-    out.append(blessing_hand(wr[0] + 0.5, wr[1] - 2.6, 5, 1.22))
+    out.append(taper([(wr[0] - 0.3, wr[1] + 1.5), (wr[0] + 0.3, wr[1] - 3.0)], [4.8, 4.3], skin(), SKIN_LINE, 0.35, shade_k=0.25))
+    out.append(blessing_hand(wr[0] + 0.4, wr[1] - 2.4, 6, 1.12))
+    out.append(soft(f"M{f(wr[0] - 5.5)},{f(wr[1] - 16)} L{f(wr[0] - 3.6)},{f(wr[1] - 3)}", WARM, 1.2, 0.6, 0.5))
     # the triple cross in his left fist, its foot on the step of the throne
-    fa, wr = forearm((184, 185), (167, 170), sleeve, -1, light)
-    rr, hs = -90, 1.5
+    fa, wr = bell_sleeve((182, 180), (171, 175.5), 0.5, 10.5, 14, (181, 201), gold_v(), light, 0.6, -1)
+    rr, hs = 90, 1.5
     (gx, gy), _ = grip_point(wr, rr, hs)
     st = gold_h()
     out.append(fa)
     out.append(glow(gx, 62, 14, GOLD_LIGHT, 0.45))
+    out.append(cast_shadow(gx + 1, 248, 4, 1.2, 0.6))
     out.append(f'<rect x="{f(gx - 1.4)}" y="56" width="2.8" height="192" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     for yy, w in ((62, 8), (70, 12), (78, 16)):
         out.append(f'<rect x="{f(gx - w/2)}" y="{yy}" width="{w}" height="2.6" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip"))
+    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip", mirror=True))
     # head
     out.append(neck_shaped((hx, hy), hh, (140, 140), 6.6))
     out.append(face(hx, hy, hh, "front", "open", age=0.9, jaw="broad", nose="long", eye="heavy", mouth=1.05))
     out.append(hair_front(hx, hy, hh, "cap", "#8a7a6a"))
+    # the far cheek and temple turned from the light
+    fc = clip(f'<ellipse cx="{hx}" cy="{hy}" rx="{hh * 0.36}" ry="{hh * 0.5}"/>')
+    out.append(f'<g clip-path="{fc}"><ellipse cx="{hx + hh * 0.36}" cy="{hy + 1}" rx="{hh * 0.16}" ry="{hh * 0.42}" fill="#7a4030" opacity="0.22" filter="{blur(1.2)}"/></g>')
     out.append(glow(hx, hy - 18, 22, GOLD_LIGHT, 0.45))
     out.append(tiara(hx, hy - 4))
+    # the window's light behind him rimming the crown
+    ty = hy - 4
+    rim = f"M{hx-9},{ty} C{hx-9},{ty-14} {hx-5},{ty-24} {hx},{ty-27} C{hx+5},{ty-24} {hx+9},{ty-14} {hx+9},{ty}"
+    cr = clip(f'<path d="{rim}Z"/>')
+    out.append(soft(rim, WARM, 3.2, 0.9, 0.7, cr))
+    out.append(f'<path d="{rim}" fill="none" stroke="#fff4d0" stroke-width="0.55" opacity="0.85"/>')
+    out.append(soft(f"M{hx+9},{ty} C{hx+9},{ty-12} {hx+6},{ty-20} {hx+2},{ty-25}", "#6a5430", 3, 0.3, 1.2, cr))
     return "".join(out)
 
 
-def acolyte(x, robe, motif):
-    """Kneeling figure seen from behind, tonsured."""
-    out = []
-    rd = f"M{x-14},342 C{x-18},318 {x-14},292 {x},286 C{x+14},292 {x+18},318 {x+14},342Z"
-    out.append(shape(rd, robe, GOLD_DARK, 0.6))
-    out.append(drape(f"M{x-6},292 C{x-9},312 {x-9},330 {x-8},342 M{x+6},292 C{x+9},312 {x+9},330 {x+8},342 M{x},296 L{x},342", "#1a0a20", "#ffffff", 1.6, 0.45))
-    out.append(rim_light(rd, "#ffe8b0", "top", 2.4, 0.8))
-    out.append(motif)
-    out.append(f'<circle cx="{x}" cy="{282}" r="7.5" fill="{HAIR_BROWN}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
-    out.append(f'<ellipse cx="{x}" cy="{280}" rx="3.6" ry="3" fill="{SKIN}"/>')
-    out.append(f'<ellipse cx="{x-7.3}" cy="{283}" rx="1.2" ry="2" fill="{SKIN_SHADE}"/><ellipse cx="{x+7.3}" cy="{283}" rx="1.2" ry="2" fill="{SKIN_SHADE}"/>')
-    return "".join(out)
+def monk(x, y, s, facing, robe, lit, dark, motif, pose):
+    """A monk kneeling on the floor, turned three-quarters away toward the
+    throne (facing +1 right, -1 left): the back and one side to us, the hood
+    laid back on the shoulders, the tonsured head showing an ear and the line
+    of the cheek.  pose 'raise' lifts the far arm toward the throne; 'pray'
+    joins the hands before the face.  Drawn in local units facing right with
+    the knees on the floor at y = 0."""
+    g = [f'<g transform="translate({f(x)},{f(y)}) scale({f(s * facing)},{f(s)})">']
+    g.append(cast_shadow(1, 0.5, 22, 3.2, 0.55))
+    # the far arm raised toward him: the sleeve fallen back to the elbow
+    if pose == "raise":
+        # the bare forearm rising from the elbow to the open hand
+        g.append(taper([(15.6, -55), (18.4, -61), (20.6, -67)], [4.4, 3.6, 2.9], skin(), SKIN_LINE, 0.35, shade_k=0.3))
+        g.append(rim_light(taper_path([(15.6, -55), (18.4, -61), (20.6, -67)], [4.4, 3.6, 2.9]), "#fff0d8", "right", 1.2, 0.8))
+        g.append(hand_shaped(20.8, -66.6, 192, 0.95, "open"))
+        # the upper arm in its wide sleeve, fallen back to the elbow, the
+        # slack of the sleeve hanging from it with its dark mouth
+        up = [(8, -44), (12, -50), (16.4, -55.4)]
+        ud = taper_path(up, [7.4, 6.6, 6.2], True)
+        g.append(shape(ud, robe, GOLD_DARK, 0.45))
+        hang = "M13,-57 C17,-59 20,-57.6 20,-55 C20,-51 19.4,-47 17.6,-42 C16,-43 14.4,-45 13.4,-48Z"
+        g.append(shape(hang, robe, GOLD_DARK, 0.45))
+        g.append(shade(hang, "left", 0.45, dark, 0.8))
+        g.append(f'<ellipse cx="17" cy="-56.4" rx="3.2" ry="1.3" transform="rotate(-28 17 -56.4)" fill="{dark}" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+        g.append(soft("M16.6,-53 C17.4,-50 17.4,-47 17,-44", dark, 1.0, 0.5, 0.4))
+        g.append(rim_light(ud, "#ffe8b8", "top", 1.6, 0.9))
+        g.append(rim_light(hang, "#ffe8b8", "right", 1.2, 0.8))
+    # the robe: back, the seat on the heels, the knees forward on the floor
+    body = ("M-7,-50 C-11,-48 -13,-44 -13,-39 C-13,-34 -15,-31 -15,-27 C-15,-22 -12,-20 -13,-15 "
+            "C-15,-10 -19,-6 -19,-1 C-12,1 -2,1.2 6,0.6 C12,0.2 17,-0.4 21,-1.6 "
+            "C21,-5 18,-9 14,-12 C13,-20 14,-30 13,-38 C12.5,-43 11,-47 8,-50 C4,-52 -3,-52 -7,-50Z")
+    cb = clip(f'<path d="{body}"/>')
+    g.append(shape(body, robe, GOLD_DARK, 0.55))
+    g.append(f'<g clip-path="{cb}">{motif}')
+    # the near side and the back in the shade, the side toward the throne lit
+    g.append(f'<path d="M-22,-55 L-6,-55 C-8,-40 -6,-20 -10,4 L-22,4Z" fill="{dark}" opacity="0.45" filter="{blur(3)}"/>')
+    g.append(f'<path d="M9,-50 C15,-40 15,-25 16,-12 L24,-12 L24,-50Z" fill="{lit}" opacity="0.4" filter="{blur(2)}"/>')
+    # the spine and the shoulder blade under the cloth, the folds of the
+    # skirt spreading on the floor
+    g.append(soft("M1,-38 C0,-30 -1,-22 -2,-14", dark, 2.4, 0.5, 1.1))
+    g.append(soft("M-9,-40 C-7,-36 -4,-34 -1,-34", dark, 1.6, 0.45, 0.8))
+    g.append(soft("M-12,-14 C-9,-10 -7,-5 -8,0 M-3,-12 C-2,-7 -2,-3 -1,0 M8,-11 C8,-6 9,-3 11,0", dark, 1.6, 0.5, 0.8))
+    g.append(soft("M-10,-15 C-7,-11 -5,-6 -6,0 M-1,-12 C0,-7 0,-3 1,0", lit, 0.8, 0.6, 0.4))
+    g.append("</g>")
+    # the cord round the waist, its end hanging at his side
+    g.append('<path d="M-14.6,-24 C-6,-21 6,-21 13.6,-24" fill="none" stroke="#e8dcc0" stroke-width="1.3" stroke-linecap="round"/>'
+             '<path d="M-14.6,-24 C-6,-21 6,-21 13.6,-24" fill="none" stroke="#6a5a40" stroke-width="0.3" stroke-dasharray="0.8 0.6"/>'
+             '<path d="M-12,-22.8 C-12.6,-18 -12.2,-14 -13.2,-10" fill="none" stroke="#e8dcc0" stroke-width="1" stroke-linecap="round"/>'
+             '<circle cx="-13.2" cy="-10" r="0.9" fill="#e8dcc0"/>')
+    g.append(rim_light(body, "#ffe8b8", "right", 2.2, 0.8))
+    g.append(rim_light(body, "#ffe8b8", "top", 1.8, 0.55))
+    # the soles of his sandals under the hem, turned up toward us
+    for sx in (-14, -7):
+        g.append(f'<ellipse cx="{sx}" cy="-0.6" rx="2.8" ry="1.5" fill="#5a3a24" stroke="#2a1a10" stroke-width="0.3"/>')
+    if pose == "pray":
+        # the near elbow out at his side, the hands joined before his face
+        g.append(shape("M-12,-44 C-16,-40 -17,-34 -15,-29 C-12,-28 -10,-31 -9,-35Z", robe, GOLD_DARK, 0.45))
+        g.append(shade("M-12,-44 C-16,-40 -17,-34 -15,-29 C-12,-28 -10,-31 -9,-35Z", "left", 0.45, dark, 0.7))
+        hands = "M11,-46 C12,-50 13.5,-54 15,-57 C16,-56.4 16.4,-55 16,-53.4 C15.6,-50 14.6,-47 13.6,-44Z"
+        g.append(shape(hands, skin(), SKIN_LINE, 0.35))
+        g.append(f'<path d="M12.4,-47 C13.4,-50 14.6,-53 15.6,-56" fill="none" stroke="{SKIN_LINE}" stroke-width="0.3" opacity="0.6"/>')
+        g.append(shape("M9,-44 C11,-46 13,-45 14.4,-43 C14,-40 12,-38 10,-38Z", robe, GOLD_DARK, 0.4))
+    # the hood laid back on his shoulders, its dark mouth round the neck
+    hood = "M-8,-50.5 C-9.5,-45 -5,-38.5 1.5,-37.5 C7,-38.5 10.5,-44 9.5,-50.5 C6,-52.5 -4,-52.5 -8,-50.5Z"
+    g.append(shape(hood, robe, GOLD_DARK, 0.5))
+    g.append(shade(hood, "left", 0.45, dark, 0.7))
+    g.append(f'<path d="M-6,-50 C-3,-47.6 5,-47.6 8,-50 C5,-51.6 -3,-51.6 -6,-50Z" fill="{dark}"/>')
+    g.append(soft("M-5,-46 C-2,-42 3,-42 6,-46", dark, 1.2, 0.5, 0.5))
+    g.append(rim_light(hood, "#ffe8b8", "right", 1.6, 0.8))
+    # the head from behind, turned toward the throne
+    hcx, hcy, r = 2, -57.5, 6.6
+    g.append(f'<path d="M-1,-52 L-0.6,-49 L5.6,-49 L6,-52Z" fill="{SKIN_SHADE}" stroke="{SKIN_LINE}" stroke-width="0.3"/>')
+    hd = (f"M{hcx - r},{hcy} C{hcx - r},{hcy - 4} {hcx - 3.6},{hcy - r} {hcx},{hcy - r} C{hcx + 4},{hcy - r} {hcx + r + 0.4},{hcy - 3.4} {hcx + r + 0.4},{hcy + 0.4} "
+          f"C{hcx + r + 0.4},{hcy + 3.4} {hcx + 4.6},{hcy + 6.6} {hcx + 1},{hcy + 6.8} C{hcx - 3},{hcy + 6.8} {hcx - r},{hcy + 4} {hcx - r},{hcy}Z")
+    g.append(shape(hd, HAIR_BROWN, GOLD_DARK, 0.4))
+    ch = clip(f'<path d="{hd}"/>')
+    g.append(f'<g clip-path="{ch}">')
+    # the cheek and jaw on the far side, catching the light
+    g.append(f'<path d="M{hcx + 4.2},{hcy - 2} C{hcx + 6.4},{hcy - 1.6} {hcx + 8},{hcy + 1} {hcx + 7.4},{hcy + 3.4} '
+             f'C{hcx + 6},{hcy + 6} {hcx + 3},{hcy + 7.4} {hcx + 0.6},{hcy + 7} C{hcx + 3.2},{hcy + 4.6} {hcx + 4.2},{hcy + 1.4} {hcx + 4.2},{hcy - 2}Z" '
+             f'fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.3"/>')
+    g.append(f'<path d="M{hcx + 6.6},{hcy - 1} C{hcx + 7.6},{hcy + 1} {hcx + 7.4},{hcy + 3} {hcx + 6.2},{hcy + 4.6}" fill="none" stroke="#fff0d8" stroke-width="0.8" opacity="0.8"/>')
+    # the hair in locks round the shaven crown, darker at the nape
+    g.append(f'<path d="M{hcx - r},{hcy + 2} C{hcx - 3},{hcy + 6} {hcx + 1},{hcy + 7} {hcx + 4},{hcy + 5}" fill="none" stroke="#2a160c" stroke-width="2.6" opacity="0.5" filter="{blur(0.9)}"/>')
+    g.append(f'<path d="M{hcx - 4.6},{hcy - 1} C{hcx - 3.8},{hcy + 2} {hcx - 2.4},{hcy + 4} {hcx - 1},{hcy + 5} M{hcx - 1.6},{hcy - 0.4} C{hcx - 1.2},{hcy + 2} {hcx - 0.2},{hcy + 4} {hcx + 1},{hcy + 5.4}" '
+             f'fill="none" stroke="#3a2010" stroke-width="0.35" opacity="0.7"/>')
+    g.append(f'<ellipse cx="{hcx - 0.4}" cy="{hcy - 3.6}" rx="4.2" ry="2.7" transform="rotate(-14 {hcx - 0.4} {hcy - 3.6})" fill="{skin()}" stroke="{SKIN_LINE}" stroke-width="0.3"/>')
+    g.append(f'<ellipse cx="{hcx + 0.6}" cy="{hcy - 4.4}" rx="2" ry="1" transform="rotate(-14 {hcx + 0.6} {hcy - 4.4})" fill="#fff4e4" opacity="0.6" filter="{blur(0.4)}"/>')
+    g.append("</g>")
+    # the ear, just behind the line of the cheek
+    g.append(f'<path d="M{hcx + 3.2},{hcy - 1.8} C{hcx + 4.8},{hcy - 2.4} {hcx + 5},{hcy + 0.4} {hcx + 4.4},{hcy + 1.8} C{hcx + 4},{hcy + 2.8} {hcx + 3.2},{hcy + 2.6} {hcx + 2.8},{hcy + 1.6}Z" '
+             f'fill="{SKIN}" stroke="{SKIN_LINE}" stroke-width="0.35"/>')
+    g.append(f'<path d="M{hcx + 3.6},{hcy - 0.8} C{hcx + 4.2},{hcy} {hcx + 4},{hcy + 1} {hcx + 3.6},{hcy + 1.4}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.25" opacity="0.7"/>')
+    g.append(rim_light(hd, "#ffe8b8", "right", 1.4, 0.7))
+    g.append("</g>")
+    return "".join(g)
 
 
 def lily_sprig(x, y, s=1.0, rot=0):
@@ -307,15 +465,13 @@ def scene():
     out.append(pillar(220, 24))
     out.append(throne_back())
     out.append(footstool())
+    out.append(keys())
     out.append(hierophant())
     out.append(armrests())
     out.append(hierophant_arms())
-    out.append(keys())
     red = cloth("#d8505a", "#a02a3a", "#4a1024")
-    roses = "".join(rose(x, y, 3, "#ffffff", GOLD, GOLD_DARK) for x, y in ((90, 304), (106, 316), (94, 330), (110, 334)))
-    lilies = "".join(lily_sprig(x, y, 1.35, r) for x, y, r in ((171, 309, -10), (189, 318, 10), (175, 333, -4), (192, 340, 8)))
-    out.append('<g transform="translate(0,-12)">')
-    out.append(acolyte(100, red, roses))
-    out.append(acolyte(180, cloth("#9aa6c8", "#66719a", "#2e3458"), lilies))
-    out.append('</g>')
+    roses = "".join(rose(x, y, 2.6, "#ffffff", GOLD, GOLD_DARK) for x, y in ((-6, -42), (6, -34), (-9, -26), (3, -18), (-12, -8), (10, -6), (-2, -4)))
+    lilies = "".join(lily_sprig(x, y, 1.6, r) for x, y, r in ((-4, -36, -8), (7, -28, 8), (-10, -17, -4), (4, -9, 6), (-14, -4, -10)))
+    out.append(monk(101, 320, 1.0, 1, red, "#ffb8a0", "#3a0818", roses, "raise"))
+    out.append(monk(179, 320, 1.0, -1, cloth("#a6b0d0", "#6a7298", "#2e3458"), "#e8ecff", "#161a38", lilies, "pray"))
     return "".join(out)

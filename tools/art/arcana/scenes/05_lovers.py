@@ -6,50 +6,156 @@ import math
 import random
 
 from lib import *
+from lib import _tongue
+
+
+def _feather(b, ang, L, w, fill, edge, lit_edge):
+    """One feather from its root b, pointing at `ang` degrees, L long and w
+    wide: a rounded vane to a soft point, the shaft down its middle, its upper
+    edge caught by the light."""
+    u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
+    n = (-u[1], u[0])
+    if n[1] > 0:
+        n = (-n[0], -n[1])          # n: the upper side of the feather
+
+    def P(a, c):
+        return (b[0] + u[0] * a + n[0] * c, b[1] + u[1] * a + n[1] * c)
+    t = P(L, -w * 0.08)
+    c1, c2 = P(L * 0.3, w * 0.62), P(L * 0.86, w * 0.5)
+    c3, c4 = P(L * 0.86, -w * 0.55), P(L * 0.3, -w * 0.6)
+    d = (f"M{f(b[0])},{f(b[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(t[0])},{f(t[1])} "
+         f"C{f(c3[0])},{f(c3[1])} {f(c4[0])},{f(c4[1])} {f(b[0])},{f(b[1])}Z")
+    e1, e2, e3 = P(L * 0.15, w * 0.36), P(L * 0.6, w * 0.4), P(L * 0.92, w * 0.12)
+    s0, s1 = P(L * 0.05, 0), P(L * 0.8, -w * 0.04)
+    return (f'<path d="{d}" fill="{fill}" stroke="{edge}" stroke-width="0.35" stroke-linejoin="round"/>'
+            f'<path d="M{f(e1[0])},{f(e1[1])} Q{f(e2[0])},{f(e2[1])} {f(e3[0])},{f(e3[1])}" fill="none" stroke="{lit_edge}" stroke-width="{f(max(0.5, w * 0.14))}" stroke-linecap="round" opacity="0.7"/>'
+            f'<path d="M{f(s0[0])},{f(s0[1])} L{f(s1[0])},{f(s1[1])}" stroke="{lit_edge}" stroke-width="0.3" opacity="0.45"/>')
 
 
 def wings(x, y):
+    """The angel's wings spread wide from behind the shoulders: long flight
+    feathers fanning from the arm of the wing, shorter coverts laid over their
+    roots in two rows, and the rounded leading edge lit by the sun behind."""
     out = []
-    wg = linear([(0, "#f0a0b0"), (0.5, "#a8407a"), (1, "#4a1e5a")], 0, 0, 0, 1)
+    prim = linear([(0, "#f4b8d0"), (0.45, "#b4508a"), (1, "#4a1a5a")], 0, y - 40, 0, y + 50, user=True)
+    cov = linear([(0, "#ffe4ec"), (0.5, "#e08ab4"), (1, "#8a3a80")], 0, y - 40, 0, y + 20, user=True)
+    marg = linear([(0, "#fff6f0"), (1, "#eab0cc")], 0, y - 40, 0, y + 4, user=True)
+    edge = "#4a1848"
     for sg in (-1, 1):
-        d = (f"M{x},{y} C{x+sg*30},{y-36} {x+sg*70},{y-40} {x+sg*96},{y-22} "
-             f"C{x+sg*84},{y-12} {x+sg*88},{y-4} {x+sg*78},{y+4} C{x+sg*70},{y+8} {x+sg*72},{y+16} {x+sg*60},{y+20} "
-             f"C{x+sg*50},{y+22} {x+sg*46},{y+30} {x+sg*34},{y+30} C{x+sg*20},{y+26} {x+sg*10},{y+16} {x},{y+10}Z")
-        out.append(shape(d, wg, GOLD, 0.7))
-        out.append(rim_light(d, "#fff0d0", "top", 2.6, 0.9))
-        for k in range(7):
-            t = 0.2 + k * 0.11
-            out.append(folds(f"M{x+sg*8},{y+2} Q{x+sg*(20+60*t)},{y-30+40*t} {x+sg*(30+62*t)},{y-18+40*t}", GOLD_LIGHT, 0.45, 0.5))
+        arm_ = [(x + sg * 6, y + 2), (x + sg * 27, y - 16), (x + sg * 49, y - 29), (x + sg * 67, y - 33), (x + sg * 82, y - 28)]
+        sm = _sample_curve(arm_, 40)
+
+        def at(t):
+            return sm[min(len(sm) - 1, int(t * (len(sm) - 1)))]
+        glow_d = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm)
+        out.append(f'<path d="{glow_d}" fill="none" stroke="#ffd8e8" stroke-width="26" opacity="0.16" filter="{blur(6)}" transform="translate(0,12)"/>')
+        # flight feathers, outermost first so each lies over the next out;
+        # short by the body, longest toward the tip
+        rows = ((14, 0.04, 1.0, 16, 36, 9.6, prim, 0.0),
+                (12, 0.08, 0.95, 11, 19, 8.4, cov, 3.4),
+                (11, 0.1, 0.92, 6.5, 9.5, 6.4, marg, 1.0))
+        tips = []
+        for n_, t0, t1, L0, L1, w, fill, dn in rows:
+            for i in range(n_ - 1, -1, -1):
+                t = t0 + (t1 - t0) * i / (n_ - 1)
+                bx, by = at(t)
+                a_ = 8 + 66 * t ** 1.3
+                ang = 90 - a_ if sg > 0 else 90 + a_
+                L = L0 + (L1 - L0) * (t ** 0.8)
+                if fill is prim:
+                    tips.append((bx + math.cos(math.radians(ang)) * L * 0.9, by + math.sin(math.radians(ang)) * L * 0.9))
+                out.append(_feather((bx, by + dn), ang, L, w, fill, edge, "#fff0f4"))
+            if fill is prim:
+                # the body of the wing behind the feathers, so no sky shows
+                # between their roots
+                body = [sm[0]] + tips + [sm[-1]] + sm[::-1]
+                under = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in body) + "Z"
+                out.insert(len(out) - n_, f'<path d="{under}" fill="{linear([(0, "#c86aa0"), (1, "#3a1250")], 0, y - 30, 0, y + 40, user=True)}" stroke="{edge}" stroke-width="0.4" stroke-linejoin="round"/>')
+        # the leading edge: a soft rounded band lit along its top
+        le = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm)
+        out.append(f'<path d="{le}" fill="none" stroke="#f0b8d0" stroke-width="3.2" stroke-linecap="round"/>')
+        out.append(f'<path d="{le}" fill="none" stroke="#fff6e0" stroke-width="1.2" stroke-linecap="round" transform="translate(0,-0.9)"/>')
+        out.append(f'<path d="{le}" fill="none" stroke="#fff0c8" stroke-width="4" stroke-linecap="round" opacity="0.35" filter="{blur(1.4)}" transform="translate(0,-1.5)"/>')
+    return "".join(out)
+
+
+def _sample_curve(points, n):
+    """n + 1 points along the smooth curve through `points`."""
+    out = []
+    m = len(points) - 1
+    for k in range(n + 1):
+        u = k / n * m
+        i = min(m - 1, int(u))
+        t = u - i
+        p0 = points[max(0, i - 1)]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[min(m, i + 2)]
+        out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+    return out
+
+
+def flame_halo(x, y, r):
+    """Raphael's halo of fire: a ring of light round the head, standing off
+    from it, with tongues of flame licking outward all round its upper arc."""
+    out = [glow(x, y, r * 1.9, "#ffb040", 0.55)]
+    for k in range(17):
+        a = -180 + k * (180 / 16)
+        a += 4 * math.sin(k * 2.1)
+        h = r * (0.55 + 0.22 * (1 + math.sin(k * 1.7)) / 2) * (1.0 if abs(a + 90) < 60 else 0.8)
+        bx, by = x + r * 0.96 * math.cos(math.radians(a)), y + r * 0.96 * math.sin(math.radians(a))
+        g = linear([(0, "#fff4c0"), (0.5, "#ffb040"), (1, "#e8522c")], 0, 1, 0, 0)
+        out.append(f'<g transform="translate({f(bx)},{f(by)}) rotate({f(a + 90)})"><path d="{_tongue(0, 0, r * 0.22, h, 0.15 * math.sin(k), 0.5)}" fill="{g}" opacity="0.92"/></g>')
+    out.append(f'<circle cx="{x}" cy="{y}" r="{f(r)}" fill="none" stroke="#ffcf6a" stroke-width="2.4" opacity="0.8" filter="{blur(1)}"/>')
+    out.append(f'<circle cx="{x}" cy="{y}" r="{f(r)}" fill="none" stroke="#fff4c8" stroke-width="0.9"/>')
+    out.append(f'<circle cx="{x}" cy="{y}" r="{f(r - 1.2)}" fill="#fff0c0" opacity="0.18"/>')
     return "".join(out)
 
 
 def angel():
-    """The angel rising from the clouds: shoulders and breast in a violet
-    robe, the arms spread with wide sleeves, the hands open in blessing over
-    the pair."""
+    """The angel rising from the clouds before the sun: a halo of fire round
+    the head, the great wings spread, a deep violet robe girt at the waist,
+    the arms opened wide in wide sleeves, the hands held palm down in
+    blessing over the pair."""
     out = []
     hx, hy, hh = 140, 92, 17
     light = (0, -1)
     out.append(wings(140, 112))
-    robe = linear([(0, "#c8aaf0"), (0.5, "#6a46a8"), (1, "#2a1656")], 112, 0, 168, 0, user=True)
-    rd = "M126,132 C122,146 118,160 114,172 L166,172 C162,160 158,146 154,132Z"
-    out.append(shape(rd, robe, GOLD_DARK, 0.6))
-    t, j = torso((140, 107), (140, 152), 14.5, robe, line=GOLD_DARK, lw=0.6, light=light, dark="#140a38", k_dark=0.45)
+    out.append(flame_halo(hx, hy - 1, 14.5))
+    robe = linear([(0, "#b89ae8"), (0.45, "#4e2e92"), (1, "#1a0c40")], 112, 0, 168, 0, user=True)
+    robe_v = linear([(0, "#8a6ad0"), (0.5, "#3e2480"), (1, "#1a0c40")], 0, 130, 0, 174, user=True)
+    # the skirt of the robe flaring from the girdle into the clouds
+    rd = "M128.4,136 C124,148 118,160 112,174 L168,174 C162,160 156,148 151.6,136Z"
+    out.append(shape(rd, robe_v, GOLD_DARK, 0.6))
+    cr = clip(f'<path d="{rd}"/>')
+    out.append(f'<g clip-path="{cr}">' + drape("M132,140 C129,150 125,162 121,174 M137,141 C136,152 134,164 133,174 "
+                                                "M143,141 C144,152 146,164 147,174 M148,140 C151,150 155,162 159,174",
+                                                "#0e0630", "#d8c0ff", 2.2, 0.6, 1.1) + "</g>")
+    out.append(shade(rd, "left", 0.35, "#0a0420", 0.35))
+    out.append(shade(rd, "right", 0.35, "#0a0420", 0.35))
+    t, j = torso((140, 107), (140, 152), 14, robe, ww=9.4, line=GOLD_DARK, lw=0.6, light=light, dark="#0e0630",
+                 k_dark=0.5, cut=0.66)
     out.append(t)
-    out.append(drape("M130,120 C127,140 124,156 121,170 M140,114 L140,170 M150,120 C153,140 156,156 159,170", "#1e0e4a", "#f0e0ff", 1.8, 0.5))
+    # the cloth drawn from the shoulders down to the girdle
+    out.append(drape("M131,112 C133,121 135,128 137,135 M149,112 C147,121 145,128 143,135 M140,113 L140,134",
+                     "#0e0630", "#e0d0ff", 1.5, 0.5, 0.8))
+    out.append(rim_light("M126,110 C132,106 148,106 154,110 L150,124 L130,124Z", "#ffe6c0", "top", 2.2, 0.7))
     out.append(f'<path d="M133,106.6 C136,110 144,110 147,106.6" fill="none" stroke="{GOLD}" stroke-width="1"/>')
-    sleeve = linear([(0, "#d8c0f8"), (0.5, "#7a56b8"), (1, "#2a1656")], 0, 0, 0, 1)
+    # the girdle, knotted, its ends hanging
+    out.append(f'<path d="M128.6,135.4 C134,137.4 146,137.4 151.4,135.4" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.2"/>')
+    out.append(f'<path d="M128.6,135.4 C134,137.4 146,137.4 151.4,135.4" fill="none" stroke="{GOLD}" stroke-width="1.3"/>')
+    out.append(f'<path d="M142,137 C142.6,142 141.6,147 142.6,152 M142,137 C144,141 145,145 146,149" fill="none" stroke="{GOLD}" stroke-width="0.9" stroke-linecap="round"/>')
+    out.append(f'<circle cx="142" cy="137" r="1.3" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    sleeve = linear([(0, "#d8c0f8"), (0.5, "#6a46b0"), (1, "#22104e")], 0, 0, 0, 1)
     for sg in (-1, 1):
         sh = j["sr"] if sg > 0 else j["sl"]
-        out.append(arm(sh, (140 + sg * 33, 122), (140 + sg * 47, 116), 5.8, light=light, sleeve=sleeve, sleeve_to=0.7,
-                       sleeve_k=1.45, bell=5, cuff=GOLD, sleeve_light="#f0e0ff", hand_pose="open", hand_s=1.3,
-                       hand_rot=-sg * 100, hand_mirror=sg > 0))
-    # flame hair
-    out.append(f'<path d="M132,86 C128,76 134,70 132,62 C138,68 140,62 140,56 C144,64 148,66 148,62 C150,70 152,76 148,86Z" fill="{linear([(0, "#ffe27a"), (1, "#e8522c")])}" filter="{glow_filter(1.5, 0.8)}"/>')
-    out.append(hair_back(hx, hy, hh, "bob", "#e07a2a"))
-    out.append(neck_shaped((hx, hy), hh, (140, 107), 5.6, light=light))
+        out.append(arm(sh, (140 + sg * 33, 122), (140 + sg * 47, 117), 5.6, light=light, sleeve=sleeve, sleeve_to=0.7,
+                       sleeve_k=1.45, bell=5, cuff=GOLD, sleeve_light="#f0e0ff", hand_pose="open", hand_s=1.05,
+                       hand_rot=-sg * 72, hand_mirror=sg < 0))
+    out.append(hair_back(hx, hy, hh, "bob", "#c8602a"))
+    out.append(neck_shaped((hx, hy), hh, (140, 107), 5.2, light=light))
     out.append(face(hx, hy, hh, "front", "down", jaw="narrow", nose="short"))
-    out.append(hair_front(hx, hy, hh, "part", "#e8862e"))
+    out.append(hair_front(hx, hy, hh, "part", "#d87430"))
     return "".join(out)
 
 
@@ -106,13 +212,13 @@ def scene():
     out.append(angel())
     out.append(clouds_band())
     # mountain between them
-    out.append(mountains(262, [(140, 72)], linear([(0, "#b08ac8"), (1, "#3a2a5a")]), GOLD, "#fff4ee", seed=6, spread=0.9, light="#ffe0c0", mist="#e0a0a8"))
+    out.append(mountains(262, [(140, 72)], linear([(0, "#d4dcf4"), (0.55, "#98a4d0"), (1, "#6a6c9e")]), GOLD, "#fff8f4", seed=6, spread=0.9, light="#fff0dc", mist="#f4c8c8", shade=0.22))
+    out.append(mist(60, 214, 220, 262, "#f8dce0", 0.45, seed=6, bands=3))
     gd = "M18,262 C80,252 200,252 262,262 L262,342 L18,342Z"
     out.append(ground(gd, "#4a7a52", "#0e2018", 52, (18, 252, 262, 342), n=200, opacity=0.2, rim="#ffe0b0", rim_d="M18,262 C80,252 200,252 262,262"))
     out.append(grass_tufts(53, 20, 260, 330, 30, LEAF, 6))
     out.append(tree_of_flames(48, 268))
     out.append(apple_tree(234, 268))
-    out.append(cast_shadow(86, 304, 18, 2.4, 0.5) + cast_shadow(194, 304, 18, 2.4, 0.5))
     out.append(person(86, 196, 17, False, "right", light="#ffe8c8", light_side="right"))
     out.append(person(194, 198, 16.5, True, "left", light="#ffe8c8", light_side="left", look_up=18.0))
     return "".join(out)

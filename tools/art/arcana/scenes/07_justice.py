@@ -71,8 +71,8 @@ def curtain():
         out.append(soft(f"M{x0},98 C{x0 - 1},150 {x1},210 {x1},262", "#0e0410", 2.4, op, 1.1, cp))
         out.append(soft(f"M{x0 - 2.4},100 C{x0 - 3.4},150 {x1 - 2.4},210 {x1 - 2.4},262", "#d88ab8", 0.8, 0.3, 0.5, cp))
     # the lit lower edge of the swag
-    out.append(f'<path d="M150,61 C155,65 160,67 166,70 C180,78 198,88 215,94" fill="none" stroke="#e6a0c8" stroke-width="1" opacity="0.5"/>')
-    out.append(f'<path d="M215,94 C211,104 209,124 208,150 C206,190 205,230 204,262" fill="none" stroke="#e6a0c8" stroke-width="0.8" opacity="0.35"/>')
+    out.append('<path d="M150,61 C155,65 160,67 166,70 C180,78 198,88 215,94" fill="none" stroke="#e6a0c8" stroke-width="1" opacity="0.5"/>')
+    out.append('<path d="M215,94 C211,104 209,124 208,150 C206,190 205,230 204,262" fill="none" stroke="#e6a0c8" stroke-width="0.8" opacity="0.35"/>')
     out.append(f'<path d="{swag}" fill="{linear([(0, "#000", 0), (0.5, "#000", 0.1), (1, "#000", 0.45)], 0, 0, 1, 0)}"/>')
     return "".join(out)
 
@@ -113,7 +113,7 @@ def throne():
     out.append(glow(103, 62, 9, GOLD_LIGHT, 0.45))
     # the seat slab across, under her
     out.append(shape("M100,147 L180,147 L184,151 L184,158 L100,158Z", linear([(0, "#8c86ac"), (1, "#3e3a5c")]), GOLD_DARK, 0.5))
-    out.append(f'<rect x="100" y="147" width="80" height="1.4" fill="#fff0d0" opacity="0.5"/>')
+    out.append('<rect x="100" y="147" width="80" height="1.4" fill="#fff0d0" opacity="0.5"/>')
     # below the seat the throne's front in shadow
     out.append(shape("M100,158 L184,158 L184,221 L100,221Z", linear([(0, "#3e3a5e"), (1, "#1c1a30")], 0, 0, 1, 0), GOLD_DEEP, 0.5))
     # the arms: a rolled rest on a post at each side, the left in the light,
@@ -139,7 +139,7 @@ def throne():
     fs = "M106,219 L176,219 L180,223 L180,230 L102,230 L102,223Z"
     out.append(shape(fs, linear([(0, "#9c96bc"), (0.36, "#9c96bc"), (0.37, "#4a4468"), (1, "#2a2644")]), GOLD_DARK, 0.5))
     out.append(f'<path d="M102,223 L180,223" stroke="{GOLD}" stroke-width="0.8"/>')
-    out.append(f'<rect x="106" y="219" width="70" height="1" fill="#fff0d0" opacity="0.45"/>')
+    out.append('<rect x="106" y="219" width="70" height="1" fill="#fff0d0" opacity="0.45"/>')
     return "".join(out)
 
 
@@ -358,11 +358,11 @@ def mantle_front():
                      LINING, GOLD_DARK, 0.4))
     out.append(shape("M163.2,119.6 C158.8,118.4 152.4,119.2 147,121.4 L141.4,124.8 C147,123.6 153.4,122 158.6,122 C160.4,122 162,121.2 163.2,119.6Z",
                      linear([(0, "#a87c40"), (1, "#4a3214")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
-    out.append(f'<path d="M117.6,119.4 C121.6,118.6 127.6,119.4 132.6,121.4" fill="none" stroke="#fff0c8" stroke-width="0.5" opacity="0.6"/>')
+    out.append('<path d="M117.6,119.4 C121.6,118.6 127.6,119.4 132.6,121.4" fill="none" stroke="#fff0c8" stroke-width="0.5" opacity="0.6"/>')
     out.append(rim_light(d, "#e6fff0", "left", 1.8, 0.55))
     out.append(f'<rect x="135.4" y="117.4" width="9.2" height="9.2" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 140 122)"/>')
     out.append(f'<circle cx="140" cy="122" r="2.4" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(f'<circle cx="139.2" cy="121.2" r="0.8" fill="#ffffff"/>')
+    out.append('<circle cx="139.2" cy="121.2" r="0.8" fill="#ffffff"/>')
     out.append("</g>")
     return "".join(out)
 

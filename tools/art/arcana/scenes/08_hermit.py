@@ -1,6 +1,5 @@
 """IX. The Hermit: the grey-cloaked sage on a snowy peak at night, the lantern
 with its six-pointed star held out, the long staff in the other hand."""
-import math
 
 from lib import *
 
@@ -16,8 +15,8 @@ def peaks():
     out.append(texture(d, 81, 18, 270, 262, 342, 160, "#ffffff", "#1a2450", 0.25))
     out.append(shape("M150,272 C190,278 230,300 262,318 L262,342 L170,342 C176,320 166,296 150,272Z", "#2a3870", None, 0, ' opacity="0.4"'))
     out.append(f'<path d="{d}" fill="{radial([(0, "#ffc870", 0.55), (0.5, "#ffb060", 0.18), (1, "#ffb060", 0)], 96, 290, 110, user=True)}"/>')
-    out.append(f'<path d="M40,318 C70,304 100,296 120,292 M180,300 C200,310 220,318 240,330" fill="none" stroke="#ffffff" stroke-width="0.8" opacity="0.7"/>')
-    out.append(f'<path d="M18,320 C60,300 110,278 150,272 C190,278 230,300 262,318" fill="none" stroke="#fff4e0" stroke-width="1" opacity="0.9"/>')
+    out.append('<path d="M40,318 C70,304 100,296 120,292 M180,300 C200,310 220,318 240,330" fill="none" stroke="#ffffff" stroke-width="0.8" opacity="0.7"/>')
+    out.append('<path d="M18,320 C60,300 110,278 150,272 C190,278 230,300 262,318" fill="none" stroke="#fff4e0" stroke-width="1" opacity="0.9"/>')
     return "".join(out)
 
 
@@ -128,7 +127,7 @@ def hermit():
     out.append(shade(fsl, "bottom", 0.4, "#0a0a20", 0.6))
     out.append(rim_light(fsl, COLD, "right", 2.0, 0.8))
     out.append(drape("M164,176 C169,178 173,182 175,189", "#1a1830", "#e6e2f2", 1.2, 0.5))
-    out.append(f'<ellipse cx="180" cy="183.5" rx="2" ry="7.6" fill="#14122a" transform="rotate(-6 180 183.5)"/>')
+    out.append('<ellipse cx="180" cy="183.5" rx="2" ry="7.6" fill="#14122a" transform="rotate(-6 180 183.5)"/>')
     out.append(taper([(176, 183.5), (wr[0] + 1.5, gy)], [6.4, 5.6], linear([(0, "#e8c8a8"), (1, "#a07a60")]), SKIN_LINE, 0.4, None, "left", "bottom", 0.3))
     out.append(hand_shaped(wr[0], wr[1], rot_f, 1.5, "grip", fill=linear([(0, "#f0d4b8"), (1, "#a88266")])))
     # hood, face and beard
@@ -154,12 +153,12 @@ def hermit():
     out.append(beard(hx - 0.5, hy + 1, H, HAIR_WHITE, 2.3, "left"))
     # the hood's lit front edge framing the face
     out.append(f'<path d="M124,141 C122,127 128,117 139,115 C148,115 153,124 153,137" fill="none" stroke="{cl}" stroke-width="3.6" stroke-linecap="round"/>')
-    out.append(f'<path d="M124,141 C122,127 128,117 139,115 C148,115 153,124 153,137" fill="none" stroke="#ffe0a8" stroke-width="1" stroke-linecap="round" opacity="0.8"/>')
+    out.append('<path d="M124,141 C122,127 128,117 139,115 C148,115 153,124 153,137" fill="none" stroke="#ffe0a8" stroke-width="1" stroke-linecap="round" opacity="0.8"/>')
     # near arm: the wide sleeve falls back from the raised forearm and hangs
     # in a point below the elbow; the thin old forearm and the fist hold the
     # lantern up before his face
     out.append(lantern(lx, ly))
-    S, E, W = (142, 157), (123, 176), (105, 151)
+    E, W = (123, 176), (105, 151)
     rot = 160
     g, _ = grip_point(W, rot, 1.45)
     W = (W[0] + lx - g[0], W[1] + ly - g[1])

@@ -54,7 +54,7 @@ def sphinx(x, y):
     out.append(cast_shadow(4, 0, 22, 2, 0.5))
     # tail curling up behind
     out.append(f'<path d="M18,-3 C26,-4 30,-12 26,-20 C25,-22 27,-24 29,-23" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.6" stroke-linecap="round"/>')
-    out.append(f'<path d="M18,-3 C26,-4 30,-12 26,-20 C25,-22 27,-24 29,-23" fill="none" stroke="#5a7ad8" stroke-width="1.6" stroke-linecap="round"/>')
+    out.append('<path d="M18,-3 C26,-4 30,-12 26,-20 C25,-22 27,-24 29,-23" fill="none" stroke="#5a7ad8" stroke-width="1.6" stroke-linecap="round"/>')
     # far foreleg
     out.append(taper([(-4, -20), (-5, -10), (-5, -1)], [4.4, 3.4, 3.4], "#2a3a90", GOLD, 0.4, None, None, None))
     # seated lion body: haunch behind, chest upright
@@ -119,16 +119,16 @@ def anubis(x, y):
                    hand_s=1.05, hand_rot=150, hand_fill=linear([(0, "#f8a878"), (1, "#b8482a")], 0, 0, 1, 0), dark="#3a0a04"))
     # broad collar
     out.append(shape("M-9,2 C-6,7 6,7 9,2 C6,-1 -6,-1 -9,2Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<path d="M-7,3 C-4,5.4 4,5.4 7,3" fill="none" stroke="#2a6aa8" stroke-width="0.8"/>')
+    out.append('<path d="M-7,3 C-4,5.4 4,5.4 7,3" fill="none" stroke="#2a6aa8" stroke-width="0.8"/>')
     # jackal head in profile
     head = "M4,-1 C5,-8 3,-13 -2,-14 L-15,-10.6 C-17,-10 -17,-8 -15.6,-7.6 L-6,-5.4 C-4,-3 -2,-1 -1,1Z"
     out.append(shape(head, linear([(0, "#3a2a40"), (1, "#0e0812")]), GOLD, 0.5))
     out.append(shape("M-1,-12.4 L0.6,-26 L4.4,-11.6Z", "#1a1020", GOLD, 0.45))
     out.append(shape("M2.8,-11.6 L5.6,-23 L6.4,-10Z", "#0e0812", GOLD, 0.4))
-    out.append(f'<path d="M0.4,-14 L1.2,-22" stroke="#c8503a" stroke-width="0.8" opacity="0.6"/>')
+    out.append('<path d="M0.4,-14 L1.2,-22" stroke="#c8503a" stroke-width="0.8" opacity="0.6"/>')
     out.append(f'<path d="M-7.6,-10.6 Q-5.6,-12 -3.4,-10.8 Q-5.6,-9.6 -7.6,-10.6Z" fill="{GOLD_LIGHT}"/><circle cx="-5.4" cy="-10.7" r="0.6" fill="#1a0a04"/>')
     out.append(f'<path d="M-3.4,-10.8 L-1,-10.2" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>')
-    out.append(f'<ellipse cx="-15.8" cy="-9.3" rx="1" ry="0.8" fill="#000"/>')
+    out.append('<ellipse cx="-15.8" cy="-9.3" rx="1" ry="0.8" fill="#000"/>')
     out.append(rim_light(head, "#c8d8ff", "top", 1.6, 0.9))
     out.append("</g>")
     return "".join(out)
@@ -233,14 +233,14 @@ def serpent():
     ang = math.degrees(math.atan2(uy, ux))
     hd = "M-1,-3.4 C3,-4.4 8,-3.4 11,-1.2 C12.4,-0.2 12.2,1.4 10.8,2 C8,3.2 3,4 -1,3.4 C-2,1.6 -2,-1.6 -1,-3.4Z"
     head = [f'<g transform="translate({f(ex - ux * 1.5)},{f(ey - uy * 1.5)}) rotate({f(ang)}) scale(1.3)">']
-    head.append(f'<path d="M11.6,0.4 L15.4,0.2 L17.2,-1 M15.4,0.2 L17.2,1.2" fill="none" stroke="#d83040" stroke-width="0.5" stroke-linecap="round"/>')
+    head.append('<path d="M11.6,0.4 L15.4,0.2 L17.2,-1 M15.4,0.2 L17.2,1.2" fill="none" stroke="#d83040" stroke-width="0.5" stroke-linecap="round"/>')
     head.append(f'<path d="{hd}" fill="{linear([(0, "#ffd888"), (0.5, "#d8782c"), (1, "#8a3a14")])}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    head.append(f'<path d="M1,-3.2 C4,-3.8 7,-3.2 9.4,-1.8 M2,-0.6 L7,-1.4" fill="none" stroke="#5a200a" stroke-width="0.3" opacity="0.7"/>')
-    head.append(f'<path d="M11.4,0.8 C8,1.8 4,2.2 1,2" fill="none" stroke="#4a1404" stroke-width="0.4"/>')
-    head.append(f'<ellipse cx="6.6" cy="-1.4" rx="1.4" ry="1.1" fill="#ffe27a" stroke="#4a1404" stroke-width="0.3"/>')
-    head.append(f'<ellipse cx="6.7" cy="-1.4" rx="0.35" ry="0.9" fill="#140604"/>')
-    head.append(f'<circle cx="10.4" cy="-0.6" r="0.35" fill="#2a0a04"/>')
-    head.append(f'<path d="M0,-2.6 C3,-3.6 7,-3 9.6,-1.6" fill="none" stroke="#fff0c0" stroke-width="0.5" opacity="0.8"/>')
+    head.append('<path d="M1,-3.2 C4,-3.8 7,-3.2 9.4,-1.8 M2,-0.6 L7,-1.4" fill="none" stroke="#5a200a" stroke-width="0.3" opacity="0.7"/>')
+    head.append('<path d="M11.4,0.8 C8,1.8 4,2.2 1,2" fill="none" stroke="#4a1404" stroke-width="0.4"/>')
+    head.append('<ellipse cx="6.6" cy="-1.4" rx="1.4" ry="1.1" fill="#ffe27a" stroke="#4a1404" stroke-width="0.3"/>')
+    head.append('<ellipse cx="6.7" cy="-1.4" rx="0.35" ry="0.9" fill="#140604"/>')
+    head.append('<circle cx="10.4" cy="-0.6" r="0.35" fill="#2a0a04"/>')
+    head.append('<path d="M0,-2.6 C3,-3.6 7,-3 9.6,-1.6" fill="none" stroke="#fff0c0" stroke-width="0.5" opacity="0.8"/>')
     head.append("</g>")
     out.append("".join(head))
     # the tail tip curling at the top

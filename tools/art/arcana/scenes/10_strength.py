@@ -36,7 +36,7 @@ def lion():
     g = [f'<g transform="translate({LX},{LY}) scale({LS})">']
     # the tail sweeping up behind, with its dark tuft
     g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
-    g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
+    g.append('<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
     g.append(f'<path d="M124,76 C130,74 134,78 133,83 C131,87 126,87 124,84 C122,82 122,78 124,76Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
     # far legs, in shadow: the fore stepping forward, the hind under the body
     g.append(horse_leg([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (31, 96)], [17, 13, 10, 8.4, 8.6, 8.6], leg_far, line, 0.5,
@@ -54,9 +54,9 @@ def lion():
     g.append(rim_light(body, "#fff0c8", "top", 3, 0.85))
     g.append(texture(body, 104, 0, 20, 110, 75, 70, "#fff0c0", "#5a2a08", 0.22))
     # the muscles: the shoulder blade, the ribs, the round of the haunch
-    g.append(f'<path d="M14,34 C22,38 26,48 24,60 M40,56 C46,52 54,50 60,52 M38,62 C46,58 54,57 60,58" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.55"/>')
-    g.append(f'<path d="M96,36 C86,38 80,46 80,56 C80,62 84,66 88,68" fill="none" stroke="#8a4c1c" stroke-width="0.8" opacity="0.55"/>')
-    g.append(f'<path d="M96,36 C86,38 80,46 80,56" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.5" transform="translate(1.2,-0.6)"/>')
+    g.append('<path d="M14,34 C22,38 26,48 24,60 M40,56 C46,52 54,50 60,52 M38,62 C46,58 54,57 60,58" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.55"/>')
+    g.append('<path d="M96,36 C86,38 80,46 80,56 C80,62 84,66 88,68" fill="none" stroke="#8a4c1c" stroke-width="0.8" opacity="0.55"/>')
+    g.append('<path d="M96,36 C86,38 80,46 80,56" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.5" transform="translate(1.2,-0.6)"/>')
     # near hind: thigh, stifle, the hock jutting back, the long cannon, the paw
     near_hind = [(92, 44), (88, 57), (82, 68), (89, 77), (97, 85), (95, 93), (93, 96)]
     dh = taper_path(near_hind, [30, 24, 15, 11, 9, 8.6, 8.6], True)
@@ -132,7 +132,7 @@ def lion_head():
     g.append(f'<ellipse cx="4" cy="8" rx="17" ry="20" fill="none" stroke="#2a0c02" stroke-width="5" opacity="0.35" filter="{blur(2)}"/>')
     # the ear
     g.append(f'<path d="M4,-12 C3,-18 9,-21 12,-17 C13,-14 11,-11 8,-10Z" fill="#d89040" stroke="{line}" stroke-width="0.5"/>')
-    g.append(f'<path d="M6,-13 C6,-16 9,-17 10,-15" fill="none" stroke="#6a3010" stroke-width="0.8"/>')
+    g.append('<path d="M6,-13 C6,-16 9,-17 10,-15" fill="none" stroke="#6a3010" stroke-width="0.8"/>')
     # the head: brow, skull and cheek, in one mass
     headd = ("M-12,-8 C-6,-14 4,-15 10,-10 C14,-6 15,2 13,10 C11,16 6,20 0,22 "
              "C-6,23 -10,21 -12,19 L-20,19 C-23,18 -24,15 -22,13 L-22,11 "
@@ -141,25 +141,25 @@ def lion_head():
     g.append(shape(headd, face_fill, line, 0.6))
     # the open mouth between the jaws
     g.append(f'<path d="M-21.5,12.2 C-17,13.4 -12,14 -7,13.6 C-9,16 -13,17.4 -19,17.2 C-21,16.6 -22,14.4 -21.5,12.2Z" fill="#5a1018" stroke="{line}" stroke-width="0.4"/>')
-    g.append(f'<path d="M-19.4,12.8 L-18.8,15.2 L-18,13.1Z M-12,13.8 L-11.6,15.6 L-11,13.8Z" fill="#fffaf0" stroke="#8a7060" stroke-width="0.2"/>')
-    g.append(f'<path d="M-19,16.8 L-18.4,15 L-17.6,16.8Z" fill="#fffaf0"/>')
-    g.append(f'<path d="M-17,14.2 C-15,15.2 -13,15.4 -11,15" fill="none" stroke="#c8505a" stroke-width="0.9" opacity="0.8"/>')
+    g.append('<path d="M-19.4,12.8 L-18.8,15.2 L-18,13.1Z M-12,13.8 L-11.6,15.6 L-11,13.8Z" fill="#fffaf0" stroke="#8a7060" stroke-width="0.2"/>')
+    g.append('<path d="M-19,16.8 L-18.4,15 L-17.6,16.8Z" fill="#fffaf0"/>')
+    g.append('<path d="M-17,14.2 C-15,15.2 -13,15.4 -11,15" fill="none" stroke="#c8505a" stroke-width="0.9" opacity="0.8"/>')
     # the muzzle, pale, its whisker pads, the broad nose
     g.append(f'<path d="M-26,4 C-25,1 -22,-1 -19,-2 C-15,-1 -12,2 -11,6 C-11,9 -14,11.6 -17,12 C-20,12.6 -23,12 -24.6,10 C-26,8.6 -26.4,6 -26,4Z" fill="{radial([(0, "#fff6e0"), (1, "#f0c888")], 0.4, 0.4, 0.7)}" stroke="none"/>')
     g.append(f'<path d="M-27,3.2 C-26,1 -23.4,0.6 -22,1.6 C-21.2,3 -22,4.8 -24,5.4 C-25.6,5.8 -27.4,4.8 -27,3.2Z" fill="#4a2018" stroke="{line}" stroke-width="0.3"/>')
     g.append(f'<path d="M-24,5.4 C-24,7 -23,8.4 -21.4,9.2 M-21.4,9.2 C-19,10.6 -16,10.6 -13.6,9.6" fill="none" stroke="{line}" stroke-width="0.5"/>')
     for wx, wy in ((-20, 6.5), (-18, 7.4), (-16, 7.2), (-19, 8.4), (-17, 9)):
         g.append(f'<circle cx="{wx}" cy="{wy}" r="0.35" fill="{line}" opacity="0.7"/>')
-    g.append(f'<path d="M-16,7 C-12,6 -8,6 -4,7.4 M-16,8.4 C-12,8.6 -8,9.4 -5,11" fill="none" stroke="#fffaf0" stroke-width="0.3" opacity="0.8"/>')
+    g.append('<path d="M-16,7 C-12,6 -8,6 -4,7.4 M-16,8.4 C-12,8.6 -8,9.4 -5,11" fill="none" stroke="#fffaf0" stroke-width="0.3" opacity="0.8"/>')
     # the bridge of the nose and the brow ridge
-    g.append(f'<path d="M-21,-0.6 C-17,-4 -13,-6 -9,-6.6" fill="none" stroke="#fff0c8" stroke-width="0.9" opacity="0.8"/>')
+    g.append('<path d="M-21,-0.6 C-17,-4 -13,-6 -9,-6.6" fill="none" stroke="#fff0c8" stroke-width="0.9" opacity="0.8"/>')
     g.append(f'<path d="M-13,-4.4 C-10,-6 -6,-6 -3.6,-4.4" fill="none" stroke="{line}" stroke-width="0.8"/>')
     # the eye, amber under the heavy brow
-    g.append(f'<path d="M-11.6,-1.8 C-9.6,-3.6 -6.8,-3.6 -5,-2.2 C-6.8,-0.6 -9.6,-0.4 -11.6,-1.8Z" fill="#e8a020" stroke="#2a1206" stroke-width="0.5"/>')
-    g.append(f'<circle cx="-8.2" cy="-2" r="0.95" fill="#1a0a04"/><circle cx="-7.8" cy="-2.4" r="0.35" fill="#ffffff"/>')
+    g.append('<path d="M-11.6,-1.8 C-9.6,-3.6 -6.8,-3.6 -5,-2.2 C-6.8,-0.6 -9.6,-0.4 -11.6,-1.8Z" fill="#e8a020" stroke="#2a1206" stroke-width="0.5"/>')
+    g.append('<circle cx="-8.2" cy="-2" r="0.95" fill="#1a0a04"/><circle cx="-7.8" cy="-2.4" r="0.35" fill="#ffffff"/>')
     # the cheek and the jaw's hinge
-    g.append(f'<path d="M-4,14 C0,12 4,8 5,2" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.6"/>')
-    g.append(f'<path d="M-12,19 C-8,19.6 -4,18.6 0,16.4" fill="none" stroke="#8a4c1c" stroke-width="0.6" opacity="0.6"/>')
+    g.append('<path d="M-4,14 C0,12 4,8 5,2" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.6"/>')
+    g.append('<path d="M-12,19 C-8,19.6 -4,18.6 0,16.4" fill="none" stroke="#8a4c1c" stroke-width="0.6" opacity="0.6"/>')
     g.append(rim_light(headd, "#fff0c8", "left", 2, 0.7))
     g.append("</g>")
     return "".join(g)

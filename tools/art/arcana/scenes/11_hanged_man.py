@@ -28,11 +28,11 @@ def tree():
     beam = "M60,59 C96,55 184,55 220,59 C222,63 222,70 220,74 C184,71 96,71 60,74 C58,70 58,63 60,59Z"
     out.append(shape(trunk, wood, GOLD_DARK, 0.5))
     out.append(texture(trunk, 111, 130, 70, 150, 332, 90, "#e0b890", "#1a0c06", 0.35))
-    out.append(f'<path d="M135,90 C134,150 136,250 134,320 M144,80 C145,160 143,240 146,326" fill="none" stroke="#2a140a" stroke-width="0.6" opacity="0.5"/>')
+    out.append('<path d="M135,90 C134,150 136,250 134,320 M144,80 C145,160 143,240 146,326" fill="none" stroke="#2a140a" stroke-width="0.6" opacity="0.5"/>')
     out.append(shape(beam, wood_h, GOLD_DARK, 0.5))
     out.append(texture(beam, 112, 58, 55, 222, 75, 70, "#f0c8a0", "#1a0c06", 0.35))
-    out.append(f'<path d="M64,64 C100,61 180,61 216,64" fill="none" stroke="#ffe6c0" stroke-width="0.8" opacity="0.55"/>')
-    out.append(f'<path d="M64,70 C100,67 180,67 216,70" fill="none" stroke="#1a0c06" stroke-width="0.7" opacity="0.45"/>')
+    out.append('<path d="M64,64 C100,61 180,61 216,64" fill="none" stroke="#ffe6c0" stroke-width="0.8" opacity="0.55"/>')
+    out.append('<path d="M64,70 C100,67 180,67 216,70" fill="none" stroke="#1a0c06" stroke-width="0.7" opacity="0.45"/>')
     # cut ends of the beam show their rings
     for x, s_ in ((60, 1), (220, -1)):
         out.append(f'<ellipse cx="{x}" cy="66.5" rx="2.6" ry="7.4" fill="#c89868" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
@@ -44,7 +44,7 @@ def tree():
             out.append(leaf(x + rnd.uniform(-3, 3), y + rnd.uniform(-2, 1), rnd.uniform(7, 10), 3.2, r + rnd.uniform(-30, 30),
                             linear([(0, "#8ac47a"), (1, "#3e7b5c")]), GREEN_DARK))
     # roots spreading into the ground
-    out.append(f'<path d="M132,328 C120,333 108,336 94,338 M148,328 C160,333 172,336 188,338 M136,330 C132,336 128,340 126,342" stroke="#3a2214" stroke-width="2.6" fill="none" stroke-linecap="round"/>')
+    out.append('<path d="M132,328 C120,333 108,336 94,338 M148,328 C160,333 172,336 188,338 M136,330 C132,336 128,340 126,342" stroke="#3a2214" stroke-width="2.6" fill="none" stroke-linecap="round"/>')
     return "".join(out)
 
 

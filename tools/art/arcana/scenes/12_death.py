@@ -1,9 +1,12 @@
-"""XIII. Death: the skeleton knight in black armour on the white horse, the
-black banner with the white rose; before him a bishop at prayer, a maiden
-kneeling with her face turned away, a child kneeling with flowers held up to
-him, the king's crown fallen in the dust; the sun rising between two towers
+"""XIII. Death: the skeleton knight in black plate on the pale horse, the
+black banner with the white rose; before him a bishop in mitre and gold cope
+pleading with joined hands, a maiden kneeling with her face turned away, a
+child kneeling with flowers held up to him, and in the dust by the horse the
+empty crown and the red royal mantle; the low sun between two towers
 beyond the river, a small boat sailing on it."""
 import math
+import random
+
 from lib import *
 
 
@@ -52,6 +55,130 @@ def boat(x, y):
     return "".join(out)
 
 
+# the horse is drawn in its own frame (head toward +x, the back at y = 0)
+# and turned to face left on the card
+HX, HY, HS = 150, 214, 1.35
+SUN_RIM = "#ffc890"
+
+
+def H(x, y):
+    """Horse frame to card."""
+    return (HX - x * HS, HY + y * HS)
+
+
+def steed_leg(p, w, fill, dark, lit, hock=None, lifted=False, k_dark=0.5):
+    """One leg of the white horse: the muscled forearm or gaskin, the flat
+    knee or the jutting hock, the slim cannon, the round fetlock, the pastern
+    and the hoof, shaded with the light low behind it on the card's right."""
+    d = taper_path(p, w, True)
+    out = []
+    if hock:
+        hd = f"M{f(hock[0][0])},{f(hock[0][1])} Q{f(hock[1][0])},{f(hock[1][1])} {f(hock[2][0])},{f(hock[2][1])}Z"
+        out.append(shape(hd, fill, GOLD_DARK, 0.38))
+    out.append(shape(d, fill, GOLD_DARK, 0.38))
+    if hock:
+        out.append(f'<path d="{hd}" fill="{fill}"/>')
+    # in the horse's frame the sun is behind it (-x) and low
+    out.append(form_shade(p, w, d, (-1.0, -0.25), dark, lit, k_dark, 0.6))
+    c = clip(f'<path d="{d}"/>')
+    # the flat of the knee and the knob of the fetlock catch a little light
+    for i in (2, 4):
+        out.append(f'<g clip-path="{c}"><ellipse cx="{f(p[i][0] - w[i] * 0.2)}" cy="{f(p[i][1])}" rx="{f(w[i] * 0.3)}" ry="{f(w[i] * 0.42)}" fill="#ffffff" opacity="0.35" filter="{blur(0.5)}"/></g>')
+    out.append(f'<path d="M{f(p[4][0] + w[4] * 0.1)},{f(p[4][1] - w[4] * 0.7)} q{f(w[4] * 0.5)},{f(w[4] * 0.6)} 0,{f(w[4] * 1.2)}" fill="none" stroke="#6a6288" stroke-width="0.35" opacity="0.6"/>')
+    out.append(hoof(p[-2], p[-1], w[-1] * 1.45, lifted=lifted))
+    return "".join(out)
+
+
+def steed():
+    """The pale horse walking left: a deep chest and round quarters, the belly
+    in its own shadow, the shoulder and haunch modelled, the near fore folded
+    up under the chest in mid-stride, a warm rim of low sun along its back and
+    quarters.  Returns (behind, front): the far legs and the tail go behind the
+    rider's cloak and leg, the body in front of them."""
+    coat = linear([(0, "#ffffff"), (0.45, "#e8e4f2"), (1, "#a49cc0")])
+    near = linear([(0, "#ffffff"), (0.5, "#e6e2f0"), (1, "#aca4c4")], 0, 0, 1, 0)
+    far = linear([(0, "#d4cee2"), (0.5, "#aaa4c0"), (1, "#7e7898")], 0, 0, 1, 0)
+    line = GOLD_DARK
+    t = f'transform="translate({HX},{HY}) scale({-HS},{HS})"'
+    behind = [f'<g {t}>']
+    # far fore planted, far hind reaching under the belly
+    behind.append(steed_leg([(20, 8), (20.6, 20), (19.6, 30), (19.2, 38), (19.2, 44.4), (21.4, 48.4)],
+                            [12, 8, 6.2, 4.0, 5.2, 3.7], far, "#241e40", "#e8e4f4"))
+    behind.append(steed_leg([(-14, 6), (-16.5, 18), (-20.4, 29.5), (-17.6, 37), (-14.2, 43.2), (-11.8, 46.8)],
+                            [15, 10, 6.6, 4.2, 5.2, 3.7], far, "#241e40", "#e8e4f4",
+                            hock=((-19.8, 26.4), (-25, 30), (-20.6, 33.4))))
+    # the tail: a full switch of hair falling from the dock, lit along its back
+    tail = taper_path([(-30, 1), (-37, 8), (-39.5, 20), (-38.5, 32), (-35, 42)], [5.6, 7.4, 7.6, 6, 1.2], True)
+    behind.append(f'<path d="{tail}" fill="#d8d4e4" stroke="{line}" stroke-width="0.38" stroke-linejoin="round"/>')
+    behind.append(f'<path d="{tail}" fill="{linear([(0, "#ffd8a8", 0.75), (0.45, "#ffffff", 0), (1, "#3a3060", 0.4)], 0, 0, 1, 0)}"/>')
+    behind.append('<path d="M-33,6 C-38,14 -38,26 -36,38 M-35,10 C-40,20 -40,30 -38,40 M-31,8 C-34,18 -35,28 -34,36" fill="none" stroke="#9a94b4" stroke-width="0.38" opacity="0.75"/>')
+    behind.append("</g>")
+
+    front = [f'<g {t}>']
+    # near hind planted behind: the broad gaskin, the hock jutting back
+    front.append(steed_leg([(-21, 6), (-24.6, 20), (-28.8, 30.5), (-28.2, 38), (-27.2, 45.4), (-24.8, 49.4)],
+                           [19, 11.4, 7.2, 4.5, 5.6, 3.9], near, "#3a3060", "#ffffff",
+                           hock=((-27.6, 27.4), (-33.6, 31), (-29.2, 34.6))))
+    # near fore lifted and folded: the forearm hanging from the elbow, the knee
+    # bent, the cannon and hoof tucked back under the chest
+    front.append(steed_leg([(25, 6), (26.6, 18), (28, 27.6), (24.4, 31.4), (20.6, 33.8), (17.6, 36.2)],
+                           [14, 8.8, 6.4, 4.2, 5.2, 3.7], near, "#3a3060", "#ffffff", lifted=True))
+    body = ("M-31,3 C-32,-4 -24,-7 -14,-5 C-4,-3 6,-3 14,-7 C20,-12 26,-20 31,-28 C34,-33 37,-36 40,-37.5 "
+            "C43,-37 46,-35 48,-31 C51,-25 55,-18 58.5,-12.5 C60,-9.6 59.4,-6.6 56.6,-6 C54,-5.4 51.6,-6.2 49.6,-7.4 "
+            "C47,-7.6 44,-9.6 42.4,-13 C41.4,-9 40,-3 37.6,4 C36.6,9 35,14 31,18 "
+            "C26,22 18,23.6 8,23.6 C-4,23.6 -14,23 -21,21 C-28,19 -32,12 -31,3Z")
+    front.append(f'<path d="{body}" fill="{coat}" stroke="{line}" stroke-width="0.38" stroke-linejoin="round"/>')
+    c = clip(f'<path d="{body}"/>')
+    g = [f'<g clip-path="{c}">']
+    # the belly and the underside of the neck turned away from the sky
+    g.append(f'<ellipse cx="2" cy="24" rx="34" ry="10" fill="#3a3060" opacity="0.62" filter="{blur(3.2)}"/>')
+    g.append(f'<path d="M44,-10 C40,-2 37,8 30,16" fill="none" stroke="#3a3060" stroke-width="7" opacity="0.35" filter="{blur(2.4)}"/>')
+    # the chest and the head face away from the sun: a cool half-tone
+    g.append(f'<path d="M30,-24 C38,-14 40,0 34,16 L44,16 L62,-40 L34,-40Z" fill="#6a6290" opacity="0.22" filter="{blur(2.5)}"/>')
+    # the shoulder: the blade sloping back from the withers, the hollow behind it
+    g.append(f'<path d="M16,-4 C20,2 22,10 20,18" fill="none" stroke="#4a4270" stroke-width="3.4" opacity="0.32" filter="{blur(1.4)}"/>')
+    g.append(f'<path d="M22,-8 C27,-2 29,6 28,14" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.5" filter="{blur(1.2)}"/>')
+    # the ribs' soft barrel and the flank's hollow before the stifle
+    g.append(f'<path d="M-8,3 C-10,10 -10,16 -8,21" fill="none" stroke="#4a4270" stroke-width="3" opacity="0.25" filter="{blur(1.6)}"/>')
+    # the round of the quarters, lit by the sun behind
+    g.append(f'<ellipse cx="-21" cy="4" rx="9" ry="8" fill="#ffffff" opacity="0.55" filter="{blur(2)}"/>')
+    g.append(f'<path d="M-12,-2 C-16,4 -16,12 -12,18" fill="none" stroke="#4a4270" stroke-width="3" opacity="0.3" filter="{blur(1.3)}"/>')
+    # the jaw's round and the hollow under it
+    g.append(f'<path d="M43,-12.6 C45,-9 47,-8 49.6,-7.6" fill="none" stroke="#3a3060" stroke-width="2.4" opacity="0.35" filter="{blur(0.9)}"/>')
+    # the warm rim of the low sun along the croup and the back of the quarters
+    g.append(f'<path d="M-30,12 C-32,4 -30,-3 -24,-6 C-18,-6 -12,-4 -4,-3.4 C4,-3.4 10,-4.6 14,-7" fill="none" stroke="{SUN_RIM}" stroke-width="2.2" opacity="0.85" filter="{blur(0.45)}"/>')
+    g.append('<path d="M-31,14 C-31.4,8 -31.6,4 -31,0" fill="none" stroke="#ffe2b0" stroke-width="1.2" opacity="0.9"/>')
+    g.append(f'<path d="M14,-7 C20,-12 26,-20 31,-28 C34,-33 37,-36 40,-37.5" fill="none" stroke="{SUN_RIM}" stroke-width="1.2" opacity="0.55" filter="{blur(0.4)}"/>')
+    g.append("</g>")
+    front.append("".join(g))
+    front.append('<path d="M-20,8 C-10,14 10,14 20,8" fill="none" stroke="#8a84a8" stroke-width="0.38" opacity="0.45"/>')
+    front.append('<path d="M30,-6 C34,2 33,10 27,16" fill="none" stroke="#8a84a8" stroke-width="0.38" opacity="0.55"/>')
+    front.append('<path d="M-12,2 C-18,0 -24,4 -26,10" fill="none" stroke="#8a84a8" stroke-width="0.38" opacity="0.5"/>')
+    # the head: the cheek, nostril, mouth, eye
+    front.append('<path d="M42.6,-13 C42,-20 46,-24 50,-22 C53,-20 52,-14 49.6,-7.6" fill="none" stroke="#8a84a8" stroke-width="0.46" opacity="0.7"/>')
+    front.append(f'<path d="M56.4,-11.6 C57.6,-11.4 58,-10.2 57.4,-9.4" fill="none" stroke="{INK}" stroke-width="0.5" stroke-linecap="round" opacity="0.75"/>')
+    front.append('<path d="M53,-6.6 C54.6,-7.4 56.4,-7.4 57.6,-6.8" fill="none" stroke="#6a5e8a" stroke-width="0.38" opacity="0.7"/>')
+    front.append(f'<path d="M44.6,-26.4 C45.8,-27.6 47.6,-27.4 48.4,-26" fill="none" stroke="{INK}" stroke-width="0.46"/>')
+    front.append(f'<ellipse cx="46.6" cy="-25.2" rx="1.5" ry="1.1" fill="{INK}" transform="rotate(20 46.6 -25.2)"/>')
+    front.append('<circle cx="47" cy="-25.6" r="0.35" fill="#ffffff"/>')
+    # bridle: the cheek strap, the noseband and the brow band, black and gold
+    front.append('<path d="M41.4,-33 C44,-24 47,-16 50,-9 M49,-11.6 C52,-13 55,-13.6 57.6,-13.2 M40.6,-31 C42.4,-30 44.6,-30.4 46,-31.8" fill="none" stroke="#15121e" stroke-width="1"/>')
+    front.append(f'<circle cx="50.2" cy="-9.6" r="0.9" fill="{GOLD}"/>')
+    # the ears, the mane's locks falling from the crest of the neck, and the forelock
+    front.append(horse_ears_mane(coat, "#d8d4e4", line, 0.38))
+    front.append("</g>")
+    return "".join(behind), "".join(front)
+
+
+def horse_shadow():
+    """The horse's long shadow thrown left across the dust from its hooves,
+    its legs' shadows reaching furthest."""
+    return (f'<path d="M192,282 C170,279.6 140,278.6 116,279.4 C96,280.4 70,283.6 40,289 C34,290.4 36,293.4 44,293.4 '
+            f'C78,292.4 120,289.6 150,287.4 C172,286 186,285 193,283.6Z" fill="#05030a" opacity="0.5" filter="{blur(1.4)}"/>'
+            f'<path d="M186,281.6 C150,282.6 100,285 60,289.4 M168,279.6 C140,280.6 110,282.4 80,285.4" fill="none" stroke="#05030a" '
+            f'stroke-width="2.2" opacity="0.35" filter="{blur(0.9)}"/>')
+
+
 def banner():
     out = []
     out.append(f'<rect x="171" y="52" width="2.4" height="160" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
@@ -66,53 +193,370 @@ def banner():
     return "".join(out)
 
 
-def rider():
+LIGHT = (0.85, -0.5)        # the low sun on the right
+STEEL_EDGE = "#07060c"
+TRIM = "#8a6a2c"
+
+
+def steel(horizontal=True):
+    """Blackened plate: near-black in shadow, a cold sheen, warm where the
+    low sun on the right strikes it."""
+    st = [(0, "#0b0a12"), (0.5, "#1e1c2a"), (0.82, "#3e3a52"), (1, "#8a6e6a")]
+    return linear(st, 0, 0, 1, 0) if horizontal else linear(st)
+
+
+def cop(x, y, r, rot, wing=1.0):
+    """A round plate over an elbow or knee, with its fan-shaped wing."""
+    out = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)})">']
+    if wing:
+        out.append(shape(f"M0,{f(-r * 0.6)} C{f(-r * 1.6 * wing)},{f(-r * 1.4)} {f(-r * 2.0 * wing)},{f(r * 0.3)} {f(-r * 1.5 * wing)},{f(r * 1.1)} C{f(-r * 1.0 * wing)},{f(r * 0.7)} {f(-r * 0.4)},{f(r * 0.5)} 0,{f(r * 0.6)}Z",
+                         linear([(0, "#121018"), (1, "#34304a")], 0, 0, 1, 0), STEEL_EDGE, 0.35))
+        out.append(f'<path d="M{f(-r * 0.3)},{f(-r * 0.2)} L{f(-r * 1.5 * wing)},{f(r * 0.4)}" stroke="{TRIM}" stroke-width="0.3" opacity="0.7"/>')
+    out.append(f'<ellipse cx="0" cy="0" rx="{f(r)}" ry="{f(r * 1.1)}" fill="{radial([(0, "#7a7290"), (0.45, "#2a2838"), (1, "#08070c")], 0.68, 0.32, 0.7)}" stroke="{STEEL_EDGE}" stroke-width="0.35"/>')
+    out.append(f'<ellipse cx="0" cy="0" rx="{f(r * 0.45)}" ry="{f(r * 0.5)}" fill="none" stroke="{TRIM}" stroke-width="0.3" opacity="0.8"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def pauldron(x, y, r, side):
+    """A shoulder guard of three overlapping lames; side -1 for the screen-left
+    shoulder, +1 for the right one."""
     out = []
-    armor = linear([(0, "#5a5670"), (0.5, "#2a2838"), (1, "#0c0b12")], 0, 0, 1, 0)
-    # torso in black armour
-    out.append(shape("M142,166 C140,178 142,196 146,208 L166,208 C168,194 168,178 164,166Z", armor, GOLD, 0.5))
-    out.append(rim_light("M142,166 C140,178 142,196 146,208 L166,208 C168,194 168,178 164,166Z", "#ffb880", "right", 2.4, 0.8))
-    out.append(f'<path d="M144,178 L166,178 M145,190 L166,190" stroke="{GOLD}" stroke-width="0.4" opacity="0.6"/>')
-    light = (0.8, -0.5)
-    gaunt = linear([(0, "#6a6680"), (0.5, "#2a2838"), (1, "#0c0b12")], 0, 0, 1, 0)
-    # the arm holding the reins, forward over the horse's neck
-    out.append(arm((147, 171), (138, 186), (128, 189), 6.2, fill=gaunt, line=GOLD, light=light, hand_pose="grip",
-                   hand_s=1.3, hand_rot=-10, hand_fill=linear([(0, "#f0ece0"), (1, "#a8a090")], 0, 0, 1, 0), dark="#000000"))
-    out.append(f'<path d="M124,196 C108,200 90,204 77,205" fill="none" stroke="{RED}" stroke-width="0.9"/>')
-    # the arm holding the banner's staff
-    (gx, gy), _ = grip_point((166, 184), -90, 1.3)
-    out.append(arm((161, 170), (168, 186), (166, 184), 6.2, fill=gaunt, line=GOLD, light=light, hand_=False, dark="#000000"))
-    out.append(hand_shaped(166, 184, -90, 1.3, "grip", fill=linear([(0, "#f0ece0"), (1, "#a8a090")], 0, 0, 1, 0)))
-    # skull in an open helmet with a red plume
-    hx, hy = 153, 150
-    out.append(f'<path d="M{hx+6},{hy-10} C{hx+16},{hy-22} {hx+26},{hy-18} {hx+30},{hy-8} C{hx+24},{hy-14} {hx+16},{hy-12} {hx+9},{hy-5}Z" fill="{RED}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
-    out.append(shape(f"M{hx-9},{hy+2} C{hx-10},{hy-10} {hx-4},{hy-14} {hx+2},{hy-14} C{hx+8},{hy-14} {hx+11},{hy-8} {hx+10},{hy+2} L{hx+10},{hy+12} L{hx-9},{hy+12}Z", armor, GOLD, 0.5))
-    skull = radial([(0, "#ffffff"), (1, "#c8c0b0")], 0.4, 0.35, 0.7)
-    out.append(shape(f"M{hx-6},{hy-2} C{hx-6},{hy-9} {hx+6},{hy-9} {hx+6},{hy-2} C{hx+6},{hy+3} {hx+4},{hy+5} {hx+3},{hy+8} L{hx-3},{hy+8} C{hx-4},{hy+5} {hx-6},{hy+3} {hx-6},{hy-2}Z", skull, "#6a6050", 0.4))
-    out.append(f'<ellipse cx="{hx-2.6}" cy="{hy-1}" rx="1.8" ry="2" fill="#1a1420"/><ellipse cx="{hx+2.6}" cy="{hy-1}" rx="1.8" ry="2" fill="#1a1420"/>')
-    out.append(f'<path d="M{hx},{hy+1.5} l-0.9,1.8 l1.8,0Z" fill="#1a1420"/>')
-    out.append(f'<path d="M{hx-2.4},{hy+5.5} L{hx+2.4},{hy+5.5} M{hx-1.2},{hy+4.6} l0,2 M{hx},{hy+4.6} l0,2 M{hx+1.2},{hy+4.6} l0,2" stroke="#1a1420" stroke-width="0.4"/>')
+    for k in (2, 1, 0):
+        cy = y + k * r * 0.42
+        rr = r * (1 - k * 0.1)
+        d = (f"M{f(x - rr)},{f(cy + rr * 0.35)} C{f(x - rr)},{f(cy - rr * 0.9)} {f(x + rr)},{f(cy - rr * 0.9)} {f(x + rr)},{f(cy + rr * 0.35)} "
+             f"C{f(x + rr * 0.5)},{f(cy + rr * 0.6)} {f(x - rr * 0.5)},{f(cy + rr * 0.6)} {f(x - rr)},{f(cy + rr * 0.35)}Z")
+        out.append(shape(d, steel(), STEEL_EDGE, 0.4))
+        out.append(f'<path d="M{f(x - rr * 0.9)},{f(cy + rr * 0.38)} C{f(x - rr * 0.4)},{f(cy + rr * 0.58)} {f(x + rr * 0.4)},{f(cy + rr * 0.58)} {f(x + rr * 0.9)},{f(cy + rr * 0.38)}" fill="none" stroke="{GOLD}" stroke-width="0.45" opacity="0.8"/>')
+        out.append(rim_light(d, SUN_RIM, "right", 1.6, 0.7 if side > 0 else 0.45))
+    # the sheen on the dome
+    out.append(f'<ellipse cx="{f(x + r * 0.3)}" cy="{f(y - r * 0.3)}" rx="{f(r * 0.35)}" ry="{f(r * 0.2)}" fill="#b8b0d0" opacity="0.35" filter="{blur(0.6)}" transform="rotate(-20 {f(x + r * 0.3)} {f(y - r * 0.3)})"/>')
+    return "".join(out)
+
+
+def cloak():
+    """The black cloak falling from his shoulders behind him and over the
+    horse's quarters, its hem rippling, the low sun along its right edge."""
+    d = ("M146,170 C152,165 160,165 165,170 C172,180 179,193 186,204 C192,213 197,224 199,236 "
+         "C197,239 194,237 191,240 C188,237 185,239 182,242 C179,238 176,239 172,240 "
+         "C170,230 166,218 160,208Z")
+    out = [shape(d, linear([(0, "#0c0912"), (0.7, "#1e1628"), (1, "#4a2e3a")], 0, 0, 1, 0), STEEL_EDGE, 0.45)]
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    for a, b in (("M168,178 C174,196 180,214 182,240", 2.2), ("M176,190 C183,204 188,220 191,239", 1.8), ("M164,190 C168,206 171,222 172,240", 1.6)):
+        out.append(soft(a, "#000000", b * 1.6, 0.7, 0.9))
+        out.append(f'<g transform="translate(1.3,0)">{soft(a, "#6a4a5e", b * 0.5, 0.6, 0.35)}</g>')
+    out.append("</g>")
+    out.append(rim_light(d, SUN_RIM, "right", 2.4, 0.9))
+    return "".join(out)
+
+
+def saddle_cloth():
+    """The black saddle-cloth hanging in a soft swag over the horse's side,
+    bordered in red and gold; the saddle's cantle and pommel above it."""
+    d = ("M133,205 C144,202 166,202 178,206 C180,214 180,221 178,228 "
+         "C174,231 170,230 165,232.6 C158,236 150,236 144,233 C140,231 137,230.6 134,228 C132,221 132,212 133,205Z")
+    out = [shape(d, linear([(0, "#0a0810"), (0.7, "#1c1826"), (1, "#3c2e3e")], 0, 0, 1, 0), GOLD_DARK, 0.5)]
+    c = clip(f'<path d="{d}"/>')
+    hem = "M131,224 C135,228 139,229 144,231.4 C150,234.6 158,234.6 165,230.8 C170,228.4 174,229.4 180,226"
+    out.append(f'<g clip-path="{c}">')
+    out.append(f'<path d="{hem}" fill="none" stroke="{RED}" stroke-width="3.4" transform="translate(0,-0.6)"/>')
+    out.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="0.5" transform="translate(0,-2.6)"/>')
+    out.append(f'<path d="{hem}" fill="none" stroke="#ff9a80" stroke-width="0.8" opacity="0.5" transform="translate(0,-1.6)"/>')
+    # the swag's folds gathering up to the saddle
+    for a in ("M141,206 C142,216 143,224 144,232", "M158,205 C158,216 158,226 158,235", "M171,205 C172,214 171,222 169,230"):
+        out.append(soft(a, "#000000", 2.4, 0.8, 0.8))
+        out.append(f'<g transform="translate(1.2,0)">{soft(a, "#6a5a7a", 0.7, 0.5, 0.3)}</g>')
+    out.append("</g>")
+    out.append(rim_light(d, SUN_RIM, "right", 2, 0.75))
+    out.append(f'<path d="M134,228 C137,230.6 140,231 144,233 C150,236 158,236 165,232.6 C170,230 174,231 178,228" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    # the saddle: the high cantle behind him, the pommel before him
+    out.append(shape("M161,204 C163,196 166,192 170,193 C171,197 170,202 168,206Z", linear([(0, "#1a1018"), (1, "#5a3a30")], 0, 0, 1, 0), GOLD_DARK, 0.45))
+    out.append(shape("M136,206 C137,201 140,198 143,199 C144,202 144,204 144,206Z", linear([(0, "#1a1018"), (1, "#5a3a30")], 0, 0, 1, 0), GOLD_DARK, 0.45))
+    return "".join(out)
+
+
+def skull_helm(hx, hy):
+    """The skull under an open black sallet whose tail sweeps back over the
+    nape, a red plume streaming from its crest."""
+    out = []
+    # the plume, blown back and lit by the low sun
+    pl = taper_path([(hx + 2, hy - 12), (hx + 9, hy - 17), (hx + 18, hy - 17), (hx + 26, hy - 12), (hx + 31, hy - 5)], [3, 5.6, 6.4, 4.4, 1], True)
+    out.append(shape(pl, linear([(0, "#5a0f1e"), (0.6, RED), (1, "#ff8a70")], 0, 0, 1, 0), "#3a0814", 0.4))
+    out.append(f'<path d="M{hx + 6},{hy - 14.4} C{hx + 13},{hy - 18} {hx + 21},{hy - 16} {hx + 28},{hy - 9} M{hx + 8},{hy - 13} C{hx + 15},{hy - 15} {hx + 22},{hy - 13} {hx + 27},{hy - 7}" fill="none" stroke="#ffb090" stroke-width="0.35" opacity="0.7"/>')
+    # the sallet: the bowl, the brim over the brow and the long tail
+    hd = (f"M{hx - 8.4},{hy - 2} C{hx - 9.5},{hy - 10} {hx - 5},{hy - 14.6} {hx + 1},{hy - 14.6} "
+          f"C{hx + 8},{hy - 14.6} {hx + 11},{hy - 9} {hx + 11},{hy - 3} C{hx + 13},{hy + 1} {hx + 15},{hy + 6} {hx + 17},{hy + 9} "
+          f"C{hx + 13},{hy + 9} {hx + 10},{hy + 8} {hx + 7},{hy + 6} L{hx + 7},{hy - 3} C{hx + 3},{hy - 5} {hx - 4},{hy - 5} {hx - 8.4},{hy - 2}Z")
+    # the hood of mail behind the face
+    out.append(shape(f"M{hx - 7.6},{hy - 3} C{hx - 9},{hy + 4} {hx - 7},{hy + 12} {hx - 2},{hy + 14} L{hx + 8},{hy + 14} C{hx + 10},{hy + 8} {hx + 9},{hy + 2} {hx + 7},{hy - 3}Z",
+                     "#16141e", STEEL_EDGE, 0.4))
+    out.append(f'<path d="M{hx - 7.6},{hy - 3} C{hx - 9},{hy + 4} {hx - 7},{hy + 12} {hx - 2},{hy + 14} L{hx + 8},{hy + 14} C{hx + 10},{hy + 8} {hx + 9},{hy + 2} {hx + 7},{hy - 3}Z" fill="{dots("#6a6684", 1.2, 0.3, 0.8)}"/>')
+    skull = radial([(0, "#fffdf6"), (0.6, "#e0d8c8"), (1, "#8a8070")], 0.62, 0.35, 0.75)
+    sd = (f"M{hx - 6},{hy - 2} C{hx - 6},{hy - 8} {hx + 6},{hy - 8} {hx + 6},{hy - 2} C{hx + 6},{hy + 3} {hx + 4.4},{hy + 5} {hx + 3.6},{hy + 8.4} "
+          f"C{hx + 2},{hy + 10} {hx - 2.6},{hy + 10} {hx - 4},{hy + 8.4} C{hx - 4.6},{hy + 5} {hx - 6},{hy + 3} {hx - 6},{hy - 2}Z")
+    out.append(shape(sd, skull, "#5a5040", 0.4))
+    out.append(rim_light(sd, "#ffd0a0", "right", 1.4, 0.8))
+    # sockets, the nose hole, cheekbones and the teeth
+    out.append(f'<ellipse cx="{hx - 2.7}" cy="{hy - 0.6}" rx="1.9" ry="2.1" fill="#140f18"/><ellipse cx="{hx + 2.5}" cy="{hy - 0.6}" rx="1.8" ry="2.1" fill="#140f18"/>')
+    out.append(f'<path d="M{hx - 0.1},{hy + 2} l-1,2.2 l1,0.5 l1,-0.5Z" fill="#140f18"/>')
+    out.append(f'<path d="M{hx - 5.4},{hy + 3} C{hx - 4.4},{hy + 4.4} {hx - 3.4},{hy + 4.6} {hx - 2.4},{hy + 4.8} M{hx + 5.3},{hy + 3} C{hx + 4.4},{hy + 4.4} {hx + 3.4},{hy + 4.6} {hx + 2.4},{hy + 4.8}" fill="none" stroke="#6a5e4a" stroke-width="0.4" opacity="0.8"/>')
+    out.append(f'<path d="M{hx - 2.8},{hy + 6.3} L{hx + 2.6},{hy + 6.3}" stroke="#2a2024" stroke-width="0.5"/>')
+    out.append(f'<path d="M{hx - 1.8},{hy + 5.4} l0,2 M{hx - 0.6},{hy + 5.3} l0,2.2 M{hx + 0.6},{hy + 5.3} l0,2.2 M{hx + 1.8},{hy + 5.4} l0,2" stroke="#2a2024" stroke-width="0.35"/>')
+    # the helmet over it
+    out.append(shape(hd, steel(), STEEL_EDGE, 0.45))
+    out.append(f'<path d="M{hx - 8.4},{hy - 2} C{hx - 4},{hy - 5} {hx + 3},{hy - 5} {hx + 7},{hy - 3}" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    out.append(f'<path d="M{hx - 5},{hy - 11} C{hx - 2},{hy - 14} {hx + 4},{hy - 14.4} {hx + 8},{hy - 11}" fill="none" stroke="#c8c0e0" stroke-width="1" opacity="0.4" filter="{blur(0.5)}"/>')
+    out.append(rim_light(hd, SUN_RIM, "right", 2, 0.9))
+    out.append(f'<circle cx="{hx + 1.4}" cy="{hy - 13.8}" r="1.1" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def rider_body():
+    """Death in black plate: the breastplate drawn in at the waist over the
+    skirt of lames, pauldrons, arms in plate with cops at the elbows, one
+    gauntlet on the reins and the other round the banner's staff."""
+    out = []
+    arm_fill = steel()
+    N, P = (151, 166), (155, 203)
+    t, j = torso(N, P, 11.4, steel(), ww=7.4, hw=9.6, turn=-0.25, line=STEEL_EDGE, lw=0.5, light=LIGHT, dark="#000000",
+                 rim=SUN_RIM, k_dark=0.6)
+    d, _ = torso_frame(N, P, 11.4, 7.4, 9.6, False, -0.25)
+    # the far arm, on the reins, reaching forward over the horse's neck
+    sl = j["sl"]
+    out.append(arm((sl[0] + 1, sl[1] + 1), (138, 188), (127.5, 191.5), 6.2, fill=arm_fill, line=STEEL_EDGE, light=LIGHT,
+                   hand_=False, dark="#000000"))
+    out.append(t)
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # the breastplate's ridge catching the light, and its lower edge
+    out.append(f'<path d="M151,168 C150,178 150.6,186 152.4,193" fill="none" stroke="#a8a0c0" stroke-width="0.9" opacity="0.6" filter="{blur(0.35)}"/>')
+    out.append('<path d="M151,168 C150,178 150.6,186 152.4,193" fill="none" stroke="#000000" stroke-width="1" opacity="0.5" transform="translate(-1.2,0)"/>')
+    out.append(f'<path d="M141,192 C146,196 156,196 163,191" fill="none" stroke="{GOLD}" stroke-width="0.8"/>')
+    # the fauld: lames over the belly and hips
+    for k, y in enumerate((197, 201.4)):
+        out.append(f'<path d="M139,{y} C146,{y + 4} 158,{y + 4} 166,{y - 1}" fill="none" stroke="{STEEL_EDGE}" stroke-width="1.2"/>')
+        out.append(f'<path d="M139,{y - 0.9} C146,{y + 3.1} 158,{y + 3.1} 166,{y - 1.9}" fill="none" stroke="{GOLD}" stroke-width="0.4" opacity="0.8"/>')
+    out.append(f'<ellipse cx="160" cy="178" rx="3" ry="7" fill="#a098c0" opacity="0.25" filter="{blur(1.2)}"/>')
+    out.append("</g>")
+    # the gorget at the throat
+    out.append(shape("M144,164 C147,161 155,161 158,164 L159,168 C154,170 148,170 143,168Z", steel(), STEEL_EDGE, 0.4))
+    out.append(f'<path d="M143.5,166 C148,168 154,168 158.6,166" fill="none" stroke="{GOLD}" stroke-width="0.4"/>')
+    out.append(skull_helm(150, 151))
+    out.append(pauldron(sl[0] + 0.5, sl[1] - 1.5, 6.4, -1))
+    out.append(cop(138, 188, 2.6, 30, 0.8))
+    # the gauntlet on the reins
+    out.append(hand_shaped(127.5, 191.5, 75, 1.25, "grip", fill=steel(False), line=STEEL_EDGE))
+    out.append(f'<path d="M131.5,187.6 L128,193.6 L124.8,192.2 L128.4,186Z" fill="#14121c" stroke="{GOLD_DARK}" stroke-width="0.35"/>')
+    (gx, gy), _ = grip_point((127.5, 191.5), 75, 1.25)
+    out.append(f'<path d="M{f(gx)},{f(gy)} C112,198 96,201 82.2,201" fill="none" stroke="{RED_DARK}" stroke-width="1"/>')
+    out.append(f'<path d="M{f(gx)},{f(gy)} C{f(gx + 1)},{f(gy + 5)} {f(gx + 4)},{f(gy + 9)} {f(gx + 6)},{f(gy + 10)}" fill="none" stroke="{RED_DARK}" stroke-width="0.9"/>')
+    # the near arm, bent, the fist closed round the staff
+    sr = j["sr"]
+    wr = (172.2 - 6.2 * 1.2, 197)
+    out.append(arm((sr[0], sr[1] + 2), (160, 190), wr, 6.6, fill=arm_fill, line=STEEL_EDGE, light=LIGHT, hand_=False, dark="#000000",
+                   rim=SUN_RIM))
+    out.append(pauldron(sr[0] - 0.5, sr[1] - 1.5, 7, 1))
+    out.append(cop(160, 190, 2.8, 20, 0.9))
+    out.append(f'<path d="M{f(wr[0] - 1)},{f(wr[1] - 3.8)} L{f(wr[0] + 1.4)},{f(wr[1] - 4.2)} L{f(wr[0] + 1.6)},{f(wr[1] + 4.2)} L{f(wr[0] - 1)},{f(wr[1] + 3.8)}Z" fill="#1a1824" stroke="{GOLD_DARK}" stroke-width="0.35"/>')
+    out.append(hand_shaped(wr[0], wr[1], -90, 1.2, "grip", fill=steel(False), line=STEEL_EDGE))
+    return "".join(out)
+
+
+def rider_leg():
+    """His leg in plate down the horse's side: cuisse, the knee cop with its
+    wing, the greave and the pointed sabaton in the stirrup."""
+    out = []
+    out.append('<path d="M151,226 L148.6,237" stroke="#2a1a14" stroke-width="1"/>')
+    out.append(leg((156, 206), (144.4, 222.6), (149.6, 239.6), 9.6, steel(), STEEL_EDGE, 0.45, LIGHT, toe=-1, foot="boot", foot_len=11,
+                   foot_fill=linear([(0, "#0b0a12"), (0.7, "#2a2838"), (1, "#6a5a66")]), foot_rot=8, dark="#000000",
+                   knee_mark=False, rim=SUN_RIM, k_dark=0.6))
+    # lames of the cuisse and the greave's shin edge
+    out.append(f'<path d="M153,210 C150,212 148,213 146,214 M150.6,215 C148.6,216 147,217 145.4,218" fill="none" stroke="{GOLD}" stroke-width="0.4" opacity="0.7"/>')
+    out.append('<path d="M144.6,226 C144.8,230 146,234 147.6,238" fill="none" stroke="#a8a0c0" stroke-width="0.6" opacity="0.5"/>')
+    out.append(cop(144.4, 222.4, 3.2, 10, 1.0))
+    # the stirrup iron under the sole
+    out.append(f'<path d="M142.4,244.6 C142.6,240.6 145,237.4 148.4,237 C151.6,237.4 153.2,240.6 153.4,244.6" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.1"/>')
+    out.append(f'<path d="M142.4,244.6 C142.6,240.6 145,237.4 148.4,237 C151.6,237.4 153.2,240.6 153.4,244.6" fill="none" stroke="{GOLD}" stroke-width="0.6"/>')
+    out.append(f'<path d="M141.6,244.8 L154.2,244.8" stroke="{GOLD_DEEP}" stroke-width="1.3" stroke-linecap="round"/><path d="M141.8,244.6 L154,244.6" stroke="{GOLD_LIGHT}" stroke-width="0.5"/>')
     return "".join(out)
 
 
 def bishop():
+    """The bishop standing before the horse in a gold cope over a white alb,
+    the white mitre banded in gold, his joined hands raised to the rider in
+    plea; the low sun catches his right edge."""
     out = []
     x, hy = 46, 228
-    robe = cloth("#ffe49a", "#d4a040", "#7a5220")
-    bd = f"M{x-8},{hy+10} C{x-12},{hy+30} {x-14},{hy+56} {x-16},{hy+76} L{x+16},{hy+76} C{x+14},{hy+56} {x+12},{hy+30} {x+8},{hy+10}Z"
-    out.append(shape(bd, robe, GOLD_DEEP, 0.5))
-    out.append(drape(f"M{x-5},{hy+20} C{x-7},{hy+40} {x-9},{hy+60} {x-10},{hy+74} M{x+5},{hy+20} C{x+7},{hy+40} {x+9},{hy+60} {x+10},{hy+74}", "#5a3010", "#fff0c0", 1.6, 0.5))
-    out.append(rim_light(bd, "#ffd8a0", "right", 2.4, 0.9))
-    out.append(f'<rect x="{x-2}" y="{hy+12}" width="4" height="64" fill="{RED_DARK}" opacity="0.8"/>')
-    # the hands raised together in prayer toward the rider
-    sl = linear([(0, "#ffe49a"), (0.55, "#d4a040"), (1, "#7a5220")], 0, 0, 1, 0)
-    out.append(arm((x - 4, hy + 13), (x + 2, hy + 27), (x + 10, hy + 22), 4.4, light=(0.8, -0.5), sleeve=sl, sleeve_to=0.8,
-                   sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-150, hand_mirror=True))
-    out.append(arm((x + 5, hy + 13), (x + 9, hy + 27), (x + 11, hy + 22), 4.4, light=(0.8, -0.5), sleeve=sl, sleeve_to=0.8,
-                   sleeve_k=1.3, sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-160))
+    out.append(f'<path d="M24,304 C10,306 -4,309 -10,312 L20,312 C40,309 56,307 68,305Z" fill="#05030a" opacity="0.4" filter="{blur(1.4)}"/>')
+    # the lappets of the mitre hanging behind his head
+    out.append(shape(f"M{x - 5},{hy - 2} L{x - 8},{hy + 13} L{x - 4.6},{hy + 14} L{x - 2},{hy}Z", "#f2ecdc", GOLD_DARK, 0.35))
+    out.append(f'<path d="M{x - 7.8},{hy + 11} L{x - 4.7},{hy + 12}" stroke="{GOLD}" stroke-width="1"/>')
+    # the cope: round shoulders, falling wide to the ground, open down the front
+    cope = ("M41,236.6 C37,237.4 33.4,240.4 32.4,245.6 C31,260 28,282 24.6,304 "
+            "C34,307 56,307.4 68,304.6 C66,294 62.4,282 60.4,271 C59.6,264 60.6,257 60,249 C59.4,243 56,238 51,236.6Z")
+    out.append(shape(cope, linear([(0, "#7a5420"), (0.35, "#c89438"), (0.75, "#eac060"), (1, "#fff0b8")], 0, 0, 1, 0), GOLD_DEEP, 0.5))
+    c = clip(f'<path d="{cope}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # deep folds falling from the shoulders, widening to the hem
+    out.append(hanging_folds([("M36,250 C34,266 31,286 29,304", 2.2, 0.5, 1.6), ("M41,252 C40,270 38,288 37,306", 2.6, 0.55, 1.8),
+                              ("M46,260 C46,276 45,292 45,306", 2.2, 0.5, 1.6)], "#fff2c0", "#4a2c08", 0.55))
+    out.append(f'<ellipse cx="35" cy="280" rx="7" ry="30" fill="#3a2008" opacity="0.28" filter="{blur(3)}"/>')
+    out.append("</g>")
+    # the white alb showing in the opening, drawn in by the cincture
+    alb = "M48.6,239 C49.6,250 51.6,260 52.4,268 C51.6,280 50.6,294 50.2,305.6 L63.6,305 C62,294 60,282 58.6,270 C58.4,262 57.4,252 55,239Z"
+    out.append(shape(alb, linear([(0, "#a89cb4"), (0.5, "#ece6ee"), (1, "#fffaf0")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    out.append(drape("M55,272 C55.6,284 56.6,296 57.6,305 M53.6,274 C53,286 52.6,296 52.6,305", "#4a3a5a", "#ffffff", 1.1, 0.45))
+    out.append(f'<path d="M51.6,267.6 C54,268.8 57,268.8 59,267.4" fill="none" stroke="{RED}" stroke-width="1.4"/>')
+    out.append(f'<path d="M56.4,268.6 C56,274 56.4,280 57,284" fill="none" stroke="{RED}" stroke-width="0.9"/>')
+    # the orphreys: embroidered bands down both edges of the opening
+    for e in ("M48.6,239 C49.6,250 51.6,260 52.4,268 C51.6,280 50.6,294 50.2,305.6",
+              "M55,239 C57.4,252 58.4,262 58.6,270 C60,282 62,294 63.6,305"):
+        out.append(f'<path d="{e}" fill="none" stroke="{RED_DARK}" stroke-width="3"/>')
+        out.append(f'<path d="{e}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="3" stroke-dasharray="0.8 2.6" opacity="0.85"/>')
+    out.append(rim_light(cope, "#ffd8a0", "right", 2.6, 0.9))
+    # the joined hands raised toward the rider, the wide sleeves falling back
+    sl = linear([(0, "#7a5420"), (0.5, "#d4a040"), (1, "#ffe8a8")], 0, 0, 1, 0)
+    out.append(arm((52, 244), (57.6, 260), (64.6, 248), 4.4, light=LIGHT, sleeve=sl, sleeve_to=0.7, sleeve_k=1.35, bell=3,
+                   bell_inside="#5a3a18", sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-150, dark="#6a3a26",
+                   sleeve_light="#ffe0a8"))
+    out.append(arm((42, 246), (50, 265), (62.4, 252.4), 4.8, light=LIGHT, sleeve=sl, sleeve_to=0.75, sleeve_k=1.4, bell=6.5,
+                   bell_inside="#5a3a18", sleeve_line=GOLD_DEEP, hand_pose="open", hand_s=1.0, hand_rot=-142, hand_mirror=True,
+                   dark="#6a3a26", sleeve_light="#ffe0a8"))
+    out.append(drape("M44,250 C46,256 48,261 50,264 M47,249 C50,253 53,256 56,258", "#4a2c08", "#fff0c0", 1.1, 0.45))
+    # the morse clasping the cope at the breast
+    out.append(f'<circle cx="52" cy="242.4" r="2.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.35"/><circle cx="52" cy="242.4" r="0.9" fill="{RED}"/>')
+    out.append(neck_shaped((x, hy), 14, (x + 1, 238), 4.4, light=LIGHT))
     out.append(face(x, hy, 14, "right", "open", blush=False, age=0.8, jaw="broad", nose="long", eye="heavy"))
-    out.append(shape(f"M{x-6},{hy-5} C{x-6},{hy-12} {x-2},{hy-18} {x},{hy-19} C{x+2},{hy-18} {x+6},{hy-12} {x+6},{hy-5}Z", "#f8f2e0", GOLD_DARK, 0.4))
-    out.append(f'<rect x="{x-0.4}" y="{hy-17}" width="0.8" height="11" fill="{GOLD}"/>')
+    out.append(beard(x + 0.6, hy, 14, HAIR_WHITE, 0.55, "right"))
+    # the mitre: two stiff white peaks, a gold band round the brow and a gold
+    # stripe up the middle
+    md = f"M{x - 6.6},{hy - 4} C{x - 7.4},{hy - 11} {x - 4.6},{hy - 17} {x + 0.4},{hy - 22} C{x + 5},{hy - 17} {x + 7.6},{hy - 11} {x + 6.8},{hy - 4}Z"
+    out.append(shape(md, linear([(0, "#bcb2c0"), (0.55, "#f6f2ea"), (1, "#ffffff")], 0, 0, 1, 0), GOLD_DARK, 0.45))
+    out.append(f'<path d="M{x - 6.2},{hy - 12} C{x - 3},{hy - 14} {x + 1},{hy - 14.6} {x + 4},{hy - 19}" fill="none" stroke="#8a8098" stroke-width="0.4" opacity="0.7"/>')
+    out.append(shape(f"M{x - 1.1},{hy - 4.4} L{x - 0.2},{hy - 20} L{x + 1.2},{hy - 20} L{x + 1.8},{hy - 4.4}Z", gold_v(), None))
+    out.append(shape(f"M{x - 6.8},{hy - 4} C{x - 2},{hy - 2.8} {x + 3},{hy - 2.8} {x + 6.8},{hy - 4} L{x + 6.9},{hy - 6.6} C{x + 3},{hy - 5.4} {x - 2},{hy - 5.4} {x - 6.9},{hy - 6.6}Z",
+                     gold_v(), GOLD_DEEP, 0.3))
+    out.append(f'<circle cx="{x + 0.3}" cy="{hy - 4.7}" r="0.8" fill="{RED}"/>')
+    out.append(rim_light(md, "#ffc890", "right", 1.6, 0.9))
+    return "".join(out)
+
+
+def ermine(points, w, seed):
+    """A band of ermine along the curve through `points`: white fur with its
+    small black tails."""
+    d = f"M{f(points[0][0])},{f(points[0][1])} " + catmull(points)
+    out = [f'<path d="{d}" fill="none" stroke="#4a4058" stroke-width="{f(w + 0.8)}" stroke-linecap="round"/>',
+           f'<path d="{d}" fill="none" stroke="#f4f0ec" stroke-width="{f(w)}" stroke-linecap="round"/>',
+           f'<path d="{d}" fill="none" stroke="#9a90b0" stroke-width="{f(w * 0.45)}" opacity="0.5" transform="translate(0,{f(w * 0.3)})" filter="{blur(0.3)}"/>']
+    rnd = random.Random(seed)
+    for x, y, tx, ty in sample_curve(points, 3.4)[1:-1]:
+        o = rnd.uniform(-0.2, 0.2) * w
+        px, py = x - ty * o, y + tx * o
+        out.append(f'<path d="M{f(px - 0.4)},{f(py - 0.6)} L{f(px + 0.4)},{f(py - 0.6)} L{f(px)},{f(py + 0.9)}Z" fill="#0e0c14"/>')
+    return "".join(out)
+
+
+def mantle_and_crown():
+    """The dead king's red mantle lying crumpled in the dust where it fell,
+    heaped in a few soft folds, its ermine hem along the ground and one corner
+    turned back to show the ermine lining; his crown rolled off beside it,
+    lying on its side."""
+    out = []
+    out.append(f'<path d="M176,325 C190,329 214,330 238,325 L170,331 L140,332 L150,328Z" fill="#05030a" opacity="0.4" filter="{blur(1.6)}"/>')
+    # the cloth spread flat on the ground, its hem rippling
+    flat = ("M176,321 C184,317 196,319 206,317 C216,315 228,318 239,315 C241,319 238,324 232,325.6 "
+            "C226,327 220,326 214,327.4 C206,328.6 200,327.4 194,328 C187,328.4 181,327 177.6,325.4 C175.4,324 175.4,322.4 176,321Z")
+    out.append(shape(flat, linear([(0, "#6a1422"), (0.6, "#9a2a36"), (1, "#d0505a")], 0, 0, 1, 0), "#3a0814", 0.4))
+    # the heap: the cloth bunched where it fell, its folds running down from
+    # a few peaks to the ground, lit from the right
+    heap = ("M177,324 C179,320.6 182,318.6 186,317.6 L190.6,313.4 C193,311.6 195.6,312 197.6,313.8 L203,309.2 "
+            "C205.6,307 209.6,307.2 211.6,309.8 L216,312.4 C219,310.4 222.6,310.8 225,313 L229.6,315.2 "
+            "C233,315.6 236,317 237,319.6 C235,323.6 231,325.6 226,326 C212,327.4 196,327.4 183,326.4 C179.6,326 177,325.6 177,324Z")
+    out.append(shape(heap, linear([(0, "#c03a46"), (0.5, "#8a2030"), (1, "#3a0814")]), "#3a0814", 0.4))
+    c = clip(f'<path d="{heap}"/>')
+    out.append(f'<g clip-path="{c}">')
+    for d_, w, k in (("M203,309.6 C200,314 197,320 195,327", 2.2, 0.75), ("M211,310 C214,315 216,321 218,327", 2, 0.6),
+                     ("M190.6,313.8 C188.6,317 186,321 184,326", 1.6, 0.6), ("M225,313.4 C227,317 229,321 231,325.6", 1.6, 0.7),
+                     ("M197.6,314 C200,318 203,322 206,327", 1.2, 0.45)):
+        out.append(soft(d_, "#ff9a90", w * 0.55, k, w * 0.22))
+        out.append(f'<g transform="translate(-1.6,0.4)">{soft(d_, "#24030c", w * 1.2, 0.7, w * 0.4)}</g>')
+    out.append(f'<ellipse cx="206" cy="327" rx="30" ry="3" fill="#24030c" opacity="0.55" filter="{blur(1.2)}"/>')
+    out.append("</g>")
+    out.append(rim_light(heap, "#ffc090", "right", 2, 0.9))
+    out.append(rim_light(heap, "#ffc090", "top", 1.2, 0.55))
+    # one corner turned back: the ermine lining
+    corner = "M228,318.6 C230,313 235,310 240.4,310.6 C241,314 240,317.4 238.6,319.4 C235,320.6 231,320.4 228,318.6Z"
+    out.append(shape(corner, linear([(0, "#c8c0d4"), (0.6, "#f4f0ec"), (1, "#ffffff")], 0, 0, 1, 0), "#4a4058", 0.35))
+    rnd = random.Random(31)
+    for i in range(6):
+        px, py = 231 + rnd.uniform(0, 8), 313 + rnd.uniform(0, 5.6)
+        out.append(f'<path d="M{f(px - 0.4)},{f(py - 0.6)} L{f(px + 0.4)},{f(py - 0.6)} L{f(px)},{f(py + 0.9)}Z" fill="#0e0c14"/>')
+    # the ermine hem running along the front edge
+    out.append(ermine([(178, 325.6), (186, 327.6), (194, 327.2), (202, 328), (212, 327.2), (222, 327.4), (231, 325.6), (238.4, 320.4)], 2.8, 17))
+    # the crown on its side, its open round toward us
+    cx, cy = 170, 319
+    out.append(f'<ellipse cx="{cx + 1}" cy="{cy + 5}" rx="10" ry="1.8" fill="#05030a" opacity="0.5" filter="{blur(0.9)}"/>')
+    g = [f'<g transform="rotate(-32 {cx} {cy + 4})">']
+    g.append(f'<ellipse cx="{cx}" cy="{cy - 1}" rx="7.4" ry="3" fill="#3a2410" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    pts_ = []
+    for i in range(11):
+        tt = i / 10
+        px = cx - 7.4 + tt * 14.8
+        py = cy - 1 - (8.6 if i % 2 == 0 else 4.4) - 1.6 * math.sin(tt * math.pi)
+        pts_.append((px, py))
+    band = (f"M{f(cx - 7.4)},{f(cy - 1)} L" + " L".join(f"{f(a)},{f(b)}" for a, b in pts_) +
+            f" L{f(cx + 7.4)},{f(cy - 1)} C{f(cx + 7.4)},{f(cy + 2.4)} {f(cx - 7.4)},{f(cy + 2.4)} {f(cx - 7.4)},{f(cy - 1)}Z")
+    g.append(shape(band, linear([(0, "#8a5a18"), (0.5, GOLD), (0.85, GOLD_LIGHT), (1, "#ffe8b0")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
+    g.append(f'<path d="M{f(cx - 7.4)},{f(cy - 2.6)} C{f(cx - 7.4)},{f(cy + 0.8)} {f(cx + 7.4)},{f(cy + 0.8)} {f(cx + 7.4)},{f(cy - 2.6)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+    for k, (a, b) in enumerate(pts_):
+        if k % 2 == 0:
+            g.append(f'<circle cx="{f(a)}" cy="{f(b)}" r="0.8" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.2"/>')
+    g.append(f'<circle cx="{cx}" cy="{cy - 0.2}" r="1.1" fill="{RED}"/><circle cx="{cx - 4.4}" cy="{cy - 0.6}" r="0.7" fill="#3a7ab8"/><circle cx="{cx + 4.4}" cy="{cy - 0.6}" r="0.7" fill="#3a7ab8"/>')
+    g.append("</g>")
+    out.append("".join(g))
+    return "".join(out)
+
+
+def child():
+    """A small child kneeling on one knee, looking up at the rider and holding
+    up a posy of flowers to him: a short belted smock over a round little
+    body, the back knee on the ground and the other raised."""
+    out = []
+    hx, hy, hh = 130, 289.4, 13.6
+    N, P = (130, 298.4), (128.6, 314)
+    tunic = linear([(0, "#4a5688"), (0.45, "#8c9ccc"), (0.85, "#d4dcf2"), (1, "#fff0dc")], 116, 0, 142, 0, user=True)
+    sk = linear([(0, "#c8906c"), (0.5, SKIN), (1, "#fff0e0")], 0, 0, 1, 0)
+    out.append(cast_shadow(128, 330.4, 15, 2, 0.55))
+    out.append(f'<path d="M128,329 L96,333 L98,335 L130,331.6Z" fill="#05030a" opacity="0.3" filter="{blur(1)}"/>')
+    # the back leg: the knee on the ground, the shin lying back along it, the sole up
+    out.append(leg((125.6, 314), (123, 327.6), (111.6, 328.6), 7.6, sk, SKIN_LINE, 0.4, LIGHT, toe=-1, foot="bare", foot_len=6.6,
+                   foot_rot=70, knee_mark=False, dark="#6a2a1a"))
+    # the front leg: the thigh forward, the knee up, the foot flat on the ground
+    out.append(leg((131, 313.4), (140.6, 316.6), (140.4, 328), 8, sk, SKIN_LINE, 0.4, LIGHT, toe=1, foot="bare", foot_len=7.4,
+                   knee_mark=True, rim="#ffc890", dark="#6a2a1a"))
+    t, j = torso(N, P, 6.6, tunic, ww=5.8, hw=6.8, line="#3a3a6a", lw=0.45, light=LIGHT, dark="#1a1a40", k_dark=0.4, rim="#ffd8a0")
+    out.append(t)
+    # the skirt of the smock falling over the hips and the raised thigh
+    skirt = "M122,308.6 C126,307 133,307 135.6,308.6 C138.6,310.4 141.4,312 142.4,314 C142,316.8 139.6,318.6 136.4,319 C130,320.6 124,321 119.4,320.6 C119.4,316 120.4,311.6 122,308.6Z"
+    out.append(shape(skirt, tunic, "#3a3a6a", 0.4))
+    out.append(drape("M125,310 C124,314 123,317 122.4,320 M130,310 C130,314 130.4,317 131,319.6 M135,310 C137,313 138.6,315 140,317", "#2a2a5a", "#ffffff", 1, 0.5))
+    out.append(rim_light(skirt, "#ffd8a0", "right", 1.6, 0.85))
+    out.append(f'<path d="M122.4,308.8 C126,307.6 132,307.6 135.4,308.8" fill="none" stroke="{GOLD}" stroke-width="1.1"/>')
+    # both arms raised, the hands holding the posy up to the rider
+    for sh, el, wr, rot, mir in ((j["sl"], (128, 306), (140, 296), -160, False), (j["sr"], (141, 305), (143, 296), -170, True)):
+        out.append(arm(sh, el, wr, 3.9, fill=sk, light=LIGHT, rim="#ffc890", hand_pose="grip", hand_s=0.85, hand_rot=rot,
+                       hand_mirror=mir, sleeve=tunic, sleeve_to=0.0, sleeve_k=1.15, sleeve_line="#3a3a6a", dark="#6a2a1a"))
+    for k, (dx, dy) in enumerate(((-2, -6), (1, -8), (4, -6), (0, -4.5), (3, -3.5))):
+        out.append(f'<path d="M142,294 L{142 + dx * 0.6},{294 + dy * 0.7}" stroke="{GREEN}" stroke-width="0.5"/>')
+        out.append(rose(142 + dx, 294 + dy, 1.5, ("#ffffff", "#ffd0dc", "#ffe27a")[k % 3], GOLD, ROSE, rot=k * 40))
+    out.append(neck_shaped((hx, hy), hh, N, 4, light=LIGHT))
+    out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
+    out.append(f'<g transform="rotate(-14 {hx} {hy + 4})">')
+    out.append(face(hx, hy, hh, "right", "open", child=True))
+    out.append(hair_front(hx, hy, hh, "soft", HAIR_BLOND, "right"))
+    out.append("</g>")
     return "".join(out)
 
 
@@ -149,40 +593,6 @@ def maiden():
     return "".join(out)
 
 
-def child():
-    """A small child kneeling on one knee, looking up at the rider and holding
-    up a posy of flowers to him."""
-    out = []
-    hx, hy, hh = 130, 289.4, 13.6
-    N, P = (130, 298), (129, 316)
-    light = (0.8, -0.5)
-    tunic = linear([(0, "#f8e08a"), (0.5, "#d8a83a"), (1, "#7a5418")], 118, 0, 142, 0, user=True)
-    sk = linear([(0, "#fff0e0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
-    out.append(cast_shadow(132, 330, 16, 2, 0.55))
-    # the kneeling leg behind, the other knee up in front
-    out.append(leg((126, 316), (119, 328), (110, 329), 6.6, sk, SKIN_LINE, 0.4, light, toe=-1, foot="bare", foot_len=7,
-                   foot_rot=60, knee_mark=False))
-    out.append(leg((132, 316), (140, 318), (140, 329), 7, sk, SKIN_LINE, 0.4, light, toe=1, foot="bare", foot_len=7.6,
-                   knee_mark=False, rim="#ffc890"))
-    t, j = torso(N, P, 7.2, tunic, line=GOLD_DARK, lw=0.45, light=light, dark="#3a2008", k_dark=0.4, ww=6.2, hw=7)
-    out.append(t)
-    out.append(shape("M122,312 C126,314 134,314 137,312 L138,320 C133,322 125,322 121,320Z", tunic, GOLD_DARK, 0.4))
-    # both arms raised, the hands holding the posy up to the rider
-    for sh, el, wr, rot, mir in ((j["sl"], (128, 306), (140, 296), -160, False), (j["sr"], (141, 305), (143, 296), -170, True)):
-        out.append(arm(sh, el, wr, 3.9, fill=sk, light=light, rim="#ffc890", hand_pose="grip", hand_s=0.85, hand_rot=rot,
-                       hand_mirror=mir))
-    for k, (dx, dy) in enumerate(((-2, -6), (1, -8), (4, -6), (0, -4.5), (3, -3.5))):
-        out.append(f'<path d="M142,294 L{142 + dx * 0.6},{294 + dy * 0.7}" stroke="{GREEN}" stroke-width="0.5"/>')
-        out.append(rose(142 + dx, 294 + dy, 1.5, ("#ffffff", "#ffd0dc", "#ffe27a")[k % 3], GOLD, ROSE, rot=k * 40))
-    out.append(neck_shaped((hx, hy), hh, N, 4, light=light))
-    out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
-    out.append(f'<g transform="rotate(-14 {hx} {hy + 4})">')
-    out.append(face(hx, hy, hh, "right", "open", child=True))
-    out.append(hair_front(hx, hy, hh, "soft", HAIR_BLOND, "right"))
-    out.append("</g>")
-    return "".join(out)
-
-
 def scene():
     out = [sky("#0a0a26", "#4a2e66", "#f0986a", 18, 272, 0.55)]
     out.append(horizon_glow(270, "#ffa870", 0.6, 90))
@@ -190,27 +600,19 @@ def scene():
     out.append(horizon())
     gd = "M18,276 C80,272 200,270 262,278 L262,342 L18,342Z"
     out.append(ground(gd, "#4a3444", "#100a16", 132, (18, 270, 262, 342), hatch_color=GOLD, n=200, opacity=0.22, rim="#ffb880", rim_d="M18,276 C80,272 200,270 262,278"))
-    # long shadows cast away from the low sun
-    out.append(f'<path d="M150,286 L60,300 L62,306 L150,292Z" fill="#05030a" opacity="0.35" filter="{blur(2)}"/>')
+    out.append(horse_shadow())
     out.append(bishop())
     out.append(banner())
-    behind, front = horse(150, 214, 1.35, -1, light="#ffc890", light_side="right")
+    behind, front = steed()
     out.append(behind)
     out.append(front)
-    # caparison and saddle cloth
-    out.append(shape("M136,206 L172,206 L176,234 L134,234Z", linear([(0, "#2a2438"), (1, "#0a080e")]), GOLD, 0.5))
-    out.append(f'<path d="M136,232 L176,232" stroke="{RED}" stroke-width="1.4"/>')
-    out.append(rider())
-    # the rider's leg in front of the horse, the foot in the stirrup
-    gaunt = linear([(0, "#6a6680"), (0.5, "#2a2838"), (1, "#0c0b12")], 0, 0, 1, 0)
-    out.append(f'<path d="M150,226 L149,242" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
-    out.append(leg((158, 207), (146, 224), (151, 240), 9.5, gaunt, GOLD, 0.45, (0.8, -0.5), toe=-1, foot="boot", foot_len=11,
-                   foot_fill=linear([(0, "#4a4660"), (1, "#0c0b12")]), foot_rot=10, dark="#000000", knee_mark=False))
-    out.append(f'<path d="M143,244.6 L154,244.6" stroke="{GOLD}" stroke-width="1.2"/>')
-    # the king's crown and red mantle fallen in the dust
-    out.append(shape("M178,314 C192,306 212,308 228,316 C214,326 192,324 178,314Z", linear([(0, "#d8404a"), (1, RED_DARK)]), GOLD_DARK, 0.4))
-    out.append(folds("M186,314 C196,312 206,313 218,317", "#ff9a90", 0.5, 0.5))
-    out.append(f'<g transform="rotate(-25 176 314)">{crown(176, 318, 14, 8, 3)}</g>')
+    out.append(cloak())
+    # the staff passes in front of the cloak down to his fist
+    out.append(f'<rect x="171" y="150" width="2.4" height="60" fill="{gold_h()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(saddle_cloth())
+    out.append(rider_body())
+    out.append(rider_leg())
+    out.append(mantle_and_crown())
     out.append(maiden())
     out.append(f'<g transform="translate(-2,-7)">{child()}</g>')
     return "".join(out)

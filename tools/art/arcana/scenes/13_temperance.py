@@ -24,7 +24,7 @@ def landscape():
     out.append(f'<path d="{pool}" fill="{linear([(0, "#6a9ae0"), (0.5, "#2a4a9a"), (1, "#0e1a50")])}" stroke="{WATER_LIGHT}" stroke-width="0.6"/>')
     c = clip(f'<path d="{pool}"/>')
     out.append(f'<g clip-path="{c}"><ellipse cx="110" cy="304" rx="30" ry="10" fill="#fff0d0" opacity="0.25" filter="{blur(4)}"/></g>')
-    out.append(f'<path d="M18,290 C50,282 100,284 128,292" fill="none" stroke="#e8f4ff" stroke-width="0.8" opacity="0.8"/>')
+    out.append('<path d="M18,290 C50,282 100,284 128,292" fill="none" stroke="#e8f4ff" stroke-width="0.8" opacity="0.8"/>')
     for x, y, w in ((30, 300, 26), (70, 310, 30), (40, 322, 34), (96, 300, 20)):
         out.append(f'<rect x="{x}" y="{y}" width="{w}" height="0.7" fill="#cfe8ff" opacity="0.6"/>')
     # yellow irises: pale at the heart of each petal, deepening to ochre at
@@ -73,7 +73,7 @@ def angel():
     # feet: one in the water, one on the land
     out.append(foot_shaped((124, 296), -1, 15, 4, 0.85, "bare"))
     out.append(foot_shaped((157, 297), 1, 15, 4, 0.85, "bare"))
-    out.append(f'<ellipse cx="118" cy="301.5" rx="11" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
+    out.append('<ellipse cx="118" cy="301.5" rx="11" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
     rb = "M131,146 C121,172 112,220 110,250 C108,270 106,286 104,298 L176,298 C174,286 172,270 170,250 C168,220 159,172 149,146Z"
     out.append(shape(rb, robe, GOLD_DARK, 0.6))
     out.append(drape("M120,200 C116,240 112,270 110,296 M134,190 C132,230 130,270 130,296 M150,190 C152,230 154,270 156,296 M162,200 C166,240 168,270 170,296", "#4a4470", "#ffffff", 2.0, 0.55))

@@ -44,7 +44,7 @@ def devil():
     mus = "#2a1014"
     out.append(f'<path d="M123,139 C129,148 135,149 140,143 C145,149 151,148 157,139" fill="none" stroke="{mus}" stroke-width="0.9" opacity="0.7"/>')
     out.append(f'<path d="M140,130 L140,184 M133,158 C136,160 138,160 140,159 C142,160 144,160 147,158 M134,168 C137,170 139,170 140,169 C141,170 143,170 146,168 M135,178 C137,180 139,180 140,179 C141,180 143,180 145,178" fill="none" stroke="{mus}" stroke-width="0.6" opacity="0.6"/>')
-    out.append(f'<path d="M124,144 C126,150 128,150 131,148 M149,148 C152,150 154,150 156,144" fill="none" stroke="#e8a080" stroke-width="0.5" opacity="0.5"/>')
+    out.append('<path d="M124,144 C126,150 128,150 131,148 M149,148 C152,150 154,150 156,144" fill="none" stroke="#e8a080" stroke-width="0.5" opacity="0.5"/>')
     for cx_, sg in ((121, -1), (159, 1)):
         out.append(f'<ellipse cx="{cx_}" cy="129" rx="7" ry="6" fill="{skin_d}" stroke="#a04a5a" stroke-width="0.4"/>')
         out.append(f'<path d="M{cx_-4},{125} C{cx_-1},{123} {cx_+2},{123} {cx_+4},{125}" fill="none" stroke="#e8a080" stroke-width="0.5" opacity="0.6"/>')

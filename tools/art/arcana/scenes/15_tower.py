@@ -1,7 +1,6 @@
 """XVI. The Tower: lightning splits the tower on its crag, the crown is thrown
 from its top, fire bursts from the windows and two people fall among
 twenty-two flames shaped like yods."""
-import math
 
 from lib import *
 
@@ -102,7 +101,7 @@ def faller(x, y, rot, robe, cape, hair, crowned=False, seed=1):
     out.append(hair_back(0, -11, 13, "bob", hair))
     # caught in terror: the eyes wide; the king with the heavier jaw
     out.append(face(0, -11, 13, "front", "open", eye="round", jaw="square" if crowned else "narrow", nose="long" if crowned else "straight"))
-    out.append(f'<ellipse cx="0" cy="-5.6" rx="1.2" ry="0.9" fill="#5a1a20"/>')
+    out.append('<ellipse cx="0" cy="-5.6" rx="1.2" ry="0.9" fill="#5a1a20"/>')
     out.append(hair_front(0, -11, 13, "fringe", hair))
     if crowned:
         out.append(crown(0, -17, 9, 4.5, 3))
@@ -132,8 +131,8 @@ def scene():
     out.append(glow(60, 60, 150, "#6a8ae8", 0.18))
     out.append(storm())
     # distant ridges
-    out.append(f'<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 L160,272 L186,262 L206,274 L230,266 L262,280 L262,300 L18,300Z" fill="#1e1226" opacity="0.9"/>')
-    out.append(f'<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 M160,272 L186,262 L206,274 L230,266 L262,280" fill="none" stroke="#c86a5a" stroke-width="0.6" opacity="0.6"/>')
+    out.append('<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 L160,272 L186,262 L206,274 L230,266 L262,280 L262,300 L18,300Z" fill="#1e1226" opacity="0.9"/>')
+    out.append('<path d="M18,290 L40,276 L60,282 L84,268 L104,278 L120,272 M160,272 L186,262 L206,274 L230,266 L262,280" fill="none" stroke="#c86a5a" stroke-width="0.6" opacity="0.6"/>')
     out.append(crag())
     out.append(tower())
     out.append(bolt(26, 22, 134, 110, seed=9, width=2.2, branches=4))

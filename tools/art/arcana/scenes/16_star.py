@@ -33,7 +33,7 @@ def stars():
 
 def milky_way():
     """A faint band of the galaxy across the sky."""
-    out = [f'<g transform="rotate(-28 140 150)">']
+    out = ['<g transform="rotate(-28 140 150)">']
     out.append(f'<ellipse cx="140" cy="150" rx="190" ry="22" fill="#8aa0e8" opacity="0.22" filter="{blur(9)}"/>')
     out.append(f'<ellipse cx="150" cy="146" rx="140" ry="9" fill="#c8d4ff" opacity="0.2" filter="{blur(5)}"/>')
     out.append(f'<ellipse cx="120" cy="154" rx="80" ry="5" fill="#1a1440" opacity="0.5" filter="{blur(3)}"/>')
@@ -75,8 +75,8 @@ def tree():
     trunk = ("M226.6,263 C229.4,248 228.6,232 230.4,218 C231.4,208 229.6,198 225,188 L228.6,186.6 C233,194 235,200 236,195 "
              "C238,189 242,183 247,178 L249,180.4 C244,187 241,196 240.2,206 C239.2,220 240.6,246 242.6,263Z")
     out.append(shape(trunk, bark, "#0a0606", 0.5))
-    out.append(f'<path d="M230.5,258 C231.5,240 231,224 232.5,212" fill="none" stroke="#cfe0ff" stroke-width="0.7" opacity="0.45"/>')
-    out.append(f'<path d="M229,200 C224,194 216,190 210,188 M238,212 C244,206 250,204 256,203" fill="none" stroke="#24140e" stroke-width="1.6" stroke-linecap="round"/>')
+    out.append('<path d="M230.5,258 C231.5,240 231,224 232.5,212" fill="none" stroke="#cfe0ff" stroke-width="0.7" opacity="0.45"/>')
+    out.append('<path d="M229,200 C224,194 216,190 210,188 M238,212 C244,206 250,204 256,203" fill="none" stroke="#24140e" stroke-width="1.6" stroke-linecap="round"/>')
     for x, y, rx, ry in ((238, 200, 24, 8), (212, 192, 14, 7), (254, 189, 12, 7), (232, 184, 21, 9), (244, 170, 15, 8)):
         out.append(canopy(x, y, rx, ry))
     return "".join(out)
@@ -399,8 +399,8 @@ def woman():
     fall = ("M138,162 C150,160 156,170 157,182 C158,194 160,204 164,214 C166,220 165,226 162,230 "
             "C160,226 158,222 155,220 C156,226 155,231 152,234 C150,226 149,216 148,206 C147,194 144,182 140,174Z")
     out.append(shape(fall, hg, "#5a3410", 0.4))
-    out.append(f'<path d="M150,166 C154,176 154,190 157,204 C159,212 162,218 162,226 M146,172 C149,184 150,198 151,214" fill="none" stroke="#fff2c0" stroke-width="0.5" stroke-linecap="round" opacity="0.7"/>')
-    out.append(f'<path d="M148,178 C151,192 152,206 154,218" fill="none" stroke="#6a3a10" stroke-width="0.6" opacity="0.6"/>')
+    out.append('<path d="M150,166 C154,176 154,190 157,204 C159,212 162,218 162,226 M146,172 C149,184 150,198 151,214" fill="none" stroke="#fff2c0" stroke-width="0.5" stroke-linecap="round" opacity="0.7"/>')
+    out.append('<path d="M148,178 C151,192 152,206 154,218" fill="none" stroke="#6a3a10" stroke-width="0.6" opacity="0.6"/>')
     out.append(f'<path d="M155,176 C157,190 159,204 163,214" fill="none" stroke="{RIM}" stroke-width="0.8" opacity="0.5"/>')
     # her shadow on the grass, thrown straight down by the star overhead
     out.append(f'<ellipse cx="168" cy="277" rx="40" ry="3.4" fill="#02040c" opacity="0.65" filter="{blur(2)}"/>')
@@ -448,9 +448,9 @@ def woman():
     # and dim, rings spread from the ankle
     uw = clip('<rect x="60" y="268.4" width="60" height="20"/>')
     out.append(f'<g clip-path="{uw}"><path d="{raised_leg(True)}" transform="{RAISE}" fill="#1a3a80" opacity="0.6"/></g>')
-    out.append(f'<ellipse cx="100" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
-    out.append(f'<ellipse cx="100" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
-    out.append(f'<ellipse cx="100" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
+    out.append('<ellipse cx="100" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append('<ellipse cx="100" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    out.append('<ellipse cx="100" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
     # the arms reaching out with the ewers
     arm_kw = dict(fill=sk, hand_fill=hand_skin(), light=light, rim=KEY, dark=SHADOW, hand_pose="grip", hand_s=hs)
     out.append(jr)
@@ -464,8 +464,8 @@ def woman():
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))
     out.append(glow(84, 277, 12, "#dff4ff", 0.7))
-    out.append(f'<ellipse cx="84" cy="277" rx="6" ry="1.4" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"/>')
-    out.append(f'<ellipse cx="84" cy="277.4" rx="11" ry="2.4" fill="none" stroke="#cfe8ff" stroke-width="0.45" opacity="0.45"/>')
+    out.append('<ellipse cx="84" cy="277" rx="6" ry="1.4" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"/>')
+    out.append('<ellipse cx="84" cy="277.4" rx="11" ry="2.4" fill="none" stroke="#cfe8ff" stroke-width="0.45" opacity="0.45"/>')
     out.append(stream(mr, upr, (222, 281), 1.6))
     for k, (dx, dy) in enumerate(((-12, 5), (-5, 8), (3, 9), (11, 7), (18, 4))):
         out.append(f'<path d="M222,281 C{222 + dx * 0.4},{281 + dy * 0.3} {222 + dx * 0.8},{281 + dy * 0.8} {222 + dx},{281 + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
@@ -480,7 +480,7 @@ def woman():
     hair = linear([(0, "#f4d27a"), (0.6, HAIR_BLOND), (1, "#8a5820")])
     lock = "M139,163 C145,168 145,180 143,190 C142,198 145,206 143,214 C141,218 138,218 137,214 C139,206 136,198 137,190 C138,182 138,172 135,166Z"
     out.append(shape(lock, hair, "#6a3a10", 0.4))
-    out.append(f'<path d="M140,172 C141,184 139,198 140,212" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
+    out.append('<path d="M140,172 C141,184 139,198 140,212" fill="none" stroke="#fff0b8" stroke-width="0.5" opacity="0.7"/>')
     return "".join(out)
 
 

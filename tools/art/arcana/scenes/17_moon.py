@@ -29,10 +29,10 @@ def moon():
     for mx, my, mr in ((150, 74, 6), (156, 92, 4.5), (146, 102, 3.5), (160, 82, 3)):
         out.append(f'<circle cx="{mx}" cy="{my}" r="{mr}" fill="#c8b888" opacity="0.3" filter="{blur(1)}"/>')
     # the crescent with a sleeping profile
-    out.append(f'<path d="M146,56 C124,60 114,76 116,92 C118,106 130,114 146,112 C136,106 132,98 132,90 L128,88 L132,85 C132,82 130,80 131,78 L134,76 C134,68 138,60 146,56Z" fill="#b8b0e0" opacity="0.55"/>')
+    out.append('<path d="M146,56 C124,60 114,76 116,92 C118,106 130,114 146,112 C136,106 132,98 132,90 L128,88 L132,85 C132,82 130,80 131,78 L134,76 C134,68 138,60 146,56Z" fill="#b8b0e0" opacity="0.55"/>')
     out.append(f'<path d="M130,78.5 Q132.5,80.5 135,79.4" fill="none" stroke="{INK}" stroke-width="0.7" stroke-linecap="round"/>')
     out.append(f'<path d="M130,79.6 l-0.4,1 M132,80.4 l-0.2,1.1 M134,80.2 l0.1,1.1" stroke="{INK}" stroke-width="0.35"/>')
-    out.append(f'<path d="M130,93 Q132,94.4 134,93" fill="none" stroke="#8a4a5a" stroke-width="0.8"/>')
+    out.append('<path d="M130,93 Q132,94.4 134,93" fill="none" stroke="#8a4a5a" stroke-width="0.8"/>')
     # falling drops of light (yods)
     drops = []
     for x, y in ((90, 142), (108, 130), (124, 148), (156, 146), (172, 132), (190, 144), (100, 166), (180, 168), (140, 160), (120, 178), (160, 182), (84, 124), (196, 122), (140, 134), (112, 198), (168, 200)):
@@ -69,7 +69,7 @@ def _howl_head(wolf, coat, ear, line):
     out = []
     d = ("M0,0 C-0.5,-5 3.5,-7.5 8,-6.4 C11,-5.6 14,-4.6 18.4,-3.2 C20,-2.7 20,-1.2 18.8,-0.8 L12,0.6 "
          "L17.2,2.6 C17.8,3.2 17.2,3.9 16,3.6 L9,3.4 C5,5 0.4,4.4 0,0Z")
-    out.append(f'<path d="M12,0.6 L18.6,-0.9 L17,2.5Z" fill="#6a1a28"/>')
+    out.append('<path d="M12,0.6 L18.6,-0.9 L17,2.5Z" fill="#6a1a28"/>')
     out.append(shape(d, coat, line, 0.45))
     out.append(shade(d, "bottom", 0.3, "#1a1430", 0.6))
     out.append(rim_light(d, "#f0f4ff", "top", 1.6, 0.95))
@@ -103,7 +103,7 @@ def canine(x, y, facing, coat, ear, far, wolf=False, s=1.3):
     if wolf:
         for k in range(6):
             out.append(f'<path d="M{f(2 + k*1.4)},{f(-36 + k*4)} l3,1.4 l-2.6,1" fill="none" stroke="#2a2838" stroke-width="0.45" opacity="0.8"/>')
-        out.append(f'<path d="M-12,-22 l-2,-2 M-8,-25 l-1.6,-2.4 M-16,-14 l-2.4,-1" stroke="#2a2838" stroke-width="0.5" opacity="0.7"/>')
+        out.append('<path d="M-12,-22 l-2,-2 M-8,-25 l-1.6,-2.4 M-16,-14 l-2.4,-1" stroke="#2a2838" stroke-width="0.5" opacity="0.7"/>')
     # near foreleg
     out.append(taper([(8, -24), (9, -12), (10, -1)], [5, 3.6, 3.6], coat, line, 0.45, "#eef2ff", "right", "left", 0.2))
     out.append(f'<ellipse cx="11.4" cy="-0.6" rx="3" ry="1.2" fill="{coat}" stroke="{line}" stroke-width="0.4"/>')
@@ -162,6 +162,6 @@ def scene():
     for x, y, w in ((30, 306, 30), (200, 310, 40), (60, 322, 40), (180, 326, 30), (110, 316, 24), (150, 334, 36), (90, 334, 20)):
         refl.append(f'<rect x="{x}" y="{y}" width="{w}" height="0.8" rx="0.4" fill="#e8f0ff" opacity="0.6"/>')
     out.append(f'<g clip-path="{c}">{"".join(refl)}</g>')
-    out.append(f'<path d="M18,296 C70,286 210,286 262,296" fill="none" stroke="#e8f0ff" stroke-width="0.8" opacity="0.8"/>')
+    out.append('<path d="M18,296 C70,286 210,286 262,296" fill="none" stroke="#e8f0ff" stroke-width="0.8" opacity="0.8"/>')
     out.append(crayfish(140, 308))
     return "".join(out)

@@ -9,8 +9,8 @@ from lib import *
 
 def the_sun():
     cx, cy = 140, 84
-    out = [glow(cx, cy, 200, "#ffb860", 0.5), glow(cx, cy, 95, "#fff0b0", 0.7)]
-    out.append(light_beams(cx, cy, 36, 300, "#fff4d0", 0.22, seed=18, width=(3, 9)))
+    out = [glow(cx, cy, 130, "#ffb860", 0.45), glow(cx, cy, 90, "#fff0b0", 0.65)]
+    out.append(light_beams(cx, cy, 36, 175, "#fff0c8", 0.2, seed=18, width=(3, 9)))
     straight, wavy = [], []
     for k in range(24):
         a = math.radians(k * 15 - 90)
@@ -53,7 +53,7 @@ def the_sun():
 def wall():
     out = []
     d = "M18,206 L262,206 L262,258 L18,258Z"
-    out.append(ground(d, "#d8b8c0", "#7a5a80", 182, (18, 206, 262, 258), n=160, opacity=0.22))
+    out.append(ground(d, "#8a6482", "#2e2048", 182, (18, 206, 262, 258), n=160, opacity=0.22))
     for r in range(5):
         y = 206 + r * 10.4
         out.append(f'<rect x="18" y="{f(y)}" width="244" height="0.8" fill="#4a3058" opacity="0.6"/>')
@@ -62,9 +62,9 @@ def wall():
         for j in range(12):
             out.append(f'<rect x="{18 + off + j*24}" y="{f(y)}" width="0.8" height="10.4" fill="#4a3058" opacity="0.5"/>')
     # the sun's warmth washing over the wall from above
-    out.append(f'<path d="{d}" fill="{linear([(0, "#ffd890", 0.45), (0.6, "#ffd890", 0), (1, "#2a1838", 0.35)])}"/>')
+    out.append(f'<path d="{d}" fill="{linear([(0, "#ffc880", 0.4), (0.45, "#ffc880", 0), (1, "#1a0e2a", 0.45)])}"/>')
     out.append(f'<rect x="16" y="202" width="248" height="5" fill="{gold_v()}"/>')
-    out.append(f'<rect x="16" y="201.5" width="248" height="1" fill="#fff6d0"/>')
+    out.append('<rect x="16" y="201.5" width="248" height="1" fill="#fff6d0"/>')
     for x, y, r in ((40, 182, 10.5), (96, 175, 12), (186, 177, 12.5), (240, 184, 10.5)):
         out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{GREEN_DARK}" stroke-width="2.2"/>')
         out.append(f'<path d="M{x},{y+r} C{x+2},{y+r+6} {x-1},200 {x},206" fill="none" stroke="{LEAF}" stroke-width="1.1"/>')
@@ -91,7 +91,7 @@ def lawn():
     of grass catching the light, and flowers in the turf."""
     out = []
     gd = "M18,258 L262,258 L262,342 L18,342Z"
-    out.append(f'<path d="{gd}" fill="{linear([(0, "#86bc5e"), (0.45, "#5e9a46"), (1, "#1e3e1c")], 0, 258, 0, 342, user=True)}"/>')
+    out.append(f'<path d="{gd}" fill="{linear([(0, "#5e9a50"), (0.4, "#3c7040"), (1, "#102418")], 0, 258, 0, 342, user=True)}"/>')
     # mown bands converging toward the wall
     c = clip(f'<path d="{gd}"/>')
     bands = []
@@ -359,16 +359,314 @@ def child():
     return "".join(out)
 
 
+# --- the white horse -------------------------------------------------------
+# drawn in its own frame: facing right, the ground at y = 0, the withers 60
+# units up; HX, HY place that frame on the card and HS scales it
+HX, HY, HS = 127.0, 325.0, 1.32
+# the sun stands high above: light from straight overhead, a little from the left
+HLIGHT = (-0.12, -1.0)
+# where the child sits: his seat in his own drawing, the place on the horse's
+# back, and his size against the horse
+SEAT = (141.6, 257.4)
+SEAT_ON = (7.4, -57.8)
+CHILD_S = 0.86
+COAT_LINE = "#6a5a86"
+COAT_DARK = "#4a3a72"
+COAT_RIM = "#ffe8b0"
+
+
+def Hp(x, y):
+    """Horse frame to card."""
+    return (HX + x * HS, HY + y * HS)
+
+
+def hpts(points):
+    return [Hp(x, y) for x, y in points]
+
+
+def hoof(p, q, w, fill_k=1.0, lifted=False):
+    """A hoof below the pastern p -> q: the wall sloping like the pastern, the
+    sole flat on the ground (or, lifted, turned back to show it), the coronet
+    a thin lighter band."""
+    (ux, uy), L = (q[0] - p[0], q[1] - p[1]), math.hypot(q[0] - p[0], q[1] - p[1]) or 1
+    ux, uy = ux / L, uy / L
+    nx, ny = -uy, ux
+    a = (q[0] + nx * w * 0.5, q[1] + ny * w * 0.5)
+    b = (q[0] - nx * w * 0.5, q[1] - ny * w * 0.5)
+    front, back = (a, b) if a[0] > b[0] else (b, a)
+    if lifted:
+        h = w * 0.95
+        t2 = (front[0] + ux * h + 0.3 * HS, front[1] + uy * h)
+        h2 = (back[0] + ux * h * 0.7, back[1] + uy * h * 0.7)
+        d = f"M{f(back[0])},{f(back[1])} L{f(front[0])},{f(front[1])} L{f(t2[0])},{f(t2[1])} Q{f((t2[0] + h2[0]) / 2 + nx)},{f((t2[1] + h2[1]) / 2 + ny)} {f(h2[0])},{f(h2[1])}Z"
+    else:
+        sole = HY + 0.2
+        d = (f"M{f(back[0])},{f(back[1])} L{f(front[0])},{f(front[1])} "
+             f"Q{f(front[0] + w * 0.45)},{f(sole - w * 0.3)} {f(front[0] + w * 0.5)},{f(sole)} "
+             f"L{f(back[0] - w * 0.05)},{f(sole)} Q{f(back[0] - w * 0.12)},{f((back[1] + sole) / 2)} {f(back[0])},{f(back[1])}Z")
+    g = linear([(0, mix("#8a7a9a", "#4a4060", 1 - fill_k)), (0.45, mix("#5a4c6a", "#2e2640", 1 - fill_k)), (1, "#1a1426")], 0, 0, 1, 0)
+    return (f'<path d="{d}" fill="{g}" stroke="#1a1426" stroke-width="0.4" stroke-linejoin="round"/>'
+            f'<path d="M{f(back[0])},{f(back[1])} L{f(front[0])},{f(front[1])}" stroke="#d8d0e4" stroke-width="0.7" opacity="{f(0.8 * fill_k)}"/>')
+
+
+def hleg(points, widths, far=False, lifted=False, knob=None):
+    """One leg from where it leaves the body down to the pastern: muscled top,
+    the flat knee or the angled hock, the slim cannon with its tendon behind,
+    the round fetlock, the sloping pastern, then the hoof.  `knob` is the
+    point of the hock jutting out behind a hind leg."""
+    P = hpts(points)
+    W = [w * HS for w in widths]
+    d = taper_path(P, W, True)
+    if far:
+        fill = linear([(0, "#bcb4cc"), (0.6, "#958caa"), (1, "#6a6288")], 0, 0, 1, 0)
+        dark, k = "#2a2050", 0.5
+    else:
+        fill = linear([(0, "#f8f2f0"), (0.5, "#dcd4e4"), (1, "#a298b8")], 0, 0, 1, 0)
+        dark, k = "#3a2e64", 0.42
+    out = []
+    if knob:
+        kp = hpts(knob)
+        kd = f"M{f(kp[0][0])},{f(kp[0][1])} Q{f(kp[1][0])},{f(kp[1][1])} {f(kp[2][0])},{f(kp[2][1])}Z"
+        out.append(f'<path d="{kd}" fill="{fill}" stroke="{COAT_LINE}" stroke-width="0.5" stroke-linejoin="round"/>')
+    out.append(shape(d, fill, COAT_LINE, 0.5))
+    if knob:
+        out.append(f'<path d="{kd}" fill="{fill}"/>')
+    out.append(sculpt(P, W, HLIGHT if not far else (0.3, -1), COAT_RIM if not far else "#e8dcf0", dark, 1.0 if not far else 0.8,
+                      dict(fit=0.92, core_off=0.22, core_w=0.42, core_op=k, refl="#a8b0f0", refl_op=0.3,
+                           hi_w=0.22, hi="#ffffff", hi_op=0.5 if not far else 0.2, edge_op=0.6 if not far else 0.3)))
+    out.append(hoof(P[-2], P[-1], W[-1] * 1.3, 0.6 if far else 1.0, lifted))
+    return "".join(out)
+
+
+def horse_body_path():
+    """Body and neck in one outline: the croup, the back dipping behind the
+    withers, the crest arching up to the poll, the throat swelling down to
+    the deep chest, the girth, the belly rising to the flank, the round of
+    the quarters."""
+    return closed_path(hpts([
+        (-31, -56.6), (-23, -59.8), (-13, -58.8), (-3, -57.2), (7, -57.4), (14, -60.6), (19, -67.4),
+        (25, -76.4), (31.4, -84.2), (37.4, -88.4), (40.6, -86.6), (38.8, -79.6), (39.8, -70.4), (40.2, -61.4),
+        (38.8, -53.2), (36, -45.6), (31.6, -39), (25.6, -34.2), (17.6, -31.4), (7, -29.6), (-4, -29.8),
+        (-15, -32), (-22.6, -36.4), (-30, -40), (-35.6, -45.6), (-36.4, -51.6)]))
+
+
+# the head's frame: from the poll down its length to the tip of the muzzle,
+# and across it toward the face (+) or the jaw (-)
+HEAD_P, HEAD_A, HEAD_L = (39.6, -88.6), math.radians(57), 27.0
+
+
+def Hh(t, n):
+    u = (math.cos(HEAD_A), math.sin(HEAD_A))
+    v = (u[1], -u[0])
+    return Hp(HEAD_P[0] + u[0] * HEAD_L * t + v[0] * n, HEAD_P[1] + u[1] * HEAD_L * t + v[1] * n)
+
+
+def horse_head_path():
+    """The head: the flat forehead and straight face, a deep soft muzzle, the
+    chin, the round of the jaw and the broad jowl."""
+    return closed_path([Hh(t, n) for t, n in (
+        (-0.02, 1.4), (0.08, 3.6), (0.3, 4.3), (0.55, 3.9), (0.8, 3.7), (0.94, 3.4), (1.0, 1.6),
+        (1.0, -1.4), (0.95, -3.0), (0.88, -3.6), (0.8, -3.0), (0.64, -4.6), (0.44, -7.4), (0.28, -8.8),
+        (0.14, -8.2), (0.04, -5.0))])
+
+
+def white_horse():
+    """The child's white horse walking to the right, bareback and with no
+    bridle: the near fore lifted mid-stride, the far fore and near hind
+    carrying him, the far hind pushing off behind.  Returns (behind, front):
+    the far legs and the tail, and the near side of the horse."""
+    behind, front = [], []
+    # the far side, in the body's shadow: the fore planted, the hind pushing off
+    behind.append(hleg([(20.6, -42), (20, -31), (18.8, -21.6), (18.4, -17.4), (17.8, -11.6), (17.4, -6.0), (19, -3.0)],
+                       [11, 8.6, 6.6, 5.2, 4.0, 4.8, 3.6], far=True))
+    behind.append(hleg([(-27, -44), (-29.6, -33), (-33.4, -25.4), (-36.4, -19.6), (-38, -13), (-39.8, -6.4), (-38.6, -3.4)],
+                       [17, 12.4, 9.4, 6.2, 4.0, 4.6, 3.4], far=True,
+                       knob=((-35.4, -22.6), (-40.6, -20.4), (-36.4, -17))))
+    # the tail: a full switch of hair falling from the dock, lifted a little off the quarters
+    tl = hpts([(-31.6, -55), (-37.6, -50), (-41, -41), (-41.4, -31), (-39.8, -22), (-38.6, -16)])
+    tw = [4.6 * HS, 7.2 * HS, 8.4 * HS, 7.6 * HS, 5 * HS, 1.4 * HS]
+    td = taper_path(tl, tw, True)
+    behind.append(f'<path d="{td}" fill="{linear([(0, "#f4f0f8"), (0.6, "#c8c0d8"), (1, "#8a82a6")], 0, 0, 1, 0)}" stroke="{COAT_LINE}" stroke-width="0.5" stroke-linejoin="round"/>')
+    behind.append(f'<path d="{td}" fill="{linear([(0, "#ffe8b8", 0.6), (0.35, "#ffffff", 0), (1, "#3a2e64", 0.3)])}"/>')
+    strands = []
+    for k_ in (-0.5, -0.2, 0.1, 0.35):
+        sp = [(p[0] + n * k_ * w, p[1]) for p, n, w in zip(tl, (0.3, 0.5, 0.6, 0.6, 0.5, 0.3), tw)]
+        strands.append("M" + " ".join(f"{f(a)},{f(b)}" for a, b in sp))
+    behind.append(f'<path d="{" ".join(strands)}" fill="none" stroke="#7a7098" stroke-width="0.45" opacity="0.6"/>')
+    behind.append(f'<path d="{" ".join(strands)}" fill="none" stroke="#ffffff" stroke-width="0.4" opacity="0.55" transform="translate(-0.8,0)"/>')
+
+    # the near hind, planted well under the body, the hock jutting behind
+    front.append(hleg([(-26, -45), (-24.4, -35), (-26.4, -27), (-28.2, -19.4), (-27, -14.6), (-24.8, -9), (-23.4, -5.6), (-21.4, -3)],
+                      [22, 17, 12, 7.8, 5.0, 4.3, 5.2, 3.8],
+                      knob=((-27.6, -22.6), (-32.4, -19.4), (-27.6, -15.4))))
+    # the near fore lifted mid-stride: the forearm swung forward, the knee
+    # bent, the cannon and the hoof folded back under it
+    front.append(hleg([(27.6, -42), (30.4, -33), (34, -25.6), (35, -22.4), (33.6, -19), (30.6, -13.8), (28.8, -10.8), (26.4, -9.6)],
+                      [13, 9.6, 7.4, 6.8, 4.8, 4.2, 5.0, 3.6], lifted=True))
+
+    body = horse_body_path()
+    coat = linear([(0, "#fff8ec"), (0.42, "#e8e2ec"), (0.78, "#bfb6d0"), (1, "#8c82aa")], 0, Hp(0, -88)[1], 0, Hp(0, -29)[1], user=True)
+    front.append(shape(body, coat, COAT_LINE, 0.55))
+    cb = clip(f'<path d="{body}"/>')
+    g = [f'<g clip-path="{cb}">']
+    # the belly and the underside of the neck turned away from the sun
+    g.append(f'<path d="{body}" fill="{linear([(0, "#2a2050", 0), (0.6, "#2a2050", 0), (1, "#2a2050", 0.42)], 0, Hp(0, -60)[1], 0, Hp(0, -29)[1], user=True)}"/>')
+    # the forms: the shoulder and the barrel and the round of the quarters lit
+    # from above, the hollows between them in soft shade
+    for x, y, rx, ry, rot, col, op, sd in (
+            (27.5, -48, 5.2, 11, 24, "#3a2e64", 0.3, 2.0),     # behind the shoulder blade
+            (13.5, -42, 4, 10, 10, "#3a2e64", 0.22, 2.4),      # the girth groove behind the elbow
+            (-17.5, -44, 4.4, 10, -18, "#3a2e64", 0.3, 2.4),   # the flank before the stifle
+            (38.5, -64, 3.4, 8, 30, "#3a2e64", 0.38, 1.6),      # the throat under the jaw
+            (33, -50, 4, 5, 0, "#3a2e64", 0.2, 1.4),            # the hollow above the point of the shoulder
+            (22, -53, 6, 8, 20, "#ffffff", 0.7, 2.4),           # the shoulder catching the light
+            (2, -50, 13, 6, 0, "#ffffff", 0.55, 3.0),           # the barrel
+            (-26, -51, 8, 6.6, 0, "#ffffff", 0.7, 2.2),         # the round of the quarters
+            (29, -68, 4, 9, 32, "#ffffff", 0.5, 2.0)):          # the neck
+        g.append(f'<ellipse cx="{f(Hp(x, y)[0])}" cy="{f(Hp(x, y)[1])}" rx="{f(rx * HS)}" ry="{f(ry * HS)}" fill="{col}" opacity="{f(op)}" transform="rotate({rot} {f(Hp(x, y)[0])} {f(Hp(x, y)[1])})" filter="{blur(sd)}"/>')
+    # the sun's warmth lying along the back, the croup and the crest
+    tl = hpts([(-30, -55), (-20, -58), (-6, -55.6), (8, -55.8), (16, -60), (24, -71), (32, -81)])
+    g.append(f'<path d="{taper_path(tl, [7 * HS] * 7, True)}" fill="#ffe2b0" opacity="0.45" filter="{blur(2.2)}"/>')
+    # the lines of the build: the shoulder blade, the point of the shoulder,
+    # the elbow, the stifle and the line of the haunch
+    lines = [
+        ((17, -57), (21, -49), (28, -42.6)),
+        ((33.4, -46), (31, -41.6), (27.8, -38.6)),
+        ((-21, -55), (-30, -50), (-31, -40)),
+        ((-17.6, -40.4), (-20.6, -36.2), (-23.6, -35.2)),
+        ((0, -33), (8, -31.4), (16, -33)),
+    ]
+    for a, c, b in lines:
+        pa, pc, pb = Hp(*a), Hp(*c), Hp(*b)
+        g.append(f'<path d="M{f(pa[0])},{f(pa[1])} Q{f(pc[0])},{f(pc[1])} {f(pb[0])},{f(pb[1])}" fill="none" stroke="#5a4a80" stroke-width="1.4" opacity="0.28" filter="{blur(0.7)}"/>')
+        g.append(f'<path d="M{f(pa[0])},{f(pa[1])} Q{f(pc[0])},{f(pc[1])} {f(pb[0])},{f(pb[1])}" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.5" transform="translate(-0.6,-0.6)"/>')
+    # the ribs, barely there under the coat
+    for i in range(3):
+        a, c, b = Hp(4 - i * 4.5, -47), Hp(3 - i * 4.5, -40), Hp(5 - i * 4.5, -33.6)
+        g.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(c[0])},{f(c[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="#6a5a90" stroke-width="0.9" opacity="0.12" filter="{blur(0.5)}"/>')
+    g.append("</g>")
+    front.extend(g)
+    # the sun along the topline
+    front.append(rim_light(body, COAT_RIM, "top", 3.2, 0.95))
+
+    # the head over the neck, the jaw's round edge standing out from the throat
+    hd = horse_head_path()
+    hc = linear([(0, "#fff8ec"), (0.55, "#e6e0ec"), (1, "#aaa0c0")], 0, Hp(0, -92)[1], 0, Hp(0, -62)[1], user=True)
+    front.append(shape(hd, hc, COAT_LINE, 0.5))
+    ch = clip(f'<path d="{hd}"/>')
+    hg = [f'<g clip-path="{ch}">']
+    for t, n, rx, ry, rot, col, op, sd in (
+            (0.3, -5.6, 4.2, 4.6, 0, "#3a2e64", 0.2, 1.4),     # under the cheek
+            (0.3, -2.8, 3.8, 3.4, 0, "#ffffff", 0.8, 1.3),     # the round of the cheek
+            (0.6, 2.4, 1.8, 6.4, 57 - 90, "#ffffff", 0.65, 1.0),  # the flat of the face
+            (0.92, 0.2, 3.4, 3.0, 0, "#c8a8b8", 0.45, 1.1),    # the soft muzzle
+            (0.86, -3.2, 3.6, 1.6, 57, "#3a2e64", 0.3, 0.8)):  # under the lip
+        c_ = Hh(t, n)
+        hg.append(f'<ellipse cx="{f(c_[0])}" cy="{f(c_[1])}" rx="{f(rx * HS)}" ry="{f(ry * HS)}" fill="{col}" opacity="{f(op)}" transform="rotate({rot} {f(c_[0])} {f(c_[1])})" filter="{blur(sd)}"/>')
+    hg.append("</g>")
+    front.extend(hg)
+    front.append(rim_light(hd, COAT_RIM, "top", 2.2, 0.8))
+    # the jaw line round the cheek
+    a, c1, c2, b = Hh(0.12, -7.4), Hh(0.16, -2.2), Hh(0.46, -1.4), Hh(0.58, -4.4)
+    front.append(f'<path d="M{f(a[0])},{f(a[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="#7a6a98" stroke-width="0.55" opacity="0.65"/>')
+    # the eye, dark and kind, under its brow; the nostril; the line of the mouth
+    e = Hh(0.28, 1.6)
+    front.append(f'<path d="M{f(e[0] - 2.2)},{f(e[1] - 0.9)} Q{f(e[0])},{f(e[1] - 2.6)} {f(e[0] + 2.2)},{f(e[1] - 0.3)}" fill="none" stroke="#7a6a98" stroke-width="0.6" opacity="0.7"/>')
+    front.append(f'<ellipse cx="{f(e[0])}" cy="{f(e[1])}" rx="1.55" ry="1.1" fill="{INK}" transform="rotate(28 {f(e[0])} {f(e[1])})"/>')
+    front.append(f'<circle cx="{f(e[0] - 0.45)}" cy="{f(e[1] - 0.4)}" r="0.4" fill="#ffffff"/>')
+    n_ = Hh(0.9, 1.4)
+    front.append(f'<path d="M{f(n_[0] - 1.6)},{f(n_[1] - 1.4)} C{f(n_[0] - 0.2)},{f(n_[1] - 1.8)} {f(n_[0] + 0.6)},{f(n_[1] - 0.2)} {f(n_[0] - 0.4)},{f(n_[1] + 0.9)}" fill="none" stroke="#4a3a60" stroke-width="0.7" stroke-linecap="round"/>')
+    m_ = Hh(0.96, -1.9)
+    front.append(f'<path d="M{f(m_[0] - 2.4)},{f(m_[1] + 0.1)} Q{f(m_[0])},{f(m_[1] - 0.6)} {f(m_[0] + 2.2)},{f(m_[1] - 0.6)}" fill="none" stroke="#6a5a86" stroke-width="0.5" opacity="0.7"/>')
+    # ears pricked forward
+    for ex, ey, k_, far in ((36.8, -88.8, 0.85, True), (39.2, -90.2, 1.0, False)):
+        b0, tip, b1 = Hp(ex - 1.8 * k_, ey + 0.6), Hp(ex + 1.2 * k_, ey - 8.2 * k_), Hp(ex + 2.2 * k_, ey + 0.8)
+        c0, c1_ = Hp(ex - 2.4 * k_, ey - 3.6 * k_), Hp(ex + 2.8 * k_, ey - 3.8 * k_)
+        ed = f"M{f(b0[0])},{f(b0[1])} Q{f(c0[0])},{f(c0[1])} {f(tip[0])},{f(tip[1])} Q{f(c1_[0])},{f(c1_[1])} {f(b1[0])},{f(b1[1])}Z"
+        front.append(shape(ed, "#c8c0d8" if far else "#f8f4f8", COAT_LINE, 0.45))
+        i0, i1 = Hp(ex + 0.2 * k_, ey - 1), Hp(ex + 1 * k_, ey - 6.2 * k_)
+        front.append(f'<path d="M{f(i0[0])},{f(i0[1])} L{f(i1[0])},{f(i1[1])}" stroke="#9a8aa8" stroke-width="{f(1.1 * k_)}" stroke-linecap="round" opacity="0.7"/>')
+
+    # the mane: locks falling from the crest down the near side of the neck,
+    # and the forelock between the ears
+    rnd = random.Random(1807)
+    crest = [(37.8, -87.4), (33.6, -84.6), (29, -79.6), (24.6, -73.4), (20.4, -67), (16.4, -61.6), (13.4, -58.6)]
+    base = taper_path(hpts(crest), [w * HS for w in (2.6, 4.0, 4.6, 4.6, 4.2, 3.4, 2.2)], True)
+    locks = []
+    for i in range(15):
+        t_ = (i + rnd.uniform(0.1, 0.9)) / 15
+        k_ = t_ * (len(crest) - 1)
+        j = min(int(k_), len(crest) - 2)
+        bx = crest[j][0] + (crest[j + 1][0] - crest[j][0]) * (k_ - j)
+        by = crest[j][1] + (crest[j + 1][1] - crest[j][1]) * (k_ - j) + 1.2
+        Lk = 6 + 6.5 * math.sin(min(1.0, t_ * 1.15) * math.pi) ** 0.7 + rnd.uniform(-1.6, 1.6)
+        sw_ = rnd.uniform(-1.0, 1.0)
+        lean = 0.55 + 0.25 * t_
+        locks.append(hpts([(bx + 0.6, by - 1.2), (bx - lean * Lk * 0.3 + sw_, by + Lk * 0.35),
+                           (bx - lean * Lk * 0.62 - sw_ * 0.6, by + Lk * 0.72), (bx - lean * Lk * 0.78 + 0.6, by + Lk)]))
+    lw_ = [3.4 * HS, 3.0 * HS, 1.8 * HS, 0.4 * HS]
+    md = f'<path d="{base}"/>' + "".join(f'<path d="{taper_path(l_, lw_, True)}"/>' for l_ in locks)
+    mane_g = linear([(0, "#fffaf0"), (0.5, "#e0d8ea"), (1, "#9a90b8")])
+    front.append(f'<g fill="{mane_g}" stroke="{COAT_LINE}" stroke-width="0.45" stroke-linejoin="round">{md}</g>')
+    front.append(f'<g fill="{mane_g}">{md}</g>')
+    front.append(f'<g fill="{linear([(0, COAT_RIM, 0.75), (0.4, "#ffffff", 0), (1, "#3a2e64", 0.3)])}">{md}</g>')
+    # a few strands within the locks
+    st = []
+    for l_ in locks[::2]:
+        st.append(f"M{f(l_[0][0] - 0.4)},{f(l_[0][1] + 0.6)} Q{f(l_[1][0] - 0.3)},{f(l_[1][1])} {f(l_[2][0] + 0.2)},{f(l_[2][1])}")
+    front.append(f'<path d="{" ".join(st)}" fill="none" stroke="#8a80a8" stroke-width="0.35" opacity="0.6"/>')
+    fa, fb, fc = Hh(0.0, 1.6), Hh(0.12, 5.0), Hh(0.26, 3.8)
+    front.append(f'<path d="M{f(fa[0])},{f(fa[1])} Q{f(fb[0])},{f(fb[1])} {f(fc[0])},{f(fc[1])} Q{f(fb[0] - 2)},{f(fb[1] + 1.5)} {f(fa[0] - 0.6)},{f(fa[1] + 1.2)}Z" fill="{mane_g}" stroke="{COAT_LINE}" stroke-width="0.45"/>')
+    return "".join(behind), "".join(front)
+
+
+def horse_shadow():
+    """The horse's shadow on the lawn, straight under it with the sun so
+    high, darker under the hooves that carry its weight."""
+    out = []
+    c = Hp(-2, 0)
+    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.4)}" rx="{f(40 * HS)}" ry="{f(4.2 * HS)}" fill="#0a1a10" opacity="0.5" filter="{blur(2.6)}"/>')
+    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.6)}" rx="{f(26 * HS)}" ry="{f(2.4 * HS)}" fill="#06100a" opacity="0.45" filter="{blur(1.6)}"/>')
+    for x in (19.6, -20, -37.2):
+        p = Hp(x, 0)
+        out.append(f'<ellipse cx="{f(p[0])}" cy="{f(p[1] - 0.2)}" rx="{f(4.4 * HS)}" ry="{f(1.1 * HS)}" fill="#040a06" opacity="0.6" filter="{blur(0.7)}"/>')
+    return "".join(out)
+
+
+
+def sky_dome():
+    """The sky of a clear summer noon: deep violet at the top of the picture,
+    rose lower down, warm gold over the wall, and the sun's own light pooled
+    round it so the blaze stays in the middle of the sky."""
+    out = [sky("#150e3a", "#6a3274", "#c46a74", 18, 206, 0.45)]
+    out.append(horizon_glow(206, "#f4a070", 0.4, 60))
+    out.append(f'<circle cx="140" cy="84" r="150" fill="{radial([(0, "#fff0b8", 0.95), (0.22, "#ffd27a", 0.8), (0.45, "#f39a6e", 0.45), (0.7, "#c05a7a", 0.16), (1, "#8a3e7c", 0)], 140, 84, 150, user=True)}"/>')
+    # the top corners sink into the night-blue of the deck
+    for cx in (18, 262):
+        out.append(f'<circle cx="{cx}" cy="18" r="120" fill="{radial([(0, "#120c36", 0.75), (0.45, "#1e1448", 0.45), (1, "#2a1650", 0)], cx, 18, 120, user=True)}"/>')
+    return "".join(out)
+
+
+def vignette():
+    """A soft dusk closing in from the frame, strongest in the corners."""
+    g = radial([(0, "#0c0822", 0), (0.55, "#0c0822", 0), (0.82, "#140c30", 0.3), (1, "#0a0620", 0.62)], 140, 170, 210, user=True)
+    return f'<rect x="18" y="18" width="244" height="324" fill="{g}"/>'
+
+
 def scene():
-    out = [sky("#2a1650", "#d0686a", "#ffd890", 18, 260, 0.5)]
-    out.append(horizon_glow(206, "#fff0b0", 0.6, 100))
+    out = [sky_dome()]
     out.append(the_sun())
-    out.append(cloud(24, 150, 56, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 81, light="#fff8e0", lx=0.6))
-    out.append(cloud(206, 140, 58, 9, ("#fff0d0", "#f0a0a0", "#a0608a"), GOLD, 0.9, 82, light="#fff8e0", lx=-0.6))
+    out.append(cloud(24, 150, 56, 9, ("#ffd8c0", "#d88a98", "#6a3a7a"), GOLD, 0.9, 81, light="#ffe8d0", lx=0.6))
+    out.append(cloud(206, 140, 58, 9, ("#ffd8c0", "#d88a98", "#6a3a7a"), GOLD, 0.9, 82, light="#ffe8d0", lx=-0.6))
     out.append(wall())
     out.append(lawn())
     # horse and rider, walking along the lawn below the wall
-    behind, front = horse(134, 268, 1.25, 1, raise_leg=True, light="#fff0c0", light_side="top")
-    out.append(f'<g transform="translate(0,-7)">{cast_shadow(138, 330, 62, 3.6, 0.5)}{behind}{front}<g transform="translate(0,7)">{child()}</g></g>')
+    behind, front = white_horse()
+    # the child sits just behind the withers; he is drawn seated at SEAT and
+    # set on the horse's back
+    sx, sy = Hp(SEAT_ON[0], SEAT_ON[1])
+    out.append(horse_shadow() + behind + front)
+    out.append(f'<g transform="translate({f(sx)},{f(sy)}) scale({CHILD_S}) translate({-SEAT[0]},{-SEAT[1]})">{child()}</g>')
     out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
+    out.append(vignette())
     return "".join(out)

@@ -1,30 +1,205 @@
-"""XX. Judgement: the angel in the clouds sounds the trumpet with its banner
-of the cross; below, the dead rise from their coffins on the water with open
-arms, icy peaks behind."""
+"""XX. Judgement: the angel in the clouds sounds the golden trumpet with its
+white banner of the cross; below, on the grey water, the dead rise from their
+open coffins — a man, a woman and a child — and reach up to the light, icy
+peaks behind."""
 import math
 
+import lib
 from lib import *
 
 
-def blast(bx, by):
-    """Light and sound pouring from the trumpet's bell."""
-    out = [glow(bx, by, 70, "#fff0c0", 0.55)]
-    out.append(light_beams(bx, by, 26, 260, "#fff6d8", 0.26, spread=70, rot=112, seed=19, width=(2, 6)))
+# the angel's light falls from above, a little from the centre of the card
+LIGHT = (0.0, -1.0)
+WARM = "#fff0c8"          # the rim the trumpet's light lays on heads and shoulders
+SHADOW = "#3c3458"
+PALE_LINE = "#6a5a6a"
+
+# the trumpet: mouthpiece at the angel's lips, the bell over the water
+MOUTH = (142.6, 74.6)
+BELL = (200.0, 121.0)
+
+
+def tube_at(t):
+    return (MOUTH[0] + (BELL[0] - MOUTH[0]) * t, MOUTH[1] + (BELL[1] - MOUTH[1]) * t)
+
+
+def tube_dir():
+    dx, dy = BELL[0] - MOUTH[0], BELL[1] - MOUTH[1]
+    L = math.hypot(dx, dy)
+    return dx / L, dy / L, L
+
+
+# --- the angel ------------------------------------------------------------------
+
+def blast(bx, by, ang):
+    """Light and sound pouring from the trumpet's bell toward the water."""
+    out = [glow(bx, by, 60, "#fff0c0", 0.5)]
+    out.append(light_beams(bx, by, 26, 250, "#fff6d8", 0.22, spread=80, rot=ang, seed=19, width=(2, 6)))
     for k in range(4):
-        r = 12 + k * 11
-        a0, a1 = math.radians(112 - 32), math.radians(112 + 32)
+        r = 10 + k * 10
+        a0, a1 = math.radians(ang - 30), math.radians(ang + 30)
         p0 = (bx + r * math.cos(a0), by + r * math.sin(a0))
         p1 = (bx + r * math.cos(a1), by + r * math.sin(a1))
         arc = f"M{f(p0[0])},{f(p0[1])} A{r},{r} 0 0 1 {f(p1[0])},{f(p1[1])}"
-        op = 0.8 - k * 0.16
-        out.append(f'<path d="{arc}" fill="none" stroke="#ffe8a0" stroke-width="2.6" opacity="{f(op*0.6)}" filter="{blur(1.4)}"/>')
-        out.append(f'<path d="{arc}" fill="none" stroke="#fffbe8" stroke-width="0.7" opacity="{f(op)}" stroke-linecap="round"/>')
+        op = 0.75 - k * 0.16
+        out.append(f'<path d="{arc}" fill="none" stroke="#ffe8a0" stroke-width="2.4" opacity="{f(op*0.55)}" filter="{blur(1.4)}"/>')
+        out.append(f'<path d="{arc}" fill="none" stroke="#fffbe8" stroke-width="0.6" opacity="{f(op)}" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def cloud_bank():
+    """The bank of cloud the angel stands in: the puffs on top, and under
+    them a row of soft billows, so the belly breaks into rounded lobes
+    instead of ending on a level line."""
+    tones = ("#fff4e8", "#d8a8c8", "#5a4a8a")
+    out = []
+    # one shade for all the billows, so they read as one scalloped belly
+    # rather than separate balls: lit where they meet the bank, darkening
+    # downward, with the cool light of the water along their lower edges
+    back = linear([(0, "#c8a4c8"), (0.45, "#9078b0"), (1, "#4a3e7e")], 0, 108, 0, 134, user=True)
+    front = linear([(0, "#e6c4d6"), (0.5, "#ac8cbc"), (1, "#5e4e8c")], 0, 110, 0, 130, user=True)
+    rows = (((52, 121, 9), (70, 123.5, 10), (90, 122, 9), (110, 124.5, 11), (132, 123, 9.5), (152, 125, 11),
+             (174, 123, 10), (194, 124.5, 10.5), (214, 122.5, 9), (230, 120.5, 7.5)), back)
+    lobes = "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in rows[0])
+    out.append(f'<g fill="{back}">{lobes}</g>')
+    out.append("".join(f'<path d="M{f(x - r * 0.85)},{f(y + r * 0.5)} A{r},{r} 0 0 0 {f(x + r * 0.85)},{f(y + r * 0.5)}" fill="none" '
+                       f'stroke="#c8c8f0" stroke-width="0.7" opacity="0.4"/>' for x, y, r in rows[0]))
+    # the bank's own flat ends are trimmed away where no billow hangs below
+    ends = clip('<rect x="0" y="0" width="280" height="113"/><rect x="50" y="0" width="180" height="200"/>')
+    out.append(f'<g clip-path="{ends}">' + cloud(40, 116, 200, 17, tones, None, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5) + "</g>")
+    # the seam between the bank and the billows melts away
+    out.append(f'<path d="M40,117.5 C90,120 190,120 240,117.5" fill="none" stroke="#b898c0" stroke-width="5" opacity="0.65" filter="{blur(2)}"/>')
+    fl = (((60, 119, 6.5), (82, 120.5, 7), (122, 121, 7), (142, 120, 7.5), (164, 121, 7), (186, 120, 7.5), (206, 119.5, 6.5), (224, 118, 5)))
+    out.append(f'<g fill="{front}" opacity="0.9">' + "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in fl) + "</g>")
+    out.append(f'<path d="M44,116 C100,119 180,119 236,116" fill="none" stroke="#e8cce0" stroke-width="3" opacity="0.6" filter="{blur(1.6)}"/>')
+    return "".join(out)
+
+
+def sleeve_outline(S, E, W_, w, k, to):
+    """The outline and centre line of the sleeve lib.arm() draws round an arm."""
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    vx, vy = W_[0] - E[0], W_[1] - E[1]
+    cross = ux * vy - uy * vx
+    Lu = math.hypot(ux, uy) or 1
+    inner = 1 if cross > 0 else -1
+    nu = (-uy / Lu, ux / Lu)
+    u1 = lerp(S, E, 0.42)
+    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
+    end = lerp(E, W_, to * 0.92)
+    sp = [S, u1, E, lerp(E, end, 0.5), end]
+    sw = [w * 1.2 * k, w * 1.04 * k, w * 0.86 * k, w * (0.82 - 0.1 * to) * k, w * (0.76 - 0.12 * to) * k]
+    return taper_path(sp, sw, True), sp, sw
+
+
+def sleeve_folds(S, E, W_, w, k, to):
+    """Folds of the soft blue sleeve: shallow rings of shadow where the
+    cloth bunches round the arm, each with a lit lip, and the sheen of the
+    light along its upper edge."""
+    d, sp, sw = sleeve_outline(S, E, W_, w, k, to)
+    c = clip(f'<path d="{d}"/>')
+    nm = lib._normals(sp)
+    out = []
+    for i, t in ((0, 0.55), (1, 0.7), (3, 0.3)):
+        p = lerp(sp[i], sp[i + 1], t)
+        n_ = lerp(nm[i], nm[i + 1], t)
+        ww = lerp((sw[i], 0), (sw[i + 1], 0), t)[0] * 0.55
+        tx, ty = sp[i + 1][0] - sp[i][0], sp[i + 1][1] - sp[i][1]
+        L = math.hypot(tx, ty) or 1
+        tx, ty = tx / L, ty / L
+        a = (p[0] + n_[0] * ww, p[1] + n_[1] * ww)
+        b = (p[0] - n_[0] * ww, p[1] - n_[1] * ww)
+        m = (p[0] + tx * ww * 0.9, p[1] + ty * ww * 0.9)
+        fd = f"M{f(a[0])},{f(a[1])} Q{f(m[0])},{f(m[1])} {f(b[0])},{f(b[1])}"
+        out.append(f'<path d="{fd}" fill="none" stroke="#1c1a50" stroke-width="1.5" opacity="0.35" filter="{blur(0.7)}"/>')
+        out.append(f'<path d="{fd}" fill="none" stroke="#e8eeff" stroke-width="0.4" opacity="0.35" transform="translate({f(-tx * 0.9)},{f(-ty * 0.9)})"/>')
+    # the lit upper edge
+    sg = lib.lit_side(sp, LIGHT)
+    rl = lib._offset(sp, [sg * x * 0.4 for x in sw])
+    out.append(f'<path d="M{f(rl[0][0])},{f(rl[0][1])} {catmull(rl)}" fill="none" stroke="#f4f6ff" stroke-width="1.1" opacity="0.75" filter="{blur(0.45)}"/>')
+    return f'<g clip-path="{c}">{"".join(out)}</g>'
+
+
+def trumpet():
+    """The long golden trumpet from the lips down toward the water, the bell
+    flaring over the risen."""
+    ux, uy, L = tube_dir()
+    nx, ny = -uy, ux
+    out = []
+    # the tube, a little thicker toward the bell
+    b0 = tube_at(0.8)
+    tube = (f"M{f(MOUTH[0] + nx * 0.9)},{f(MOUTH[1] + ny * 0.9)} L{f(b0[0] + nx * 1.5)},{f(b0[1] + ny * 1.5)} "
+            f"L{f(b0[0] - nx * 1.5)},{f(b0[1] - ny * 1.5)} L{f(MOUTH[0] - nx * 0.9)},{f(MOUTH[1] - ny * 0.9)}Z")
+    tg = linear([(0, GOLD_DARK), (0.35, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DEEP)],
+                MOUTH[0] - nx * 1.5, MOUTH[1] - ny * 1.5, MOUTH[0] + nx * 1.5, MOUTH[1] + ny * 1.5, user=True)
+    # the bell: flaring from the tube to a wide mouth
+    r1 = 7.0
+    pts_ = []
+    for k in range(9):
+        t = k / 8
+        p = tube_at(0.8 + 0.2 * t)
+        r = 1.5 + (r1 - 1.5) * t ** 2.2
+        pts_.append((p, r))
+    up = [(p[0] + nx * r, p[1] + ny * r) for p, r in pts_]
+    dn = [(p[0] - nx * r, p[1] - ny * r) for p, r in pts_]
+    bell = f"M{f(up[0][0])},{f(up[0][1])} {catmull(up)} L{f(dn[-1][0])},{f(dn[-1][1])} {catmull(dn[::-1])}Z"
+    bg = linear([(0, GOLD_DEEP), (0.3, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DEEP)],
+                BELL[0] - nx * r1, BELL[1] - ny * r1, BELL[0] + nx * r1, BELL[1] + ny * r1, user=True)
+    body = (shape(tube, tg, GOLD_DEEP, 0.4) + shape(bell, bg, GOLD_DEEP, 0.45)
+            # bands round the tube and the mouthpiece's cup
+            + "".join(f'<path d="M{f(tube_at(t)[0] + nx * 1.6)},{f(tube_at(t)[1] + ny * 1.6)} L{f(tube_at(t)[0] - nx * 1.6)},{f(tube_at(t)[1] - ny * 1.6)}" '
+                      f'stroke="{GOLD_DEEP}" stroke-width="1.3"/><path d="M{f(tube_at(t)[0] + nx * 1.5)},{f(tube_at(t)[1] + ny * 1.5)} '
+                      f'L{f(tube_at(t)[0] - nx * 1.5)},{f(tube_at(t)[1] - ny * 1.5)}" stroke="{GOLD_LIGHT}" stroke-width="0.5"/>'
+                      for t in (0.06, 0.55, 0.79))
+            # the light along its upper side
+            + f'<path d="M{f(MOUTH[0] - nx * 0.4)},{f(MOUTH[1] - ny * 0.4)} L{f(b0[0] - nx * 0.6)},{f(b0[1] - ny * 0.6)} {catmull([(p[0] - nx * r * 0.55, p[1] - ny * r * 0.55) for p, r in pts_])}" '
+              f'fill="none" stroke="#fffbe8" stroke-width="0.55" opacity="0.9"/>')
+    out.append(bloom(body, 1.6, 0.5))
+    # the bright mouth of the bell, seen a little from the side
+    ang = math.degrees(math.atan2(uy, ux))
+    out.append(f'<ellipse cx="{f(BELL[0])}" cy="{f(BELL[1])}" rx="2.2" ry="{f(r1)}" transform="rotate({f(ang)} {f(BELL[0])} {f(BELL[1])})" '
+               f'fill="{radial([(0, "#ffffff"), (0.6, "#fff2c0"), (1, GOLD)])}" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+    return "".join(out)
+
+
+def banner():
+    """The white banner with the red equal-armed cross, tied to the trumpet
+    at two points and hanging straight down in soft folds."""
+    a, b = tube_at(0.5), tube_at(0.77)
+    hgt = 27.0
+    # the hem dips and rises with the folds
+    hem = [(a[0] - 0.6, a[1] + hgt), (lerp(a, b, 0.33)[0], lerp(a, b, 0.33)[1] + hgt + 1.6),
+           (lerp(a, b, 0.66)[0], lerp(a, b, 0.66)[1] + hgt - 0.4), (b[0] + 0.8, b[1] + hgt + 1.2)]
+    d = (f"M{f(a[0])},{f(a[1] + 0.8)} L{f(b[0])},{f(b[1] + 0.8)} C{f(b[0] + 1.2)},{f(b[1] + 9)} {f(b[0] + 0.2)},{f(b[1] + 18)} {f(hem[-1][0])},{f(hem[-1][1])} "
+         f"{catmull(hem[::-1])} C{f(a[0] - 1.6)},{f(a[1] + 18)} {f(a[0] + 0.4)},{f(a[1] + 9)} {f(a[0])},{f(a[1] + 0.8)}Z")
+    cloth_ = linear([(0, "#ffffff"), (0.6, "#f4efe6"), (1, "#c8bed0")], 0, 0, 0.4, 1)
+    out = [f'<path d="{d}" fill="#1a1030" opacity="0.35" filter="{blur(1.6)}" transform="translate(1.4,2)"/>']
+    out.append(shape(d, cloth_, GOLD_DARK, 0.5))
+    c = clip(f'<path d="{d}"/>')
+    # the cross, its arms following the banner's slant
+    cx, cy = lerp(a, b, 0.5)[0], lerp(a, b, 0.5)[1] + hgt * 0.5
+    sl = (b[1] - a[1]) / (b[0] - a[0])
+    cr = (f'<g transform="matrix(1,{f(sl)},0,1,{f(cx)},{f(cy)})">'
+          f'<rect x="-1.7" y="-8" width="3.4" height="16" fill="{RED}"/><rect x="-7.6" y="-1.7" width="15.2" height="3.4" fill="{RED}"/>'
+          f'<rect x="-1.7" y="-8" width="1" height="16" fill="#e86a6a" opacity="0.6"/></g>')
+    folds_ = []
+    for t, op in ((0.3, 0.35), (0.62, 0.3)):
+        p = lerp(a, b, t)
+        folds_.append(f'<path d="M{f(p[0] + 1)},{f(p[1] + 3)} C{f(p[0] + 2)},{f(p[1] + 10)} {f(p[0])},{f(p[1] + 18)} {f(p[0] + 1)},{f(p[1] + hgt)}" '
+                      f'fill="none" stroke="#6a5a8a" stroke-width="1.8" opacity="{op}" filter="{blur(0.8)}"/>')
+        folds_.append(f'<path d="M{f(p[0] - 0.6)},{f(p[1] + 3)} C{f(p[0] + 0.4)},{f(p[1] + 10)} {f(p[0] - 1.6)},{f(p[1] + 18)} {f(p[0] - 0.6)},{f(p[1] + hgt)}" '
+                      f'fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.7"/>')
+    out.append(f'<g clip-path="{c}">{cr}{"".join(folds_)}'
+               f'<path d="{d}" fill="{linear([(0, "#3a2a5a", 0), (0.7, "#3a2a5a", 0), (1, "#3a2a5a", 0.3)], 0, 0, 1, 0)}"/></g>')
+    # the ties round the tube
+    for p in (a, b):
+        out.append(f'<path d="M{f(p[0] - 1.2)},{f(p[1] - 1.6)} C{f(p[0] + 1)},{f(p[1] - 2)} {f(p[0] + 1.6)},{f(p[1] + 1)} {f(p[0] + 0.4)},{f(p[1] + 2)}" '
+                   f'fill="none" stroke="{GOLD_DEEP}" stroke-width="0.9"/>')
     return "".join(out)
 
 
 def angel():
     out = []
-    hx, hy, hh = 140, 68, 16
+    hx, hy, hh = 139, 67, 17
     out.append(glow(140, 76, 130, "#ffd890", 0.45))
     out.append(light_beams(140, 70, 22, 160, "#fff0c8", 0.14, seed=191, width=(3, 8)))
     wg = linear([(0, "#ffffff"), (0.45, "#ffd0b8"), (1, "#b04a6a")])
@@ -35,98 +210,341 @@ def angel():
         for k in range(6):
             out.append(folds(f"M{140+sg*8},88 Q{140+sg*(28+k*8)},{62+k*6} {140+sg*(58+k*4)},{50+k*10}", "#a04a60", 0.45, 0.5))
         out.append(rim_light(d, "#fffbe8", "top", 2.4, 0.9))
-    robe = linear([(0, "#eef4ff"), (0.5, "#8a9ae0"), (1, "#2a2a7a")], 124, 0, 156, 0, user=True)
-    lv = (0.2, -1)
-    t, j = torso((140, 80), (140, 118), 12.4, robe, line=GOLD_DARK, lw=0.5, light=lv, dark="#1a1a5a", k_dark=0.35)
-    out.append(t)
-    out.append(drape("M134,88 C133,96 132,104 132,112 M146,88 C147,96 148,104 148,112", "#2a2a6a", "#ffffff", 1.4, 0.5))
-    out.append(halo(hx, hy, 13, GOLD_LIGHT, 0.8))
-    out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(neck_shaped((hx, hy), hh, (140, 80), 5, light=lv))
-    out.append(face(hx, hy, hh, "left", "closed", jaw="narrow", nose="short"))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
-    out.append(cloud(40, 118, 200, 17, ("#fff4e8", "#d8a8c8", "#5a4a8a"), GOLD, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5))
-    # trumpet from the lips down to the left
-    tr = linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 1)
-    tube = f'<path d="M134,75 L98,114" stroke="{GOLD_DEEP}" stroke-width="2.8" stroke-linecap="round"/><path d="M134,75 L98,114" stroke="{GOLD_LIGHT}" stroke-width="1.6" stroke-linecap="round"/>'
-    bell = shape("M102,106 L86,128 C84,133 89,135 94,131 L110,114Z", tr, GOLD_DEEP, 0.5)
-    out.append(bloom(tube + bell, 2.0, 0.8))
-    out.append(f'<ellipse cx="90" cy="130" rx="5.4" ry="2.4" fill="#fff8e0" transform="rotate(-50 90 130)"/>')
-    # both hands on the trumpet, the arms in wide blue sleeves
-    sleeve = linear([(0, "#dfe8ff"), (0.5, "#8a9ae0"), (1, "#2a2a7a")], 0, 0, 1, 0)
-    r = 132.6
-    for tt, sh, el in ((0.22, j["sr"], (147, 100)), (0.56, j["sl"], (124, 104))):
-        g = (134 - 36 * tt, 75 + 39 * tt)
-        wr = (g[0] + 6.2 * 1.15 * math.sin(math.radians(r)), g[1] - 6.2 * 1.15 * math.cos(math.radians(r)))
-        out.append(arm(sh, el, wr, 4.8, light=lv, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4, cuff=GOLD, hand_pose="grip",
-                       hand_s=1.15, hand_rot=r))
-    # the banner with a cross, hanging from the trumpet
-    bd = "M112,92 L122,110 L112,126 L98,116 L104,104Z"
-    out.append(shape(bd, "#fbf8f0", GOLD_DARK, 0.5, ' opacity="0.97"'))
-    out.append(shade(bd, "right", 0.25, "#6a5a8a", 0.5))
-    out.append(f'<g transform="rotate(-8 110 108)"><rect x="108.6" y="100" width="2.8" height="16" fill="{RED}"/><rect x="103" y="106.6" width="14" height="2.8" fill="{RED}"/></g>')
-    out.append(blast(88, 132))
+    robe = linear([(0, "#e4ecff"), (0.55, "#7a8ad4"), (1, "#2a2a7a")], 124, 0, 158, 0, user=True)
+    lv = (0.3, -1)
+    N, P = (140, 81), (140, 118)
+    # the robe is cut off under the cloud: nothing of it shows below the bank
+    keep = clip('<rect x="100" y="40" width="80" height="68"/>')
+    t, j = torso(N, P, 12.8, robe, line=GOLD_DARK, lw=0.5, light=lv, dark="#1a1a5a", k_dark=0.35)
+    out.append(f'<g clip-path="{keep}">{t}'
+               + drape("M134,90 C133,96 132,102 132,108 M146,90 C147,96 148,102 148,108", "#2a2a6a", "#ffffff", 1.4, 0.5)
+               + "</g>")
+    out.append(halo(hx, hy, 13.5, GOLD_LIGHT, 0.8))
+    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.35))
+    out.append(neck_shaped((hx, hy), hh, N, 5.4, light=lv))
+    out.append(face(hx, hy, hh, "right", "closed", jaw="narrow", nose="short"))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
+    out.append(cloud_bank())
+    # the far arm (the angel's right) crosses the chest to steady the
+    # trumpet by the mouth, the near arm runs along under it to the bell
+    ux, uy, L = tube_dir()
+    rot = math.degrees(math.atan2(uy, ux)) + 180
+    hs = 1.15
+    sleeve = linear([(0, "#aab6ea"), (0.45, "#6a78c4"), (1, "#30307e")], 0, 0, 0, 1)
+    g1 = tube_at(0.17)
+    w1 = (g1[0] - 6.2 * hs * math.sin(math.radians(rot)) * -1, g1[1] - 6.2 * hs * math.cos(math.radians(rot)))
+    e1 = (133.0, 103.0)
+    g2 = tube_at(0.6)
+    w2 = (g2[0] + 6.2 * hs * math.sin(math.radians(rot)), g2[1] - 6.2 * hs * math.cos(math.radians(rot)))
+    e2 = (160.5, 106.0)
+    out.append(trumpet())
+    for sh, el, wr in ((j["sl"], e1, w1), (j["sr"], e2, w2)):
+        out.append(arm(sh, el, wr, 5.0, light=lv, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4, cuff=GOLD, hand_pose="grip",
+                       hand_s=hs, hand_rot=rot, sleeve_light="#eef2ff"))
+        out.append(sleeve_folds(sh, el, wr, 5.0, 1.4, 0.8))
+    out.append(banner())
+    ang = math.degrees(math.atan2(uy, ux))
+    out.append(blast(BELL[0] + ux * 2, BELL[1] + uy * 2, ang + 35))
     return "".join(out)
 
 
-def coffin(x, y, w):
-    wood = linear([(0, "#5a4a5a"), (1, "#1a1220")])
-    d = f"M{x-w/2},{y} L{x+w/2},{y} L{x+w/2-3},{y+12} L{x-w/2+3},{y+12}Z"
-    return (shape(d, wood, GOLD_DARK, 0.5)
-            + texture(d, int(x), x - w / 2, y, x + w / 2, y + 12, 30, "#ffffff", "#000", 0.25)
-            + f'<rect x="{x-w/2}" y="{y}" width="{w}" height="1.2" fill="{GOLD_LIGHT}" opacity="0.8"/>'
-            + f'<path d="M{x-w/2},{y+12} L{x+w/2},{y+12}" stroke="#e8f0ff" stroke-width="0.6" opacity="0.4"/>')
+# --- the risen -------------------------------------------------------------------
+
+def pale(x0, x1):
+    """The skin of the risen: the grey of the grave still on it, warming
+    where the light falls."""
+    return linear([(0, "#f4e4dc"), (0.45, "#d8c6c6"), (1, "#7e7290")], x0, 0, x1, 0, user=True)
 
 
-def risen(x, hy, hh, female, back=False):
-    """One of the dead rising from an open coffin, pale, wrapped in a shroud
-    from the waist, the arms lifted toward the trumpet."""
+def pale_v(y0, y1):
+    return linear([(0, "#f8eae2"), (0.45, "#d8c8c8"), (1, "#857a96")], 0, y0, 0, y1, user=True)
+
+
+def hand_pale():
+    return linear([(0, "#f8eee8"), (0.6, "#dccfd0"), (1, "#a498ac")], 0, 0, 1, 1)
+
+
+def bare_arm(S, E, W_, w, hand_rot, mirror, pose="open", hs=None, light=LIGHT):
+    """A bare arm of the risen, modelled and rimmed by the light above."""
+    out = [arm(S, E, W_, w, fill=pale_v(min(S[1], W_[1]) - 4, max(S[1], E[1], W_[1]) + 4), line=PALE_LINE, light=light,
+               rim=WARM, dark=SHADOW, hand_pose=pose, hand_s=hs or w * 0.2, hand_rot=hand_rot, hand_mirror=mirror,
+               hand_fill=hand_pale())]
+    pts_ = [S, lerp(S, E, 0.5), E, lerp(E, W_, 0.5), W_]
+    out.append(lib.sculpt(pts_, [w * 1.1, w * 0.98, w * 0.76, w * 0.8, w * 0.55], light, WARM, SHADOW, 1.6, lib.SCULPT_WORLD))
+    return "".join(out)
+
+
+def torso_light(N, P, sw, female, turn=0.0):
+    """Light from above on the shoulders and the top of the chest, the
+    body falling into shade toward the coffin."""
+    d, j = torso_frame(N, P, sw, None, None, female, turn)
+    c = clip(f'<path d="{d}"/>')
+    x, y = N
+    L = P[1] - N[1]
+    return (f'<g clip-path="{c}">'
+            f'<path d="M{f(x - sw * 1.1)},{f(y + 2)} Q{f(x)},{f(y - 1)} {f(x + sw * 1.1)},{f(y + 2)}" fill="none" stroke="{WARM}" stroke-width="{f(sw * 0.3)}" opacity="0.7" filter="{blur(sw * 0.1)}"/>'
+            f'<rect x="{f(x - sw * 1.2)}" y="{f(y + L * 0.45)}" width="{f(sw * 2.4)}" height="{f(L)}" fill="{linear([(0, SHADOW, 0), (1, SHADOW, 0.5)])}"/>'
+            f'</g>'), j
+
+
+def shroud(x, y0, y1, hw, seed):
+    """The grave-cloth round the hips, showing in the coffin's opening."""
+    d = (f"M{f(x - hw)},{f(y0 + 1)} C{f(x - hw * 0.4)},{f(y0 - 1)} {f(x + hw * 0.4)},{f(y0 + 2)} {f(x + hw)},{f(y0)} "
+         f"L{f(x + hw * 1.15)},{f(y1)} L{f(x - hw * 1.15)},{f(y1)}Z")
+    g = linear([(0, "#f4f0f4"), (0.6, "#c8c0d4"), (1, "#6a6488")], x - hw, 0, x + hw, 0, user=True)
+    return (shape(d, g, "#6a6488", 0.4)
+            + drape(f"M{f(x - hw * 0.4)},{f(y0 + 2)} C{f(x - hw * 0.5)},{f(y0 + 6)} {f(x - hw * 0.45)},{f(y1 - 3)} {f(x - hw * 0.5)},{f(y1)} "
+                    f"M{f(x + hw * 0.35)},{f(y0 + 2)} C{f(x + hw * 0.45)},{f(y0 + 6)} {f(x + hw * 0.4)},{f(y1 - 3)} {f(x + hw * 0.5)},{f(y1)}",
+                    "#4a4468", "#ffffff", 1.1, 0.45))
+
+
+def man(x, hy):
+    """The man, on the right, turned to the angel: his arms flung open and
+    up, bent at the elbows, the palms turned to the light."""
+    hh = 16
     out = []
-    s = hh / 16
-    pale = linear([(0, "#f8f4fa"), (0.55, "#d4cce0"), (1, "#7a7498")], x - 10 * s, 0, x + 10 * s, 0, user=True)
-    warm = "#fff0c8"
-    lv = (-0.5, -0.85)
-    N, P = (x, hy + 10.5 * s), (x, hy + 40 * s)
-    sw = (8.6 if female else 10) * s
-    if female and not back:
-        out.append(hair_back(x, hy, hh, "long", HAIR_BROWN, 0.7))
-    _, j = torso_frame(N, P, sw, female=female)
-    # the arms raised, bent at the elbows, the palms open to the light
-    for key, sg in (("sl", -1), ("sr", 1)):
-        sh = j[key]
-        el = (sh[0] + sg * 7 * s, sh[1] - 8 * s)
-        wr = (sh[0] + sg * 9 * s, sh[1] - 21 * s)
-        out.append(arm(sh, el, wr, 4.4 * s, fill=pale, line="#6a6488", light=lv, rim=warm, hand_pose="open", hand_s=0.85 * s,
-                       hand_rot=180 - sg * 8, hand_mirror=sg > 0, dark="#3a3460"))
-    t, j = torso(N, P, sw, pale, female=female, line="#6a6488", lw=0.45, light=lv, dark="#3a3460", nude=not back and not female,
-                 rim=warm, k_dark=0.35)
+    N, P = (x, hy + 11), (x + 0.5, hy + 44)
+    sw = 10.6
+    tl, j = torso_light(N, P, sw, False, -0.2)
+    # the near arm thrown out to the right, the far one up toward the angel
+    t, _ = torso(N, P, sw, pale(x - sw, x + sw), turn=-0.2, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.3)
     out.append(t)
-    # the shroud wound round the hips
-    shroud = linear([(0, "#ffffff"), (0.6, "#dcd6ea"), (1, "#8a84a8")], x - 10 * s, 0, x + 10 * s, 0, user=True)
-    sd = (f"M{f(x - sw * 0.78)},{f(hy + 30 * s)} C{f(x - 3 * s)},{f(hy + 28 * s)} {f(x + 3 * s)},{f(hy + 31 * s)} {f(x + sw * 0.8)},{f(hy + 29 * s)} "
-          f"L{f(x + sw * 0.95)},{f(hy + 46 * s)} L{f(x - sw * 0.95)},{f(hy + 46 * s)}Z")
-    out.append(shape(sd, shroud, "#6a6488", 0.45))
-    out.append(drape(f"M{f(x - 4 * s)},{f(hy + 32 * s)} C{f(x - 5 * s)},{f(hy + 38 * s)} {f(x - 5 * s)},{f(hy + 42 * s)} {f(x - 4 * s)},{f(hy + 46 * s)} "
-                     f"M{f(x + 4 * s)},{f(hy + 31 * s)} C{f(x + 5 * s)},{f(hy + 38 * s)} {f(x + 5 * s)},{f(hy + 42 * s)} {f(x + 4 * s)},{f(hy + 46 * s)}", "#4a4468", "#ffffff", 1.2 * s, 0.45))
-    if female and not back:
-        # her long hair falls over her breast
-        out.append(shape(f"M{f(x - 6 * s)},{f(hy + 4 * s)} C{f(x - 8 * s)},{f(hy + 14 * s)} {f(x - 6 * s)},{f(hy + 22 * s)} {f(x - 3 * s)},{f(hy + 28 * s)} "
-                         f"C{f(x - 2 * s)},{f(hy + 22 * s)} {f(x - 3 * s)},{f(hy + 14 * s)} {f(x - 2 * s)},{f(hy + 6 * s)}Z", HAIR_BROWN, "#2a1410", 0.3))
-        out.append(shape(f"M{f(x + 6 * s)},{f(hy + 4 * s)} C{f(x + 8 * s)},{f(hy + 14 * s)} {f(x + 6 * s)},{f(hy + 22 * s)} {f(x + 3 * s)},{f(hy + 28 * s)} "
-                         f"C{f(x + 2 * s)},{f(hy + 22 * s)} {f(x + 3 * s)},{f(hy + 14 * s)} {f(x + 2 * s)},{f(hy + 6 * s)}Z", HAIR_BROWN, "#2a1410", 0.3))
-    if back:
-        out.append(neck_shaped((x, hy), hh, N, 4.6 * s, fill=pale, line="#6a6488", light=lv))
-        hd = f"M{x},{hy-8.5*s} C{x+7*s},{hy-8.5*s} {x+7.5*s},{hy+2*s} {x+5*s},{hy+7*s} L{x-5*s},{hy+7*s} C{x-7.5*s},{hy+2*s} {x-7*s},{hy-8.5*s} {x},{hy-8.5*s}Z"
-        out.append(shape(hd, linear([(0, "#ffe08a"), (1, "#b07a2a")]), GOLD_DARK, 0.4))
-        out.append(f'<path d="M{x-3*s},{hy-6*s} C{x-4*s},{hy} {x-4*s},{hy+3*s} {x-3*s},{hy+6*s} M{x+2*s},{hy-7*s} C{x+3*s},{hy} {x+3*s},{hy+3*s} {x+3*s},{hy+6*s}" fill="none" stroke="#9a6a20" stroke-width="0.4"/>')
-        out.append(rim_light(hd, warm, "top", 2, 0.9))
-    else:
-        hair = HAIR_DARK if not female else HAIR_BROWN
-        out.append(neck_shaped((x, hy), hh, N, 4.6 * s, fill=pale, line="#6a6488", light=lv))
-        out.append(face(x, hy, hh, "front", "open", skin_fill="#f0e6ea", jaw="soft" if female else "square",
-                        eye="round", full=1.2 if female else 1.0))
-        out.append(hair_front(x, hy, hh, "part" if female else "cap", hair))
+    out.append(tl)
+    # the chest and the ribs: soft shadows, no drawn lines
+    c = clip(f'<path d="{torso_frame(N, P, sw, None, None, False, -0.2)[0]}"/>')
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(x - sw * 0.75)},{f(N[1] + 11)} Q{f(x - sw * 0.35)},{f(N[1] + 13.5)} {f(x - 0.5)},{f(N[1] + 11)}" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.28" filter="{blur(0.9)}"/>'
+               f'<path d="M{f(x + 0.5)},{f(N[1] + 11)} Q{f(x + sw * 0.35)},{f(N[1] + 13.5)} {f(x + sw * 0.7)},{f(N[1] + 10.5)}" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.34" filter="{blur(0.9)}"/>'
+               f'<path d="M{f(x)},{f(N[1] + 4)} L{f(x)},{f(N[1] + 24)}" stroke="{SHADOW}" stroke-width="1.2" opacity="0.18" filter="{blur(0.8)}"/>'
+               f'<ellipse cx="{f(x - sw * 0.35)}" cy="{f(N[1] + 6)}" rx="{f(sw * 0.35)}" ry="3" fill="#fffaf0" opacity="0.35" filter="{blur(1.2)}"/>'
+               f'</g>')
+    out.append(shroud(x, P[1] - 8, P[1] + 8, sw * 0.78, 1))
+    # the arms flung open and up, the shoulders rounding over into them
+    lm = (-0.45, -0.9)
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 15, j["sr"][1] + 1), (j["sr"][0] + 24, j["sr"][1] - 12), 5.2, 218, True, hs=1.0, light=lm))
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 14, j["sl"][1] - 3), (j["sl"][0] - 21, j["sl"][1] - 18), 5.0, 150, False, hs=1.0, light=lm))
+    out.append(neck_shaped((x, hy), hh, N, 5.6, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
+    tilt = f'<g transform="rotate(-10 {x} {hy + 6})">'
+    out.append(tilt)
+    out.append(face(x, hy, hh, "left", "open", skin_fill=radial([(0, "#f8ece6"), (0.7, "#e0d0d0"), (1, "#a898a8")], 0.4, 0.3, 0.8),
+                    jaw="square", eye="round", blush=False, brow="#4a3628", age=0.3))
+    out.append(hair_front(x, hy, hh, "cap", HAIR_DARK, "left"))
+    out.append(f'<path d="M{f(x - 7)},{f(hy - 6)} Q{f(x)},{f(hy - 11.5)} {f(x + 7)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
+    out.append("</g>")
     return "".join(out)
+
+
+def woman(x, hy):
+    """The woman, on the left: her long hair loose over her shoulders, one
+    hand lifted to her cheek in wonder, the other open toward the angel."""
+    hh = 15
+    out = []
+    N, P = (x, hy + 10.5), (x, hy + 41)
+    sw = 9.0
+    tilt = f'<g transform="rotate(9 {x} {hy + 6})">'
+    out.append(tilt + hair_back(x, hy, hh, "long", HAIR_BROWN, 1.1) + "</g>")
+    tl, j = torso_light(N, P, sw, True, 0.25)
+    # the near arm reaches up toward the light, the palm open
+    t, _ = torso(N, P, sw, pale(x - sw, x + sw), female=True, turn=0.25, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.3)
+    out.append(t)
+    out.append(tl)
+    c = clip(f'<path d="{torso_frame(N, P, sw, None, None, True, 0.25)[0]}"/>')
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(x - sw * 0.7)},{f(N[1] + 12.5)} Q{f(x - sw * 0.35)},{f(N[1] + 15)} {f(x - 1)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.8" opacity="0.3" filter="{blur(1)}"/>'
+               f'<path d="M{f(x + 1)},{f(N[1] + 12)} Q{f(x + sw * 0.4)},{f(N[1] + 15)} {f(x + sw * 0.75)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.8" opacity="0.34" filter="{blur(1)}"/>'
+               f'</g>')
+    out.append(shroud(x, P[1] - 7, P[1] + 8, sw * 0.9, 2))
+    lw_ = (0.45, -0.9)
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 12, j["sr"][1] - 4), (j["sr"][0] + 16, j["sr"][1] - 19), 4.4, 200, True, hs=0.92, light=lw_))
+    # her hair falls forward over both shoulders
+    hair = linear([(0, "#a8683a"), (0.5, HAIR_BROWN), (1, "#2a160c")])
+    for sg in (-1, 1):
+        d = (f"M{f(x + sg * 5)},{f(hy + 3)} C{f(x + sg * 8)},{f(hy + 12)} {f(x + sg * 7.5)},{f(hy + 22)} {f(x + sg * 5.5)},{f(hy + 30)} "
+             f"C{f(x + sg * 4)},{f(hy + 24)} {f(x + sg * 3.6)},{f(hy + 14)} {f(x + sg * 2.8)},{f(hy + 7)}Z")
+        out.append(shape(d, hair, "#2a140a", 0.35))
+        out.append(f'<path d="M{f(x + sg * 5.6)},{f(hy + 8)} C{f(x + sg * 6.8)},{f(hy + 15)} {f(x + sg * 6.4)},{f(hy + 22)} {f(x + sg * 5.4)},{f(hy + 27)}" '
+                   f'fill="none" stroke="#e8b888" stroke-width="0.45" opacity="0.7"/>')
+    out.append(neck_shaped((x, hy), hh, N, 4.8, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
+    out.append(tilt)
+    out.append(face(x, hy, hh, "right", "open", skin_fill=radial([(0, "#faefea"), (0.7, "#e4d6d6"), (1, "#aa9aac")], 0.6, 0.3, 0.8),
+                    jaw="soft", eye="round", blush=True, full=1.15))
+    out.append(hair_front(x, hy, hh, "part", HAIR_BROWN, "right"))
+    out.append(f'<path d="M{f(x - 6.5)},{f(hy - 6)} Q{f(x)},{f(hy - 11)} {f(x + 6.5)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
+    out.append("</g>")
+    # the far hand lifted to her cheek, the fingers touching it
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 5, j["sl"][1] + 10), (x - 6.5, hy + 9.5), 4.2, 168, False, "open", 0.9, light=lw_))
+    return "".join(out)
+
+
+def child(x, hy):
+    """The child in the middle, seen from behind, both arms raised to the
+    angel: the back of a small head with soft hair, the shoulder blades,
+    the groove of the spine."""
+    hh = 12.5
+    s = hh / 20
+    out = []
+    N, P = (x, hy + 8.5), (x, hy + 32)
+    sw = 7.2
+    _, j = torso_frame(N, P, sw)
+    sk = pale(x - sw, x + sw)
+    t, _ = torso(N, P, sw, sk, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.25)
+    out.append(t)
+    tl, _ = torso_light(N, P, sw, False)
+    out.append(tl)
+    # the back: the shoulder blades lifted by the raised arms, the spine
+    c = clip(f'<path d="{torso_frame(N, P, sw)[0]}"/>')
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(x - 1.8)},{f(N[1] + 4)} C{f(x - 5)},{f(N[1] + 5)} {f(x - 6)},{f(N[1] + 9)} {f(x - 3)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.35" filter="{blur(0.6)}"/>'
+               f'<path d="M{f(x + 1.8)},{f(N[1] + 4)} C{f(x + 5)},{f(N[1] + 5)} {f(x + 6)},{f(N[1] + 9)} {f(x + 3)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.35" filter="{blur(0.6)}"/>'
+               f'<ellipse cx="{f(x - 3.6)}" cy="{f(N[1] + 6)}" rx="2.4" ry="2.8" fill="#fffaf0" opacity="0.35" filter="{blur(0.8)}"/>'
+               f'<ellipse cx="{f(x + 3.6)}" cy="{f(N[1] + 6)}" rx="2.4" ry="2.8" fill="#fffaf0" opacity="0.3" filter="{blur(0.8)}"/>'
+               f'<path d="M{f(x)},{f(N[1] + 2)} L{f(x)},{f(P[1])}" stroke="{SHADOW}" stroke-width="1.1" opacity="0.35" filter="{blur(0.5)}"/>'
+               f'<path d="M{f(x + 0.7)},{f(N[1] + 3)} L{f(x + 0.7)},{f(P[1])}" stroke="#fffaf0" stroke-width="0.4" opacity="0.4"/>'
+               f'</g>')
+    out.append(shroud(x, P[1] - 6, P[1] + 6, sw * 0.8, 3))
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 8, j["sl"][1] - 4), (j["sl"][0] - 10, j["sl"][1] - 15), 3.7, 160, True, "open", 0.75, light=(0.3, -0.95)))
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 5, j["sr"][1] - 10), (j["sr"][0] + 11, j["sr"][1] - 21), 3.7, 206, False, "open", 0.75, light=(0.3, -0.95)))
+    out.append(neck_shaped((x, hy), hh, N, 4.4, fill=pale(x - 3, x + 3), line=PALE_LINE, light=LIGHT, dark=SHADOW))
+    # the back of the head: ears at the sides, soft fair hair over the skull
+    # to the nape, lit on the crown
+    out.append(f'<ellipse cx="{f(x - 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#d8c4c4" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    out.append(f'<ellipse cx="{f(x + 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#c8b4bc" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    hd = (f"M{f(x)},{f(hy - 11 * s)} C{f(x + 6.4 * s)},{f(hy - 11 * s)} {f(x + 8.2 * s)},{f(hy - 5 * s)} {f(x + 7.8 * s)},{f(hy + 1 * s)} "
+          f"C{f(x + 7.2 * s)},{f(hy + 3 * s)} {f(x + 5.4 * s)},{f(hy + 4.6 * s)} {f(x + 3.2 * s)},{f(hy + 5.4 * s)} "
+          f"Q{f(x + 1.6 * s)},{f(hy + 4.4 * s)} {f(x)},{f(hy + 6.2 * s)} Q{f(x - 1.6 * s)},{f(hy + 4.4 * s)} {f(x - 3.2 * s)},{f(hy + 5.4 * s)} "
+          f"C{f(x - 5.4 * s)},{f(hy + 4.6 * s)} {f(x - 7.2 * s)},{f(hy + 3 * s)} {f(x - 7.8 * s)},{f(hy + 1 * s)} "
+          f"C{f(x - 8.2 * s)},{f(hy - 5 * s)} {f(x - 6.4 * s)},{f(hy - 11 * s)} {f(x)},{f(hy - 11 * s)}Z")
+    hg = radial([(0, "#f4d498"), (0.45, "#b88848"), (1, "#5a3818")], 0.5, 0.1, 0.9)
+    out.append(shape(hd, hg, "#6a4418", 0.35))
+    hc = clip(f'<path d="{hd}"/>')
+    out.append(f'<g clip-path="{hc}">'
+               f'<path d="M{f(x - 5 * s)},{f(hy - 8 * s)} C{f(x - 6 * s)},{f(hy - 2 * s)} {f(x - 5 * s)},{f(hy + 3 * s)} {f(x - 3.6 * s)},{f(hy + 7 * s)} '
+               f'M{f(x + 0.5 * s)},{f(hy - 9 * s)} C{f(x + 1 * s)},{f(hy - 3 * s)} {f(x)},{f(hy + 3 * s)} {f(x + 0.6 * s)},{f(hy + 8 * s)} '
+               f'M{f(x + 5 * s)},{f(hy - 8 * s)} C{f(x + 6 * s)},{f(hy - 2 * s)} {f(x + 5 * s)},{f(hy + 3 * s)} {f(x + 3.8 * s)},{f(hy + 7 * s)}" '
+               f'fill="none" stroke="#8a5a22" stroke-width="0.4" opacity="0.6"/>'
+               f'<ellipse cx="{f(x)}" cy="{f(hy - 9 * s)}" rx="{f(5 * s)}" ry="{f(2.4 * s)}" fill="{WARM}" opacity="0.6" filter="{blur(0.8)}"/>'
+               f'</g>')
+    return "".join(out)
+
+
+# --- the coffins -----------------------------------------------------------------
+
+class Coffin:
+    """An open coffin floating on the water, seen a little from above.
+
+    The plan is the old six-sided coffin shape (wide at the shoulders,
+    narrow at the feet) laid along the water; `head` is +1 if the head end
+    is on the right.  The rim is drawn in two halves so that the one standing
+    in it is in front of the far side and behind the near one."""
+
+    def __init__(self, cx, cy, L, W, H, head=1, tilt=0.0, fy=0.34, sink=0.5, seed=1):
+        self.cx, self.cy, self.L, self.W, self.H = cx, cy, L, W, H
+        self.head, self.tilt, self.fy, self.sink, self.seed = head, math.radians(tilt), fy, sink, seed
+
+    def p(self, u, v):
+        u *= self.head
+        c, s = math.cos(self.tilt), math.sin(self.tilt)
+        return (self.cx + u * c + v * 0.18, self.cy + u * s - v * self.fy)
+
+    def plan(self, inset=0.0):
+        L, W = self.L / 2 - inset, self.W / 2 - inset
+        far = [(-L, W * 0.56), (L * 0.45, W), (L, W * 0.7)]
+        near = [(L, -W * 0.7), (L * 0.45, -W), (-L, -W * 0.56)]
+        return [self.p(*q) for q in far], [self.p(*q) for q in near]
+
+    def wood(self):
+        return linear([(0, "#8a7a86"), (0.5, "#5a4a5c"), (1, "#2a2030")])
+
+    def back(self):
+        """The outer planks under the near rim, the shadowed inside and the
+        far inner wall, the far half of the rim, and the water round it."""
+        fo, no = self.plan()
+        fi, ni = self.plan(1.6)
+        H = self.H * (1 - self.sink)
+        out = []
+        # reflection of the near side in the grey water, broken by ripples
+        rd = " ".join(f"{'M' if i == 0 else 'L'}{f(x)},{f(y + H)}" for i, (x, y) in enumerate(no))
+        rd += " " + " ".join(f"L{f(x)},{f(y + H + self.H * 0.9)}" for x, y in no[::-1]) + "Z"
+        out.append(f'<path d="{rd}" fill="#1a1428" opacity="0.55" filter="{blur(1.4)}"/>')
+        out.append(f'<path d="{rd}" fill="{linear([(0, "#b8a8c0", 0.35), (1, "#b8a8c0", 0)])}" transform="translate(0,1)" opacity="0.6" filter="{blur(0.8)}"/>')
+        # the outer planks of the near side, down to the waterline
+        for a, b in zip(no, no[1:]):
+            q = f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])} L{f(b[0])},{f(b[1] + H)} L{f(a[0])},{f(a[1] + H)}Z"
+            out.append(shape(q, linear([(0, "#6a5a6c"), (1, "#2a2234")]), "#1a1220", 0.4))
+            out.append(f'<path d="M{f(a[0])},{f(a[1] + H * 0.5)} L{f(b[0])},{f(b[1] + H * 0.5)}" stroke="#1a1220" stroke-width="0.35" opacity="0.6"/>')
+        # the end of the coffin toward the light, seen edge-on
+        hn, hf = no[0], fo[-1]
+        q = f"M{f(hf[0])},{f(hf[1])} L{f(hn[0])},{f(hn[1])} L{f(hn[0])},{f(hn[1] + H)} L{f(hf[0])},{f(hf[1] + H)}Z"
+        out.append(shape(q, "#4a3c50", "#1a1220", 0.4))
+        # the waterline: a bright lip of water pressed against the planks
+        wl = [(x, y + H) for x, y in [fo[-1]] + no]
+        out.append(f'<path d="M{f(wl[0][0])},{f(wl[0][1])} ' + " ".join(f"L{f(x)},{f(y)}" for x, y in wl[1:]) + '" fill="none" stroke="#eef2ff" stroke-width="0.8" opacity="0.8"/>')
+        # ripples spreading from the coffin
+        x0, x1 = min(x for x, _ in fo + no), max(x for x, _ in fo + no)
+        ym = max(y for _, y in no) + H
+        for k, (dx, dy, op) in enumerate(((3, 1.8, 0.5), (7, 4.2, 0.32), (12, 7, 0.18))):
+            out.append(f'<path d="M{f(x0 - dx)},{f(ym - 3 + dy * 0.2)} Q{f((x0 + x1) / 2)},{f(ym + dy)} {f(x1 + dx)},{f(ym - 3 + dy * 0.2)}" '
+                       f'fill="none" stroke="#dce6ff" stroke-width="0.5" opacity="{op}"/>')
+        # the inside: deep shadow, and the inner face of the far wall lit from above
+        inner = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in fi + ni) + "Z"
+        out.append(shape(inner, linear([(0, "#2a2034"), (1, "#0c0812")]), None))
+        c = clip(f'<path d="{inner}"/>')
+        walls = []
+        for a, b in zip(fi, fi[1:]):
+            walls.append(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])} L{f(b[0])},{f(b[1] + self.H * 0.9)} L{f(a[0])},{f(a[1] + self.H * 0.9)}Z")
+        walls.append(f"M{f(fi[-1][0])},{f(fi[-1][1])} L{f(ni[0][0])},{f(ni[0][1])} L{f(ni[0][0])},{f(ni[0][1] + self.H)} L{f(fi[-1][0])},{f(fi[-1][1] + self.H)}Z")
+        walls.append(f"M{f(fi[0][0])},{f(fi[0][1])} L{f(ni[-1][0])},{f(ni[-1][1])} L{f(ni[-1][0])},{f(ni[-1][1] + self.H)} L{f(fi[0][0])},{f(fi[0][1] + self.H)}Z")
+        wg = linear([(0, "#9a8a9c"), (1, "#3a2e44")])
+        out.append(f'<g clip-path="{c}">' + "".join(f'<path d="{w}" fill="{wg}" opacity="0.85"/>' for w in walls)
+                   + f'<path d="{inner}" fill="none" stroke="#000" stroke-width="2" opacity="0.5" filter="{blur(1)}"/></g>')
+        # the far half of the rim and its two ends
+        rim = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in fo) + " L" + " L".join(f"{f(x)},{f(y)}" for x, y in fi[::-1]) + "Z"
+        rim += " M" + " L".join(f"{f(x)},{f(y)}" for x, y in (fo[-1], no[0], ni[0], fi[-1])) + "Z"
+        rim += " M" + " L".join(f"{f(x)},{f(y)}" for x, y in (no[-1], fo[0], fi[0], ni[-1])) + "Z"
+        out.append(shape(rim, "#a8949e", "#2a2030", 0.4))
+        out.append(f'<path d="M{f(fo[0][0])},{f(fo[0][1])} ' + " ".join(f"L{f(x)},{f(y)}" for x, y in fo[1:]) + f'" fill="none" stroke="{WARM}" stroke-width="0.6" opacity="0.8"/>')
+        return "".join(out)
+
+    def cut(self):
+        """A clip that keeps what lies above the near rim."""
+        _, no = self.plan()
+        pts_ = [(no[-1][0] - 60, no[-1][1]), (no[-1][0] - 60, -100), (no[0][0] + 60, -100), (no[0][0] + 60, no[0][1])] + no
+        return clip("<path d=\"M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts_) + "Z\"/>")
+
+    def front(self):
+        """The near half of the rim, over the one standing in the coffin."""
+        fo, no = self.plan()
+        fi, ni = self.plan(1.6)
+        rim = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in no) + " L" + " L".join(f"{f(x)},{f(y)}" for x, y in ni[::-1]) + "Z"
+        out = [shape(rim, linear([(0, "#d8c8cc"), (1, "#8a7884")]), "#2a2030", 0.4)]
+        out.append(f'<path d="M{f(ni[0][0])},{f(ni[0][1])} ' + " ".join(f"L{f(x)},{f(y)}" for x, y in ni[1:]) + f'" fill="none" stroke="{WARM}" stroke-width="0.5" opacity="0.7"/>')
+        return "".join(out)
+
+
+def lid(pts_, thick, water_y, seed):
+    """A coffin lid: its top face (a six-sided slab given by its corners on
+    screen) with the thickness of the board under it, the part below the
+    water sunk into the grey."""
+    top = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts_) + "Z"
+    tx, ty = thick
+    edge = "".join(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])} L{f(b[0] + tx)},{f(b[1] + ty)} L{f(a[0] + tx)},{f(a[1] + ty)}Z" fill="#3a2e40" stroke="#1a1220" stroke-width="0.35"/>'
+                   for a, b in zip(pts_, pts_[1:] + pts_[:1]))
+    face_ = (shape(top, linear([(0, "#b8a4ac"), (0.5, "#7a6a7a"), (1, "#3e3248")]), "#2a2030", 0.4)
+             + texture(top, seed, min(x for x, _ in pts_), min(y for _, y in pts_), max(x for x, _ in pts_), max(y for _, y in pts_), 26, "#ffffff", "#000", 0.18))
+    body = edge + face_
+    above = clip(f'<rect x="0" y="0" width="280" height="{f(water_y)}"/>')
+    below = clip(f'<rect x="0" y="{f(water_y)}" width="280" height="80"/>')
+    return (f'<g clip-path="{above}">{body}</g>'
+            f'<g clip-path="{below}" opacity="0.35">{body}</g>'
+            f'<g clip-path="{below}"><rect x="0" y="{f(water_y)}" width="280" height="80" fill="#3a4a70" opacity="0.0"/></g>')
+
+
+def hex_lid(cx, cy, L, W, rot, fy):
+    """The corners of a lid lying at (cx, cy), turned `rot` degrees in the
+    plane of the water and foreshortened by fy."""
+    pl = [(-L / 2, W * 0.28), (L * 0.22, W / 2), (L / 2, W * 0.35), (L / 2, -W * 0.35), (L * 0.22, -W / 2), (-L / 2, -W * 0.28)]
+    c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+    return [(cx + u * c - v * s, cy + (u * s + v * c) * fy) for u, v in pl]
 
 
 def scene():
@@ -135,16 +553,28 @@ def scene():
     out.append(starfield(191, 20, 20, 260, 200, 40, big=2))
     out.append(mountains(262, [(36, 74), (72, 48), (214, 62), (252, 84)], linear([(0, "#f4f8ff"), (1, "#6a7ab0")]), GOLD, "#ffffff",
                          seed=19, spread=0.5, shade=0.3, light="#fff4d8", mist="#8a90c8"))
-    out.append(water(258, 342, "#5a7ab8", "#0e1640", 19, 16, line="#e8f0ff", opacity=0.6))
-    out.append(glow_ellipse(130, 300, 90, 22, "#fff0c0", 0.25))
+    out.append(water(258, 342, "#7a84a8", "#1a1c34", 19, 16, line="#e8f0ff", opacity=0.5))
+    out.append(glow_ellipse(150, 296, 100, 24, "#fff0c0", 0.22))
     out.append(angel())
-    for x, y, w in ((70, 290, 40), (140, 300, 34), (210, 290, 40)):
-        out.append(f'<ellipse cx="{x}" cy="{y+12}" rx="{w*0.7}" ry="3" fill="#cfe8ff" opacity="0.3"/>')
-    out.append(risen(70, 256, 14, True))
-    out.append(coffin(70, 290, 40))
-    out.append(risen(140, 272, 12, False, back=True))
-    out.append(coffin(140, 300, 34))
-    out.append(risen(210, 256, 14, False))
-    out.append(coffin(210, 290, 40))
+    out.append('<g transform="translate(140,304) scale(1.08) translate(-140,-292)">')
+    # the woman's coffin, on the left, its lid propped on end behind it
+    cw = Coffin(72, 274, 44, 20, 10, head=-1, tilt=-3, fy=0.5, seed=1)
+    out.append(lid(hex_lid(44, 292, 40, 15, -10, 0.5), (1.2, 2.2), 294, 191))
+    out.append(cw.back())
+    out.append(f'<g clip-path="{cw.cut()}">{woman(72, 244)}</g>')
+    out.append(cw.front())
+    # the man's coffin, on the right, its lid adrift beside it
+    cm = Coffin(208, 272, 46, 21, 10, head=1, tilt=3, fy=0.5, seed=2)
+    out.append(cm.back())
+    out.append(f'<g clip-path="{cm.cut()}">{man(208, 242)}</g>')
+    out.append(cm.front())
+    out.append(lid(hex_lid(236, 296, 40, 15, 14, 0.45), (0.8, 2.4), 300, 192))
+    # the child's coffin in the middle, nearer, the lid slid half off
+    cc = Coffin(140, 294, 34, 16, 8, head=1, tilt=-2, fy=0.5, seed=3)
+    out.append(cc.back())
+    out.append(f'<g clip-path="{cc.cut()}">{child(140, 272)}</g>')
+    out.append(cc.front())
+    out.append(lid(hex_lid(112, 312, 32, 12, -16, 0.5), (0.8, 2.2), 316, 193))
+    out.append("</g>")
     out.append(embers(192, 30, 130, 250, 250, 24, "#fff4d0", 0.9))
     return "".join(out)

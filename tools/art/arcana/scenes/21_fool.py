@@ -2,7 +2,6 @@
 to the sky, a white rose in one hand, his bundle on a staff over his shoulder,
 the little white dog leaping at his heels, the sun high behind him."""
 import math
-import random
 
 from lib import *
 
@@ -26,10 +25,10 @@ def cliff():
     # the lit top of the cliff
     top = "M104,266 L262,262 L262,272 C220,272 160,274 110,276Z"
     out.append(f'<path d="{top}" fill="{linear([(0, "#f0c8a0"), (1, "#a8788a")])}" opacity="0.75"/>')
-    out.append(f'<path d="M90,278 C92,272 96,268 104,266 L262,262" fill="none" stroke="#ffe0b0" stroke-width="0.9" opacity="0.9"/>')
+    out.append('<path d="M90,278 C92,272 96,268 104,266 L262,262" fill="none" stroke="#ffe0b0" stroke-width="0.9" opacity="0.9"/>')
     out.append(shade(d, "left", 0.55, "#0a0612", 0.35))
     out.append(f'<path d="M112,280 L124,300 L118,320 M160,278 L170,296 L164,312 M210,280 L204,304 L214,326 M96,290 L106,296 M94,316 L104,318" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6" opacity="0.8"/>')
-    out.append(f'<path d="M113,281 L125,300 M161,279 L171,296 M211,281 L205,304" fill="none" stroke="#ffd0a0" stroke-width="0.4" opacity="0.5" transform="translate(1,0)"/>')
+    out.append('<path d="M113,281 L125,300 M161,279 L171,296 M211,281 L205,304" fill="none" stroke="#ffd0a0" stroke-width="0.4" opacity="0.5" transform="translate(1,0)"/>')
     out.append(grass_tufts(21, 120, 260, 266, 22, LEAF, 5))
     for x in (150, 172, 190, 236, 250):
         out.append(glow(x, 263, 3, "#ffe08a", 0.6) + f'<circle cx="{x}" cy="263" r="1.2" fill="#fff0b0"/>')
@@ -45,7 +44,7 @@ def dog(x, y):
     out.append(cast_shadow(0, 1, 10, 1.6, 0.45))
     # tail up, wagging
     out.append(f'<path d="M10,-14 C15,-18 18,-24 17,-30" fill="none" stroke="{GOLD_DARK}" stroke-width="3.4" stroke-linecap="round"/>')
-    out.append(f'<path d="M10,-14 C15,-18 18,-24 17,-30" fill="none" stroke="#f6f2fa" stroke-width="2.4" stroke-linecap="round"/>')
+    out.append('<path d="M10,-14 C15,-18 18,-24 17,-30" fill="none" stroke="#f6f2fa" stroke-width="2.4" stroke-linecap="round"/>')
     # far legs
     out.append(limb("M7,-11 L12,-5 L10.5,-0.5", 2.4, far, GOLD_DARK, 0.4))
     out.append(limb("M-11,-24 L-19,-28 L-21,-24", 2.8, far, GOLD_DARK, 0.4))
@@ -62,7 +61,7 @@ def dog(x, y):
     head = "M-12,-27 C-12,-33 -14,-38 -18,-39 C-21,-40 -24,-38 -27,-38 C-29,-37 -29,-35 -27,-34.6 L-23,-34 C-21,-32 -19,-30 -17,-26Z"
     out.append(shape(head, coat, GOLD_DARK, 0.5))
     out.append(f'<path d="M-27,-34.6 L-22.6,-33.2 L-21,-31.6" fill="none" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
-    out.append(f'<path d="M-26.4,-34.2 L-22.8,-33.4 L-22.6,-32.4Z" fill="#c84a5a"/>')
+    out.append('<path d="M-26.4,-34.2 L-22.8,-33.4 L-22.6,-32.4Z" fill="#c84a5a"/>')
     out.append(f'<circle cx="-28.2" cy="-37.2" r="0.9" fill="{INK}"/>')
     out.append(f'<circle cx="-20.6" cy="-36.6" r="0.85" fill="{INK}"/><circle cx="-20.3" cy="-36.9" r="0.25" fill="#fff"/>')
     # ear flying back
