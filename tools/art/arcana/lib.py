@@ -2029,6 +2029,47 @@ def form_shade(points, widths, d=None, light=(-0.7, -0.7), dark="#3a1620", lit="
     return "".join(out)
 
 
+def skin_lit_left():
+    """Skin lit from the left, for hands drawn from the front."""
+    return linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
+
+
+def front_fist(gx, top, back="#e8b898"):
+    """A right fist round an upright rod (a grip, a wand, a sceptre) seen
+    from the front, the rod at x = gx and the top finger at y = top: the back
+    of the hand rising from the wrist on the left in the colour `back`, four
+    fingers wrapped across the rod one above the other with their knuckles
+    on the left, and the thumb laid over the first two. Lit from the left."""
+    sk = skin_lit_left()
+    st = f'stroke="{SKIN_LINE}" stroke-width="0.32" stroke-linejoin="round"'
+    crease = "#a06a52"
+    out = []
+    # the back of the hand, turned to the left and half hidden
+    out.append(f'<path d="M{f(gx - 8.6)},{f(top + 13.4)} C{f(gx - 9)},{f(top + 9)} {f(gx - 8.4)},{f(top + 4)} {f(gx - 6.4)},{f(top + 0.8)} '
+               f'L{f(gx - 3)},{f(top + 0.6)} L{f(gx - 3)},{f(top + 10.6)} C{f(gx - 4.4)},{f(top + 12.6)} {f(gx - 6.4)},{f(top + 13.8)} {f(gx - 8.6)},{f(top + 13.4)}Z" '
+               f'fill="{linear([(0, back), (1, SKIN_SHADE)], 0, 0, 1, 0)}" {st}/>')
+    # the fingers, the little one lowest and shortest, drawn upward so each
+    # lies a little over the one below
+    for i in (3, 2, 1, 0):
+        y = top + i * 2.55
+        h = 2.8 - i * 0.12
+        xl = gx - 6.2 + i * 0.35
+        xr = gx + 4.6 - i * 0.55
+        fd = (f"M{f(xl + 1.4)},{f(y)} L{f(xr - 1.3)},{f(y + 0.1)} C{f(xr + 0.3)},{f(y + 0.1)} {f(xr + 0.4)},{f(y + h)} {f(xr - 1.2)},{f(y + h)} "
+              f"L{f(xl + 1.4)},{f(y + h + 0.1)} C{f(xl - 0.5)},{f(y + h + 0.1)} {f(xl - 0.5)},{f(y)} {f(xl + 1.4)},{f(y)}Z")
+        out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
+        # the knuckle catching the light, the middle joint as a crease
+        out.append(f'<ellipse cx="{f(xl + 1.3)}" cy="{f(y + 0.9)}" rx="1" ry="0.6" fill="#fff4e8" opacity="0.7"/>')
+        out.append(f'<path d="M{f(gx - 0.6 - i * 0.2)},{f(y + 0.5)} l0.2,{f(h - 1)}" stroke="{crease}" stroke-width="0.25" opacity="0.7"/>')
+        out.append(f'<path d="M{f(xr - 0.9)},{f(y + h - 0.2)} l-1.6,0" stroke="{crease}" stroke-width="0.2" opacity="0.55"/>')
+    # the thumb, from the heel of the hand across the first two fingers
+    td = taper_path([(gx - 6.6, top + 8.2), (gx - 3.2, top + 4.6), (gx + 1.6, top + 2.4)], [3.2, 2.7, 2.2], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, SKIN)], 0, 0, 1, 0)}" {st}/>')
+    out.append(f'<ellipse cx="{f(gx + 1.2)}" cy="{f(top + 2.2)}" rx="1.1" ry="0.7" fill="#fff6ee" opacity="0.85" transform="rotate(-24 {f(gx + 1.2)} {f(top + 2.2)})"/>')
+    out.append(f'<path d="M{f(gx - 2.4)},{f(top + 3.6)} l0.6,1.4" stroke="{crease}" stroke-width="0.22" opacity="0.6"/>')
+    return "".join(out)
+
+
 def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirror=False, lw=0.32):
     """A hand with its wrist at (x, y), fingers toward +y before rotation and
     the thumb on the +x side (mirror puts it on the other side).
@@ -2472,6 +2513,26 @@ def foot_shaped(ankle, toe=1, length=14.0, rot=0.0, fore=1.0, kind="bare", fill=
     return "".join(out)
 
 
+def leg_frame(hip, knee, ankle, w, toe=1, side=1.0):
+    """The centre line and widths of the leg leg() draws: the thigh's swell
+    toward the front (the side `toe` points to), the calf's behind, `side`
+    how much of the swell shows (1 in profile)."""
+    H, K, A = hip, knee, ankle
+    (tx, ty), _ = _unit(H, K)
+    (cx_, cy_), _ = _unit(K, A)
+    nt = (-ty, tx)
+    nc = (-cy_, cx_)
+    ft = 1 if nt[0] * toe > 0 else -1
+    fc = 1 if nc[0] * toe > 0 else -1
+    t1 = _lerp(H, K, 0.42)
+    t1 = (t1[0] + nt[0] * ft * w * 0.07 * side, t1[1] + nt[1] * ft * w * 0.07 * side)
+    c1 = _lerp(K, A, 0.28)
+    c1 = (c1[0] - nc[0] * fc * w * 0.07 * side, c1[1] - nc[1] * fc * w * 0.07 * side)
+    c2 = _lerp(K, A, 0.66)
+    c2 = (c2[0] + nc[0] * fc * w * 0.03 * side, c2[1] + nc[1] * fc * w * 0.03 * side)
+    return [H, t1, K, c1, c2, A], [w, w * 0.84, w * 0.56, w * 0.62, w * 0.44, w * 0.33]
+
+
 def leg(hip, knee, ankle, w, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0.7), toe=1, foot="bare",
         foot_len=None, foot_rot=0.0, foot_fore=1.0, foot_fill=None, foot_view="side", dark="#4a1e22", rim=None,
         knee_mark=True, k_dark=0.34, open_top=False):
@@ -2483,19 +2544,10 @@ def leg(hip, knee, ankle, w, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0
     (tx, ty), Lt = _unit(H, K)
     (cx_, cy_), Lc = _unit(K, A)
     nt = (-ty, tx)
-    nc = (-cy_, cx_)
     # the front of the leg is on the side the toes point to
     ft = 1 if nt[0] * toe > 0 else -1
-    fc = 1 if nc[0] * toe > 0 else -1
     side = abs(foot_fore) if foot_view == "side" else 0.3
-    t1 = _lerp(H, K, 0.42)
-    t1 = (t1[0] + nt[0] * ft * w * 0.07 * side, t1[1] + nt[1] * ft * w * 0.07 * side)
-    c1 = _lerp(K, A, 0.28)
-    c1 = (c1[0] - nc[0] * fc * w * 0.07 * side, c1[1] - nc[1] * fc * w * 0.07 * side)
-    c2 = _lerp(K, A, 0.66)
-    c2 = (c2[0] + nc[0] * fc * w * 0.03 * side, c2[1] + nc[1] * fc * w * 0.03 * side)
-    pts_ = [H, t1, K, c1, c2, A]
-    wid = [w, w * 0.84, w * 0.56, w * 0.62, w * 0.44, w * 0.33]
+    pts_, wid = leg_frame(H, K, A, w, toe, side)
     d = taper_path(pts_, wid, True)
     if open_top:
         # drawn over the hips: the top of the thigh melts into the body, so

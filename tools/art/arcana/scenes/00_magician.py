@@ -1,8 +1,10 @@
 """I. The Magician: wand raised to the sky, hand pointing to the earth, the four
 suit signs on the table, the lemniscate above, roses and lilies around."""
+import math
 import random
 
 from lib import *
+from lib import _offset
 
 
 def garland():
@@ -69,27 +71,49 @@ def tools():
     return "".join(out)
 
 
+HX, HY, HH = 140, 92, 22
+N = (140, 109.5)
+P = (140, 176)
+SW = 16.5
+# the light falls from the wand's star, above and to his right (our left)
+LIGHT = (-0.45, -0.9)
+RIM = "#ffe6a8"
+WAIST_Y = 152.4
+WAIST_HW = 12.6
+CLOTH_LIT = "#fff8ea"
+CLOTH_DARK = "#5a4636"
+# the tunic below the belt: drawn in at the waist, rounding over the hips
+# and falling straight to the table
+# (run the same way round as the bodice's outline, so the two together make
+# one clip for the belt)
+SKIRT = ("M152.4,149 C155,155 157.2,162 157.8,170 C158.8,184 160.2,199 161.6,216 "
+         "L118.8,216 C120.2,199 121.6,184 122.6,170 C123.2,162 125.2,155 127.6,149Z")
+
+
 def ouroboros(tun):
     """The belt: a slim gold-green serpent round his waist. Its body comes in
     from his right side to the front, where its head bites the tip of its
     own tail; the tail thickens as it runs off round his left side. Both
-    ends are cut by the tunic's outline, so the ring goes on behind him."""
+    ends are cut by the tunic's outline (`tun`, the outlines of its parts),
+    so the ring goes on behind him."""
     out = []
     line = "#3a3a10"
     skin = linear([(0, "#fff2b4"), (0.35, "#e0c254"), (0.7, "#9a9a32"), (1, "#48521a")])
+    hw = WAIST_HW + 1.6
+    y_mid = WAIST_Y + 1.0
 
     def yc(x):
         # the ring seen a little from above: its front sags below its sides
-        return 157.6 + 1.6 * (1 - ((x - 140) / 28) ** 2)
+        return y_mid + 1.5 * (1 - ((x - 140) / hw) ** 2)
 
-    body_pts = [(x, yc(x)) for x in (110, 116, 122, 128, 133.5)]
-    body_w = [4.2, 4.2, 4.1, 3.9, 3.6]
-    tail_pts = [(139.6, yc(139.6) + 0.7), (142, yc(142) + 0.7), (146, yc(146) + 0.5)] + [(x, yc(x) + 0.3) for x in (151, 157, 163, 170)]
-    tail_w = [0.9, 1.5, 2.5, 3.4, 3.9, 4.1, 4.2]
-    belt = clip(f'<path d="{tun}"/>')
+    body_pts = [(x, yc(x)) for x in (124.6, 127.4, 130.4, 133.5)]
+    body_w = [3.6, 3.8, 3.8, 3.6]
+    tail_pts = [(139.6, yc(139.6) + 0.7), (142, yc(142) + 0.7), (145, yc(145) + 0.5)] + [(x, yc(x) + 0.3) for x in (148.5, 152, 155.4)]
+    tail_w = [0.9, 1.5, 2.4, 3.2, 3.6, 3.8]
+    belt = clip("".join(f'<path d="{d_}"/>' for d_ in tun))
     # a soft shadow on the tunic under the ring
-    sh = " ".join(f"{f(x)},{f(yc(x) + 2.6)}" for x in range(112, 170, 4))
-    out.append(f'<g clip-path="{belt}"><polyline points="{sh}" fill="none" stroke="#3a2a20" stroke-width="2.2" opacity="0.3" filter="{blur(0.9)}"/>')
+    sh = " ".join(f"{f(x)},{f(yc(x) + 2.4)}" for x in range(124, 158, 3))
+    out.append(f'<g clip-path="{belt}"><polyline points="{sh}" fill="none" stroke="#3a2a20" stroke-width="2.2" opacity="0.35" filter="{blur(0.9)}"/>')
     for p_, w_ in ((tail_pts, tail_w), (body_pts, body_w)):
         d = taper_path(p_, w_, True)
         out.append(shape(d, skin, line, 0.4))
@@ -117,6 +141,8 @@ def ouroboros(tun):
         # the light from the upper left along the top of the coil
         top = " ".join(f"{f(q[0])},{f(q[1] - w0 * 0.3)}" for q, w0 in zip(p_, w_) if w0 > 2)
         out.append(f'<polyline points="{top}" fill="none" stroke="#fff6c8" stroke-width="0.5" opacity="0.7" stroke-linecap="round"/>')
+        # the coil turns away round his sides: its ends darken
+        out.append(f'<g clip-path="{cp}"><rect x="{f(p_[0][0] - 3) if p_ is body_pts else f(p_[-1][0] - 3)}" y="{f(WAIST_Y - 4)}" width="4" height="12" fill="#2a2a08" opacity="0.35" filter="{blur(1)}"/></g>')
     out.append("</g>")
     # the head, at the front: a wedge with a rounded snout turned to his left;
     # the jaws part in a narrow notch and close on the tail's tip
@@ -129,7 +155,7 @@ def ouroboros(tun):
           f"C140,{f(y0 + 3.4)} 135,{f(y0 + 3.3)} 130.6,{f(y0 + 2)}Z")
     hskin = linear([(0, "#fff4b8"), (0.45, "#dcc052"), (1, "#6a7424")])
     # the head is drawn a size up from its body, so it reads as a head
-    out.append(f'<g transform="translate(138,{f(y0)}) scale(1.2) translate(-138,{f(-y0)})">')
+    out.append(f'<g transform="translate(138,{f(y0)}) scale(0.9) translate(-138,{f(-y0)})">')
     out.append(shape(hd, hskin, line, 0.45))
     cp = clip(f'<path d="{hd}"/>')
     # the plates on the crown, the jaw line, the mouth closed on the tail
@@ -148,56 +174,258 @@ def ouroboros(tun):
     return "".join(out)
 
 
+def mantle_back():
+    """The red mantle hanging from his shoulders behind him: beside his body
+    we see its inner side, in the shade he throws, falling in long folds to
+    the table; along its outer edges the cloth turns and shows the lit red
+    of its outside, caught by the light from above."""
+    out = []
+    d = ("M125,111.4 C116,113.4 110,119 107,128 C103,142 99.6,168 96.6,190 C95.6,198 94.6,207 94,216 "
+         "L186,216 C185.4,207 184.4,198 183.4,190 C180.4,168 177,142 173,128 C170,119 164,113.4 155,111.4 "
+         "C150,110 130,110 125,111.4Z")
+    inner = linear([(0, "#7a1a2a"), (0.3, "#5a1020"), (0.5, "#3e0a18"), (0.7, "#5a1020"), (1, "#6a1424")], 0, 0, 1, 0)
+    out.append(shape(d, inner, GOLD_DARK, 0.6))
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # the inside darkens toward the shoulders, where his body hides the light
+    out.append(f'<path d="{d}" fill="{linear([(0, "#1a0208", 0.55), (0.45, "#1a0208", 0.1), (1, "#1a0208", 0)])}"/>')
+    # long folds of the lining, fanning from the shoulders down to the table;
+    # each a lit ridge with its valley of shade just to the right of it
+    folds = [("M112,128 C108,150 104,180 101.6,216", 2.4, 0.45, 3.2),
+             ("M117,122 C114,150 112,182 110.6,216", 1.8, 0.36, 2.6),
+             ("M106.6,150 C104,172 101,196 99.6,216", 1.3, 0.3, 2),
+             ("M167,124 C170,150 173,182 175.6,216", 2.2, 0.24, 3.0),
+             ("M173,140 C176,162 179,190 180.6,216", 1.5, 0.2, 2.2),
+             ("M162,122 C164,150 166,184 167,216", 1.3, 0.18, 2.0)]
+    out.append(hanging_folds(folds, "#f07a7c", "#12000a", 0.55))
+    # the outside of the mantle turning forward along both its edges
+    for band, g in (("M125,111.4 C116,113.4 110,119 107,128 C103,142 99.6,168 96.6,190 C95.6,198 94.6,207 94,216 "
+                     "L101,216 C101.4,206 102.6,196 103.8,186 C106.6,164 108.8,144 111.4,132 C113.6,122 118,116 125,113.4Z",
+                     linear([(0, "#ff8a84"), (0.45, "#d6404c"), (1, "#8a1c2e")], 0, 0, 1, 0)),
+                    ("M155,111.4 C164,113.4 170,119 173,128 C177,142 180.4,168 183.4,190 C184.4,198 185.4,207 186,216 "
+                     "L180.6,216 C180,206 179,196 177.8,186 C175.6,166 173,146 170,134 C167.6,124 162.6,116 155,113.4Z",
+                     linear([(0, "#7a1424"), (0.6, "#b02e3e"), (1, "#e0606a")], 0, 0, 1, 0))):
+        out.append(f'<path d="{band}" fill="{g}"/>')
+    # the crease where each edge turns under
+    out.append(soft("M125,113.4 C118,116 113.6,122 111.4,132 C108.8,144 106.6,164 103.8,186 C102.6,196 101.4,206 101,216", "#1a0208", 1.4, 0.55, 0.6))
+    out.append(soft("M155,113.4 C162.6,116 167.6,124 170,134 C173,146 175.6,166 177.8,186 C179,196 180,206 180.6,216", "#1a0208", 1.4, 0.5, 0.6))
+    out.append("</g>")
+    # the glow above catches the outer edges
+    out.append(soft("M124,111.6 C115.6,113.8 109.8,119.4 107.2,128 C103.4,142 100,168 97,190 C96,198 95.2,207 94.6,216", RIM, 1.4, 0.85, 0.5, c))
+    out.append(soft("M156,111.6 C164.4,113.8 170.2,119.4 172.8,128 C176.6,142 180,168 183,190", RIM, 1.0, 0.45, 0.5, c))
+    return "".join(out)
+
+
+def mantle_shoulders():
+    """Where the mantle lies over his shoulders: a fold of red on each side of
+    the neck, its front edge rolled over toward us."""
+    out = []
+    red = linear([(0, "#f06a70"), (0.5, "#c03444"), (1, "#6a1426")], 0, 0, 1, 0)
+    for d, edge, lit in (
+            ("M132.4,110 C127,110.6 121.8,112.4 118.6,116.4 C117.4,118 117,119.6 117.6,121 C121,118.6 126,117.6 131,117.8 C133.6,115.4 133.8,112.4 132.4,110Z",
+             "M117.6,121 C121,118.6 126,117.6 131,117.8", 0.8),
+            ("M147.6,110 C153,110.6 158.2,112.4 161.4,116.4 C162.6,118 163,119.6 162.4,121 C159,118.6 154,117.6 149,117.8 C146.4,115.4 146.2,112.4 147.6,110Z",
+             "M162.4,121 C159,118.6 154,117.6 149,117.8", 0.35)):
+        out.append(shape(d, red, GOLD_DARK, 0.45))
+        cp = clip(f'<path d="{d}"/>')
+        out.append(soft(edge, "#ffd0b8", 1.0, lit, 0.4, cp))
+        out.append(soft(d.split(" C")[0].replace("M", "M") + " C" + d.split(" C")[1], RIM, 1.0, lit, 0.5, cp))
+    return "".join(out)
+
+
+def fold(points, w0, w1, color, opacity, sd, cp=None):
+    """One fold of hanging cloth as a soft tapered band: narrow where the
+    cloth is gathered, widening as it falls."""
+    n = len(points)
+    ws = [w0 + (w1 - w0) * i / (n - 1) for i in range(n)]
+    m = f'<path d="{taper_path(points, ws, True)}" fill="{color}" opacity="{f(opacity)}" filter="{blur(sd)}"/>'
+    return f'<g clip-path="{cp}">{m}</g>' if cp else m
+
+
+def pointing_hand(x, y, s):
+    """His left hand hanging from the wrist at (x, y), seen from the thumb
+    side: the back of the hand, three fingers curled into the palm, the
+    thumb laid along them and the forefinger straight down to the earth."""
+    sk = linear([(0, "#fde8d4"), (0.5, SKIN), (1, "#c88e70")], 0, 0, 1, 0)
+    st = f'stroke="{SKIN_LINE}" stroke-width="{f(0.32 / s)}" stroke-linejoin="round"'
+    crease = "#a06a52"
+    out = [f'<g transform="translate({f(x)},{f(y)}) scale({f(s)})">']
+    # the curled fingers, rolls under the knuckles on the palm side
+    for cx, cy, rx in ((-1.6, 10.2, 1.7), (-2.2, 8.5, 1.6), (-2.5, 6.9, 1.4)):
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="1.05" fill="{linear([(0, SKIN), (1, "#c07e64")])}" {st}/>')
+    # the forefinger, from its knuckle straight down
+    fd = taper_path([(1.1, 8.4), (1.0, 12.6), (0.9, 16.8)], [2.3, 1.95, 1.6], True)
+    out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
+    for yy in (11.6, 14.6):
+        out.append(f'<path d="M{f(0.2)},{f(yy)} l1.4,0.1" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.6"/>')
+    # the back of the hand from the wrist to the knuckles
+    back = "M-2.4,0 C-2.9,2.6 -3.2,5.2 -2.9,7.6 C-2.4,9.4 -0.6,9.8 1.2,9.4 L2.4,8.6 C2.9,6 3,3 2.5,0Z"
+    out.append(f'<path d="{back}" fill="{sk}" {st}/>')
+    out.append(f'<path d="M-2.2,1.2 C-2.6,3.6 -2.6,6 -2.2,8" fill="none" stroke="{RIM}" stroke-width="{f(0.7 / s)}" opacity="0.7"/>')
+    # the thumb laid along the curled fingers
+    td = taper_path([(2.4, 2.4), (1.6, 6.0), (-0.4, 9.0)], [2.6, 2.2, 1.7], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#fbe2cc"), (1, "#dca084")], 0, 0, 1, 0)}" {st}/>')
+    out.append(f'<path d="M0.6,8.2 l0.8,-0.6" stroke="{crease}" stroke-width="{f(0.2 / s)}" opacity="0.6"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def sleeve(S, E, W_, w, t, k=1.36, sag=None, folds=()):
+    """The white sleeve over an arm drawn bare by arm(): from the shoulder
+    down the upper arm to a fraction `t` of the forearm, ending in a gilt
+    cuff.  `sag` is an extra path of cloth hanging loose under it; `folds`
+    are paths of soft creases gathering at the elbow."""
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    vx, vy = W_[0] - E[0], W_[1] - E[1]
+    inner = 1 if ux * vy - uy * vx > 0 else -1
+    Lu = math.hypot(ux, uy) or 1
+    nu = (-uy / Lu, ux / Lu)
+    Lv = math.hypot(vx, vy) or 1
+    nv = (-vy / Lv, vx / Lv)
+    u1 = lerp(S, E, 0.42)
+    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
+    end = lerp(E, W_, t * 0.92)
+    sp = [S, u1, E, lerp(E, end, 0.5), end]
+    sw = [w * 1.16 * k, w * 1.02 * k, w * 0.86 * k, w * (0.82 - 0.1 * t) * k, w * (0.76 - 0.12 * t) * k]
+    fill = linear([(0, "#fffdf6"), (0.5, "#efe6d6"), (1, "#a89880")], 0, 0, 1, 0)
+    out = []
+    sd = taper_path(sp, sw, True)
+    if sag:
+        out.append(shape(sag, fill, GOLD_DARK, 0.5))
+        cg = clip(f'<path d="{sag}"/>')
+        out.append(f'<g clip-path="{cg}"><path d="{sag}" fill="{CLOTH_DARK}" opacity="0.3" filter="{blur(1.6)}" transform="translate(1.4,1.6)"/></g>')
+    out.append(shape(sd, fill, GOLD_DARK, 0.5))
+    out.append(form_shade(sp, sw, sd, LIGHT, CLOTH_DARK, "#ffffff", 0.34, 0.55))
+    sg = lit_side(sp, LIGHT)
+    rl = _offset(sp, [sg * x * 0.42 for x in sw])
+    c = clip(f'<path d="{sd}"/>')
+    out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.16 for x in sw], True)}" fill="{RIM}" opacity="0.85" filter="{blur(0.4)}"/>')
+    for fd, wd, op in folds:
+        out.append(soft(fd, CLOTH_DARK, wd, op, wd * 0.45))
+        out.append(f'<path d="{fd}" fill="none" stroke="#ffffff" stroke-width="{f(wd * 0.3)}" opacity="{f(op)}" transform="translate(-0.6,-0.5)" filter="{blur(0.25)}"/>')
+    out.append("</g>")
+    a = (end[0] + nv[0] * sw[-1] * 0.5, end[1] + nv[1] * sw[-1] * 0.5)
+    b = (end[0] - nv[0] * sw[-1] * 0.5, end[1] - nv[1] * sw[-1] * 0.5)
+    out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{GOLD_DEEP}" stroke-width="{f(w * 0.34)}" stroke-linecap="round"/>')
+    out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{GOLD}" stroke-width="{f(w * 0.22)}" stroke-linecap="round"/>')
+    out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="{GOLD_LIGHT}" stroke-width="{f(w * 0.06)}" stroke-linecap="round" transform="translate(-0.3,-0.4)"/>')
+    return "".join(out)
+
+
+def tunic():
+    """The white tunic: the bodice over a young man's chest, drawn in by the
+    belt, and the skirt falling from the belt over the hips in folds that
+    fan out a little and break at different places."""
+    out = []
+    white = linear([(0, "#fffdf6"), (0.45, "#f1e9da"), (0.8, "#cbbba4"), (1, "#9e8c76")], 0, 0, 1, 0)
+    # the skirt
+    out.append(shape(SKIRT, white, GOLD_DARK, 0.6))
+    cs = clip(f'<path d="{SKIRT}"/>')
+    out.append(f'<g clip-path="{cs}">')
+    # the hip on the lit side faces the glow; the far side turns into shade
+    out.append(f'<ellipse cx="127" cy="172" rx="6" ry="12" fill="#ffffff" opacity="0.55" filter="{blur(2.4)}"/>')
+    out.append(f'<path d="M150,150 C156,160 160,190 162,216 L172,216 L172,150Z" fill="{CLOTH_DARK}" opacity="0.32" filter="{blur(2.6)}"/>')
+    # the folds falling from the belt: gathered narrow under it, opening and
+    # fanning out as the skirt widens over the hips; some run to the table,
+    # some fade out on the thigh; each a valley of shade with a lit ridge on
+    # its left, the side the light comes from
+    vals = [([(131.4, 156.4), (129.6, 172), (127, 194), (125.4, 216)], 0.8, 3.6, 0.42),
+            ([(136.4, 157.2), (136.2, 170), (135.4, 186), (134.8, 200)], 0.8, 2.4, 0.3),
+            ([(141, 157.6), (141.8, 176), (142.8, 196), (143.4, 216)], 0.9, 4.4, 0.36),
+            ([(146.6, 157.2), (148.4, 172), (150.4, 194), (151.4, 216)], 0.8, 3.4, 0.4),
+            ([(150.8, 156.4), (153.4, 170), (155.6, 190), (156.6, 216)], 0.7, 2.6, 0.46),
+            ([(125.6, 176), (124.4, 192), (123.4, 216)], 0.6, 2.2, 0.32)]
+    for pts_, w0, w1, k in vals:
+        out.append(fold(pts_, w0, w1, CLOTH_DARK, k, max(0.6, w1 * 0.28)))
+        lit = [(q[0] - 1.0 - (w0 + (w1 - w0) * i / (len(pts_) - 1)) * 0.5, q[1]) for i, q in enumerate(pts_)]
+        out.append(fold(lit, 0.5, 1.8, "#ffffff", 0.5, 0.7))
+    out.append("</g>")
+    out.append(rim_light(SKIRT, RIM, "left", 2.2, 0.9))
+
+    # the bodice
+    t, j = torso(N, P, SW, white, line=GOLD_DARK, lw=0.6, light=LIGHT, dark=CLOTH_DARK, k_dark=0.42, rim=RIM, cut=0.66)
+    out.append(t)
+    d, _ = torso_frame(N, P, SW)
+    cb = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{cb}">')
+    # the chest under the cloth: a soft shade under each breast muscle, the
+    # far one deeper; the cloth hollows a little down the breastbone
+    out.append(soft("M127.4,131.6 C130.4,134.2 135,134.6 138.6,132.6", CLOTH_DARK, 2.4, 0.22, 1.3))
+    out.append(soft("M141.6,132.6 C145.2,134.6 149.8,134.2 152.8,131.6", CLOTH_DARK, 2.6, 0.34, 1.3))
+    out.append(soft("M128,124 C131,122.4 135,122.6 138,124.4", "#ffffff", 2.2, 0.5, 1.1))
+    out.append(soft("M140,120 C140.2,126 140.2,132 140,138", CLOTH_DARK, 1.6, 0.14, 0.9))
+    # the cloth pulled in toward the belt: long, soft diagonal folds
+    out.append(soft("M128.6,136 C130.6,141 132.4,145 133.6,149", CLOTH_DARK, 1.4, 0.28, 0.8))
+    out.append(soft("M151.6,135 C149.6,140 147.8,145 146.4,149", CLOTH_DARK, 1.6, 0.36, 0.8))
+    out.append(soft("M127.6,137 C129.6,142 131.2,146 132.2,149.4", "#ffffff", 0.7, 0.5, 0.35))
+    # where the tunic blouses over the belt
+    out.append(soft("M129,148.6 C132,150.2 135,150.4 137.6,149.8", "#ffffff", 1.4, 0.4, 0.7))
+    out.append(soft("M143,149.8 C146,150.6 149,150.2 151.6,148.8", CLOTH_DARK, 1.6, 0.22, 0.8))
+    out.append("</g>")
+    return "".join(out), j
+
+
+def fist(gx, top):
+    """His right fist round the wand, lit along its top by the star above."""
+    return (front_fist(gx, top, back="#f4caa8")
+            + f'<path d="M{f(gx - 6.6)},{f(top + 0.9)} L{f(gx + 3)},{f(top + 0.3)}" stroke="{RIM}" stroke-width="0.6" opacity="0.8" stroke-linecap="round"/>')
+
+
+def wand(gx, top, bottom):
+    """The white wand, the same at both ends, drawing the light down from
+    above: a shaft of light over it, a star at its upper tip."""
+    out = []
+    out.append(f'<path d="M{f(gx - 8)},18 L{f(gx + 8)},18 L{f(gx + 3)},{f(top)} L{f(gx - 3)},{f(top)}Z" fill="{linear([(0, "#fff6d8", 0), (1, "#fff6d8", 0.6)])}" filter="{blur(2)}"/>')
+    out.append(glow(gx, top, 40, GOLD_LIGHT, 0.55, core=0.1))
+    out.append(light_beams(gx, top, 16, 90, "#fff4d0", 0.25, seed=10, width=(2, 5)))
+    out.append(f'<rect x="{f(gx - 1.5)}" y="{f(top)}" width="3" height="{f(bottom - top)}" rx="1.5" fill="{linear([(0, "#fff6dc"), (1, "#d9c190")], 0, 0, 1, 0)}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+    out.append(f'<circle cx="{f(gx)}" cy="{f(top)}" r="2.8" fill="#fffaf0"/><circle cx="{f(gx)}" cy="{f(bottom)}" r="2.4" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
+    out.append(bloom(sparkle(gx, top, 9, "#ffffff"), 1.6, 1))
+    out.append(embers(11, gx - 17, 24, gx + 19, 64, 14, "#fff4d0", 0.9))
+    return "".join(out)
+
+
 def magician():
     out = []
-    hx, hy, hh = 140, 92, 22
-    red = cloth("#d6505a", "#a82c3c", "#5e1628")
-    white = cloth("#ffffff", "#ece4d4", "#b8ab98", "h")
-    # mantle behind
-    mant = "M117,110 C98,118 90,165 84,232 L196,232 C190,165 182,118 163,110Z"
-    out.append(shape(mant, red, GOLD_DARK, 0.6))
-    out.append(drape("M100,150 C96,180 94,205 92,228 M106,140 C103,170 102,200 101,228 M180,150 C184,180 186,205 188,228 M174,140 C177,170 178,200 179,228", "#3a0610", "#ffb0a0", 2.0, 0.55))
-    out.append(rim_light(mant, "#ffe0a0", "left", 3, 0.8))
-    out.append(rim_light(mant, "#ffe0a0", "right", 3, 0.8))
-    # tunic
-    tun = "M119,111 C126,107 154,107 161,111 L167,160 L174,232 L106,232 L113,160Z"
-    out.append(shape(tun, white, GOLD_DARK, 0.6))
-    out.append(drape("M124,170 C122,190 121,210 120,228 M133,168 C132,190 131,210 131,228 M147,168 C148,190 149,210 149,228 M156,170 C158,190 159,210 160,228", "#6a5a48", "#ffffff", 1.8, 0.55))
-    out.append(shade(tun, "right", 0.25, "#4a3a30", 0.45))
-    out.append(f'<path d="{tun}" fill="{radial([(0, "#fff0c0", 0.4), (1, "#fff0c0", 0)], 110, 50, 120, user=True)}"/>')
-    out.append(shape("M132,110 L140,126 L148,110Z", "#efe6d6", "#b9a88c", 0.4))
-    # collar of the mantle
-    out.append(shape("M117,110 C124,112 128,118 131,124 L126,138 C121,128 116,118 112,116Z", red, GOLD_DARK, 0.5))
-    out.append(shape("M163,110 C156,112 152,118 149,124 L154,138 C159,128 164,118 168,116Z", red, GOLD_DARK, 0.5))
-    # ouroboros belt
-    out.append(ouroboros(tun))
-    # raised arm (his right) in a white sleeve, the fist round the wand
-    sleeve = linear([(0, "#ffffff"), (0.6, "#efe6d6"), (1, "#b8a890")], 0, 0, 1, 0)
-    light = (-0.7, -0.7)
-    hs = 1.55
-    wrist = (100.5, 86)
-    (gx, gy), _ = grip_point(wrist, -90, hs)
-    # wand with a glow, drawing down the light from above
-    out.append(f'<path d="M{f(gx - 8)},18 L{f(gx + 8)},18 L{f(gx + 3)},40 L{f(gx - 3)},40Z" fill="{linear([(0, "#fff6d8", 0), (1, "#fff6d8", 0.6)])}" filter="{blur(2)}"/>')
-    out.append(glow(gx, 40, 40, GOLD_LIGHT, 0.55, core=0.1))
-    out.append(light_beams(gx, 40, 16, 90, "#fff4d0", 0.25, seed=10, width=(2, 5)))
-    out.append(f'<rect x="{f(gx - 1.6)}" y="40" width="3.2" height="60" rx="1.5" fill="{linear([(0, "#fff6dc"), (1, "#d9c190")], 0, 0, 1, 0)}" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
-    out.append(f'<circle cx="{f(gx)}" cy="40" r="3" fill="#fffaf0"/><circle cx="{f(gx)}" cy="100" r="2.6" fill="#fffaf0" stroke="{GOLD_DARK}" stroke-width="0.3"/>')
-    out.append(bloom(sparkle(gx, 40, 9, "#ffffff"), 1.6, 1))
-    out.append(embers(11, gx - 17, 24, gx + 19, 70, 14, "#fff4d0", 0.9))
-    out.append(arm((124, 117), (107, 106), wrist, 8.2, light=light, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.35,
-                   sleeve_line=GOLD_DARK, cuff="#f7f1e6", sleeve_light="#fff4d0", hand_=False))
-    out.append(hand_shaped(wrist[0], wrist[1], -90, hs, "grip"))
-    # pointing arm (his left): the forefinger to the earth
-    out.append(arm((157, 117), (168, 141), (173, 165), 8.2, light=light, sleeve=sleeve, sleeve_to=0.85, sleeve_k=1.35,
-                   sleeve_line=GOLD_DARK, cuff="#f7f1e6", sleeve_light="#fff4d0", hand_pose="point", hand_s=hs, hand_rot=4))
-    out.append(glow(172, 192, 12, GOLD_LIGHT, 0.6))
-    out.append(light_beams(172, 190, 8, 40, "#fff4d0", 0.25, spread=50, rot=90, seed=11))
+    out.append(mantle_back())
+    out.append(hair_back(HX, HY, HH, "short", HAIR_DARK))
+    tun, j = tunic()
+    out.append(tun)
+    d, _ = torso_frame(N, P, SW)
+    out.append(ouroboros((d, SKIRT)))
+    out.append(mantle_shoulders())
+    # the raised arm (his right): the upper arm out and up from the shoulder,
+    # the elbow bent, the forearm rising to the fist round the wand; the wide
+    # sleeve has slid back toward the elbow and bares the forearm
+    gx, ftop = 111.6, 62.0
+    wrist = (gx - 6.4, ftop + 12.8)
+    out.append(wand(gx, 38, 96))
+    el = (103.6, 100.6)
+    out.append(arm(j["sl"], el, wrist, 7.6, light=LIGHT, rim=RIM, hand_=False))
+    # the loose sleeve sags under the raised upper arm
+    sag = "M126,121.6 C121,127.4 113.4,125.6 107.4,118.4 C104.4,114.8 101.6,110.6 100.2,105.6 L106,102 L124,114Z"
+    out.append(sleeve(j["sl"], el, wrist, 7.6, 0.16, sag=sag,
+                      folds=[("M123.4,120.6 C117,121.4 110.6,116.6 105.4,108.6", 1.3, 0.4),
+                             ("M118.8,113.6 C114.4,113 110.2,110 106.8,105.4", 1.0, 0.3),
+                             ("M112.6,121.6 C109.4,119 106.6,115.4 104.4,111", 1.1, 0.35)]))
+    out.append(fist(gx, ftop))
+    # the pointing arm (his left): hanging a little away from his side, the
+    # elbow softly bent, the forefinger pointing to the earth
+    el2, wr2 = (164.4, 140), (167.6, 163)
+    out.append(arm(j["sr"], el2, wr2, 7.6, light=LIGHT, rim=RIM, hand_=False))
+    out.append(sleeve(j["sr"], el2, wr2, 7.6, 0.8,
+                      folds=[("M158.6,136.4 C161,138.4 163.4,139 166,138.4", 1.1, 0.35),
+                             ("M160.4,141.6 C162.4,142.4 164.6,142.4 167,141.4", 1.0, 0.3)]))
+    out.append(pointing_hand(167.9, 162.2, 1.25))
+    out.append(glow(169, 190, 10, GOLD_LIGHT, 0.45))
+    out.append(light_beams(169, 190, 8, 40, "#fff4d0", 0.25, spread=50, rot=90, seed=11))
     # head
-    out.append(neck_shaped((hx, hy), hh, (140, 110), 7.2))
-    out.append(hair_back(hx, hy, hh, "short", HAIR_DARK))
-    out.append(face(hx, hy, hh, "front", "open", jaw="narrow", eye="round", mouth=0.95))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_DARK))
+    out.append(neck_shaped((HX, HY), HH, N, 7.0, light=LIGHT))
+    # the round neck of the tunic with a gilt edge
+    out.append(f'<path d="M132.6,110.2 C135,114.4 145,114.4 147.4,110.2" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
+    out.append(f'<path d="M133.2,111.4 C135.6,115.4 144.4,115.4 146.8,111.4" fill="none" stroke="{CLOTH_DARK}" stroke-width="1" opacity="0.25" filter="{blur(0.5)}"/>')
+    out.append(face(HX, HY, HH, "front", "open", jaw="narrow", eye="round", mouth=0.95))
+    out.append(hair_front(HX, HY, HH, "part", HAIR_DARK))
     # white fillet
     out.append('<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="#fbf6ea" stroke-width="1.8"/>')
     out.append(f'<path d="M130,85.5 C134,83 146,83 150,85.5" fill="none" stroke="{GOLD}" stroke-width="0.3" transform="translate(0,1)"/>')

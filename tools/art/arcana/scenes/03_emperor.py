@@ -72,127 +72,334 @@ def orb(x, y, r=6):
     return "".join(out)
 
 
-def sabaton(ax, ay, sg, steel, line):
-    """A broad steel shoe planted on the dais, its toe turned out a little
-    and toward us: overlapping lames over the instep, a dark sole."""
-    out = [f'<g transform="translate({f(ax)},{f(ay)}) rotate({f(-sg * 12)})">']
-    d = "M-6.4,-3 C-7.4,3 -10.4,7 -11.2,11.6 C-11.8,16 -8.6,18.4 0,18.4 C8.6,18.4 11.8,16 11.2,11.6 C10.4,7 7.4,3 6.4,-3Z"
-    out.append(shape(d, steel, line, 0.55))
+STEEL_LINE = "#262a44"
+STEEL_DARK = "#141830"
+RIM = "#ffb880"
+LIGHT = (-0.6, -0.8)
+
+
+def steel_h(sg=-1):
+    """Polished steel lit from the left: bright edge, grey body, dark far side;
+    a shade darker on his left side (sg=+1), further from the light."""
+    if sg > 0:
+        return linear([(0, "#d4d8ea"), (0.3, "#a4a8c0"), (0.65, "#62688a"), (1, "#262a44")], 0, 0, 1, 0)
+    return linear([(0, "#f4f6ff"), (0.3, "#c8cce0"), (0.65, "#7a809c"), (1, "#30344e")], 0, 0, 1, 0)
+
+
+def steel_dome():
+    """A rounded plate (knee or elbow cop): the highlight up and to the left."""
+    return radial([(0, "#ffffff"), (0.35, "#d4d8ea"), (0.75, "#7a809c"), (1, "#3a3e58")], 0.34, 0.3, 0.8)
+
+
+def rim_edge(d, width=1.6, opacity=0.8):
+    """Warm light from the glow behind the throne along a plate's right edge."""
+    return rim_light(d, RIM, "right", width, opacity)
+
+
+def cuisse(hip, knee, sg):
+    """The thigh coming toward us, foreshortened: a plate from under the
+    tassets to the knee, its top lit, two lames crossing it as shallow arcs."""
+    hx, hy = hip
+    kx, ky = knee
+    ow, iw = 11.5, 10.0
+    d = (f"M{f(hx + sg * ow)},{f(hy)} C{f(hx + sg * (ow + 1.5))},{f(hy + 8)} {f(kx + sg * 12)},{f(ky - 10)} {f(kx + sg * 10.4)},{f(ky - 1)} "
+         f"C{f(kx + sg * 7)},{f(ky + 4)} {f(kx - sg * 6)},{f(ky + 4)} {f(kx - sg * 9)},{f(ky - 1)} "
+         f"C{f(kx - sg * 10.4)},{f(ky - 10)} {f(hx - sg * (iw + 0.5))},{f(hy + 8)} {f(hx - sg * iw)},{f(hy)}Z")
+    g = linear([(0, "#ffffff"), (0.3, "#d6dae8"), (0.75, "#7e849e"), (1, "#3a3e58")], 0, 0, 1, 0) if sg < 0 else steel_h(1)
+    out = [shape(d, g, STEEL_LINE, 0.5)]
+    c = clip(f'<path d="{d}"/>')
+    # the top of the thigh faces the light, the side away from it turns dark
+    out.append(f'<g clip-path="{c}">')
+    out.append(f'<ellipse cx="{f((hx + kx) / 2 - 3)}" cy="{f(hy + 4)}" rx="9" ry="5" fill="#ffffff" opacity="0.45" filter="{blur(1.6)}"/>')
+    side = hx + 10 if sg > 0 else hx + 6
+    out.append(f'<path d="M{f(side)},{f(hy)} C{f(side + 1)},{f(hy + 12)} {f(kx + 7)},{f(ky - 10)} {f(kx + 6)},{f(ky)}" fill="none" stroke="{STEEL_DARK}" stroke-width="5" opacity="0.45" filter="{blur(1.8)}"/>')
+    for t in (0.38, 0.72):
+        y = hy + (ky - hy) * t
+        x = hx + (kx - hx) * t
+        w = 10.5 + t * 0.5
+        out.append(f'<path d="M{f(x - w)},{f(y - 1)} C{f(x - w * 0.5)},{f(y + 2.4)} {f(x + w * 0.5)},{f(y + 2.4)} {f(x + w)},{f(y - 1)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.6" opacity="0.85"/>')
+        out.append(f'<path d="M{f(x - w * 0.85)},{f(y + 0.2)} C{f(x - w * 0.4)},{f(y + 2.8)} {f(x)},{f(y + 3)} {f(x + w * 0.3)},{f(y + 2.6)}" fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.5"/>')
+    out.append("</g>")
+    out.append(rim_edge(d, 1.6, 0.75))
+    return "".join(out)
+
+
+def poleyn(kx, ky, sg):
+    """The knee cop: a dome over the knee with a fluted fan on the outer side
+    and a small lame above and below it."""
+    out = []
+    # the lames that join it to the cuisse and the greave
+    for y0, w in ((ky - 7.5, 8.6), (ky + 6.5, 8.2)):
+        ld = f"M{f(kx - w)},{f(y0 - 1.6)} C{f(kx - w * 0.5)},{f(y0 + 1)} {f(kx + w * 0.5)},{f(y0 + 1)} {f(kx + w)},{f(y0 - 1.6)} L{f(kx + w - 0.6)},{f(y0 + 1.8)} C{f(kx + w * 0.5)},{f(y0 + 4)} {f(kx - w * 0.5)},{f(y0 + 4)} {f(kx - w + 0.6)},{f(y0 + 1.8)}Z"
+        out.append(shape(ld, steel_h(sg), STEEL_LINE, 0.45))
+    # the fan: ribs spreading from the side of the cop
+    ox, oy = kx + sg * 5.5, ky
+    tips = [(ox + sg * 8.5, oy - 7), (ox + sg * 11, oy - 2), (ox + sg * 10.5, oy + 3.5), (ox + sg * 7.5, oy + 8)]
+    fd = f"M{f(ox)},{f(oy - 4.5)} L{f(tips[0][0])},{f(tips[0][1])} "
+    for a, b in zip(tips, tips[1:]):
+        mx, my = (a[0] + b[0]) / 2 + sg * 1.6, (a[1] + b[1]) / 2
+        fd += f"Q{f(mx)},{f(my)} {f(b[0])},{f(b[1])} "
+    fd += f"L{f(ox)},{f(oy + 4.5)}Z"
+    fan = linear([(0, "#e8ecf8"), (1, "#5a607c")], 0, 0, 1, 1) if sg < 0 else linear([(0, "#c0c4d8"), (1, "#3a3e58")], 0, 0, 1, 1)
+    out.append(shape(fd, fan, STEEL_LINE, 0.45))
+    for a in tips[1:-1]:
+        out.append(f'<path d="M{f(ox + sg * 0.5)},{f(oy)} L{f(a[0] - sg * 0.6)},{f(a[1])}" stroke="{STEEL_LINE}" stroke-width="0.45" opacity="0.8"/>')
+    for a, b in zip(tips, tips[1:]):
+        m = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        out.append(f'<path d="M{f(ox + sg * 1.5)},{f(oy + (m[1] - oy) * 0.2)} L{f(m[0])},{f(m[1])}" stroke="#ffffff" stroke-width="0.45" opacity="{0.55 if sg < 0 else 0.3}"/>')
+    if sg > 0:
+        out.append(rim_edge(fd, 1.4, 0.8))
+    # the cop itself
+    cd = f"M{f(kx - 8)},{f(ky)} C{f(kx - 8)},{f(ky - 5.6)} {f(kx - 4.4)},{f(ky - 7.6)} {f(kx)},{f(ky - 7.6)} C{f(kx + 4.4)},{f(ky - 7.6)} {f(kx + 8)},{f(ky - 5.6)} {f(kx + 8)},{f(ky)} C{f(kx + 8)},{f(ky + 5.2)} {f(kx + 4.4)},{f(ky + 7.2)} {f(kx)},{f(ky + 7.2)} C{f(kx - 4.4)},{f(ky + 7.2)} {f(kx - 8)},{f(ky + 5.2)} {f(kx - 8)},{f(ky)}Z"
+    out.append(shape(cd, steel_dome(), STEEL_LINE, 0.5))
+    out.append(f'<ellipse cx="{f(kx - 2.8)}" cy="{f(ky - 3)}" rx="2.2" ry="1.5" fill="#ffffff" opacity="0.75" filter="{blur(0.5)}"/>')
+    out.append(rim_edge(cd, 1.3, 0.8))
+    # a gilt boss and the cop's rolled edge
+    out.append(f'<path d="M{f(kx - 6.5)},{f(ky + 3)} C{f(kx - 3)},{f(ky + 6)} {f(kx + 3)},{f(ky + 6)} {f(kx + 6.5)},{f(ky + 3)}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.7" opacity="0.8"/>')
+    out.append(f'<circle cx="{f(kx)}" cy="{f(ky + 0.5)}" r="1.4" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def greave(knee, ankle, sg):
+    """The shin in its greave, upright from under the knee to the ankle: the
+    calf swelling on the outer side, a lit ridge down the shin bone."""
+    kx, ky = knee
+    ax, ay = ankle
+    pts_ = [(kx, ky + 4), (kx + sg * 0.6, ky + 15), (ax + sg * 0.2, ay - 16), (ax, ay)]
+    wid = [15.6, 16.6, 11.8, 9.8]
+    d = taper_path(pts_, wid, True)
+    out = [shape(d, steel_h(sg), STEEL_LINE, 0.5)]
+    out.append(form_shade(pts_, wid, d, LIGHT, STEEL_DARK, "#ffffff", 0.5, 0.55))
+    c = clip(f'<path d="{d}"/>')
+    # the ridge of the shin bone: a lit line with its shadow beside it
+    rd = f"M{f(kx - 1)},{f(ky + 9)} C{f(kx - 1.2)},{f(ky + 24)} {f(ax - 1.2)},{f(ay - 18)} {f(ax - 1)},{f(ay - 3)}"
+    out.append(f'<g clip-path="{c}"><path d="{rd}" fill="none" stroke="#ffffff" stroke-width="1.1" opacity="0.7"/>'
+               f'<path d="{rd}" fill="none" stroke="{STEEL_DARK}" stroke-width="1.4" opacity="0.3" transform="translate(1.4,0)" filter="{blur(0.5)}"/>'
+               # the knee shades the top of the greave
+               f'<ellipse cx="{f(kx + 1.5)}" cy="{f(ky + 8)}" rx="8" ry="3.6" fill="{STEEL_DARK}" opacity="0.45" filter="{blur(1.4)}"/></g>')
+    out.append(rim_edge(d, 1.6, 0.8))
+    # hinge rivets down the outer side
+    for t in (0.3, 0.62):
+        p = lerp(pts_[1], pts_[3], t)
+        out.append(f'<circle cx="{f(p[0] + sg * 5.2)}" cy="{f(p[1])}" r="0.6" fill="{GOLD_LIGHT}" opacity="0.85"/>')
+    return "".join(out)
+
+
+def sabaton(ax, ay, sg):
+    """A steel shoe of foot size pointing toward us and a little out: lames
+    over the instep narrowing to a pointed toe, a dark sole."""
+    out = [f'<g transform="translate({f(ax)},{f(ay)}) rotate({f(-sg * 10)})">']
+    d = "M-4.8,-2 C-5.6,2 -6.4,5 -6.2,8 C-6,11 -3.6,14 0,17.4 C3.6,14 6,11 6.2,8 C6.4,5 5.6,2 4.8,-2Z"
+    out.append(shape(d, steel_h(sg), STEEL_LINE, 0.5))
     c = clip(f'<path d="{d}"/>')
     lames = []
-    for k, y in enumerate((1.5, 5.2, 8.9)):
-        w_ = 7.4 + k * 1.6
-        lames.append(f'<path d="M{f(-w_)},{f(y)} C{f(-w_ * 0.4)},{f(y + 2.6)} {f(w_ * 0.4)},{f(y + 2.6)} {f(w_)},{f(y)}" fill="none" stroke="{line}" stroke-width="0.7"/>')
-        lames.append(f'<path d="M{f(-w_ * 0.8)},{f(y + 0.9)} C{f(-w_ * 0.3)},{f(y + 2.8)} {f(w_ * 0.2)},{f(y + 2.9)} {f(w_ * 0.5)},{f(y + 2.2)}" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.55"/>')
+    for k, y in enumerate((1.2, 4.2, 7.2)):
+        w_ = 5.6 + k * 0.5
+        lames.append(f'<path d="M{f(-w_)},{f(y)} C{f(-w_ * 0.4)},{f(y + 2)} {f(w_ * 0.4)},{f(y + 2)} {f(w_)},{f(y)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.55"/>')
+        lames.append(f'<path d="M{f(-w_ * 0.8)},{f(y + 0.7)} C{f(-w_ * 0.3)},{f(y + 2.3)} {f(w_ * 0.1)},{f(y + 2.4)} {f(w_ * 0.4)},{f(y + 1.9)}" fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.5"/>')
     out.append(f'<g clip-path="{c}">{"".join(lames)}'
-               f'<ellipse cx="-3.5" cy="14" rx="4.5" ry="2.2" fill="#ffffff" opacity="0.45" filter="{blur(0.8)}"/>'
-               f'<path d="M4,4 C9,8 11,12 10,17" fill="none" stroke="#141830" stroke-width="3" opacity="0.35" filter="{blur(1)}"/></g>')
-    out.append(f'<path d="M-10.6,16.2 C-6,18.8 6,18.8 10.6,16.2 L10.2,18 C6,20.2 -6,20.2 -10.2,18Z" fill="#1a1c2c" stroke="{line}" stroke-width="0.4"/>')
-    out.append(f'<circle cx="0" cy="-0.6" r="0.8" fill="{GOLD_LIGHT}"/>')
+               f'<path d="M-1.2,10 C-1.4,12.5 -0.8,14.5 0,16.4" fill="none" stroke="#ffffff" stroke-width="1" opacity="0.6"/>'
+               f'<path d="M3,3 C5,7 5,11 2,15" fill="none" stroke="{STEEL_DARK}" stroke-width="2.6" opacity="0.4" filter="{blur(0.9)}"/></g>')
+    out.append(rim_edge(d, 1.2, 0.7))
+    # the sole, seen only as a dark lip along the lower edge
+    out.append('<path d="M-6.1,9 C-5.6,12 -3.4,14.8 0,18.2 C3.4,14.8 5.6,12 6.1,9 C5.8,12.6 3.6,15.6 0,19 C-3.6,15.6 -5.8,12.6 -6.1,9Z" fill="#1a1c2c"/>')
     out.append("</g>")
     return "".join(out)
 
 
-def emperor():
-    """Seated square on the throne: armour under the red cloak, the shoulders,
-    the arms, the thighs coming toward us, greaves, and feet in steel shoes
-    planted on the dais."""
+def seat_front():
+    """The front of the throne's seat between its arms, stone lit from the
+    left, its gilt edge under the cloak."""
     out = []
+    d = "M96,212 L184,212 L184,284 L96,284Z"
+    out.append(shape(d, linear([(0, "#9c96b8"), (0.45, "#6e6890"), (1, "#3e3a5c")], 0, 0, 1, 0), GOLD_DARK, 0.5))
+    out.append(texture(d, 57, 96, 212, 184, 284, 70, "#ffffff", "#000", 0.18))
+    # a sunk panel with a gilt moulding
+    out.append(f'<rect x="118" y="244" width="44" height="32" rx="1" fill="none" stroke="{GOLD_DARK}" stroke-width="0.7" opacity="0.7"/>')
+    out.append('<rect x="119" y="245" width="42" height="30" rx="1" fill="none" stroke="#1e1a34" stroke-width="0.6" opacity="0.5"/>')
+    out.append(f'<path d="M96,282 L184,282" stroke="{GOLD_LIGHT}" stroke-width="0.6" opacity="0.35"/>')
+    return "".join(out)
+
+
+def cloak():
+    """The red cloak hanging from his shoulders behind him: spread on the
+    seat under him, its hem falling over the seat's edge in a shallow swag
+    between his knees and down to the dais outside his legs."""
+    out = []
+    red = linear([(0, "#e85a62"), (0.45, "#a82a36"), (1, "#4a0c1e")], 0, 0, 1, 0)
+    d = ("M114,134 C102,140 96,170 95,204 C94,236 93,264 92,291 C98,295 106,295 112,293 "
+         "C111,270 110,248 109,228 C122,238 158,240 171,228 "
+         "C170,248 169,270 168,293 C176,296 184,296 190,292 C190,266 189,236 189,206 C187,170 181,140 166,134Z")
+    out.append(shape(d, red, GOLD_DARK, 0.6))
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # where the cloth turns over the seat's edge: lit on top, shaded below
+    out.append(f'<path d="M96,209 L110,209 M170,209 L188,209" fill="none" stroke="#ffb0a0" stroke-width="1.6" opacity="0.35" filter="{blur(0.8)}"/>')
+    out.append(f'<path d="M94,214 C120,216 160,216 190,214 L190,236 L94,236Z" fill="#1a0410" opacity="0.35" filter="{blur(2.5)}"/>')
+    # the lining's edge glints along the left where the light reaches it
+    out.append(f'<path d="M100,170 C97,210 96,250 95,290" fill="none" stroke="#ffb0a0" stroke-width="2" opacity="0.45" filter="{blur(1)}"/>')
+    out.append("</g>")
+    # long folds, and the swag's folds pulled from knee to knee
+    out.append(drape("M104,170 C101,200 101,240 101,290 M182,170 C186,204 187,246 186,292 "
+                     "M118,216 C126,226 134,230 140,231 M162,216 C154,226 146,230 140,231", "#3a0610", "#ffb0a0", 2.0, 0.5))
+    out.append('<path d="M110,229 C122,239 158,241 170,229" fill="none" stroke="#ffc0b0" stroke-width="0.7" opacity="0.5"/>')
+    out.append(rim_light(d, RIM, "right", 2.2, 0.6))
+    return "".join(out)
+
+
+def cuirass():
+    """The breastplate, full over the chest and drawn in at the waist, with
+    the lames of the fauld flaring below it over the hips and two tassets on
+    the thighs."""
+    out = []
+    # the tassets hanging over the tops of the thighs
+    for sg in (-1, 1):
+        x0 = 140 + sg * 0.5
+        td = f"M{x0},192 L{x0 + sg * 22},191 C{x0 + sg * 24},195 {x0 + sg * 24},199 {x0 + sg * 22},202 C{x0 + sg * 15},204.5 {x0 + sg * 6},204.5 {x0},202Z"
+        out.append(shape(td, steel_h() if sg < 0 else linear([(0, "#b0b4c8"), (1, "#30344e")], 0, 0, 1, 0), STEEL_LINE, 0.5))
+        out.append(f'<path d="M{x0},197 C{x0 + sg * 8},199.6 {x0 + sg * 16},199.6 {x0 + sg * 23.4},197" fill="none" stroke="{STEEL_LINE}" stroke-width="0.55"/>')
+        out.append(f'<path d="M{x0 + sg * 2},199 C{x0 + sg * 8},201 {x0 + sg * 14},201 {x0 + sg * 20},199" fill="none" stroke="#ffffff" stroke-width="0.45" opacity="{0.55 if sg < 0 else 0.25}"/>')
+        if sg > 0:
+            out.append(rim_edge(td, 1.4, 0.8))
+    # the fauld: three lames widening from the waist over the hips
+    for k, (y0, y1, w0, w1) in enumerate(((176, 183, 14.5, 17), (181.5, 188.5, 16.5, 20), (187, 194, 19.5, 23))):
+        fd = (f"M{140 - w0},{y0} C{140 - w0 * 0.4},{y0 + 2.6} {140 + w0 * 0.4},{y0 + 2.6} {140 + w0},{y0} "
+              f"L{140 + w1},{y1} C{140 + w1 * 0.4},{y1 + 3} {140 - w1 * 0.4},{y1 + 3} {140 - w1},{y1}Z")
+        out.append(shape(fd, steel_h(), STEEL_LINE, 0.5))
+        out.append(f'<path d="M{140 - w0 * 0.9},{y0 + 1.4} C{140 - w0 * 0.4},{y0 + 3.8} {140},{y0 + 4} {140 + w0 * 0.3},{y0 + 3.6}" fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.55"/>')
+        out.append(rim_edge(fd, 1.2, 0.7))
+    # the breastplate: broad at the chest, in at the waist, a ridge down the middle
+    bp = ("M119,137 C126,133 133,134 140,137.5 C147,134 154,133 161,137 C164,148 163,158 158,168 "
+          "C156,173 155.5,177 155,180 C148,183.5 132,183.5 125,180 C124.5,177 124,173 122,168 C117,158 116,148 119,137Z")
+    out.append(shape(bp, linear([(0, "#f4f6ff"), (0.28, "#cdd1e4"), (0.62, "#7e849e"), (1, "#2e3250")], 0, 0, 1, 0), STEEL_LINE, 0.6))
+    c = clip(f'<path d="{bp}"/>')
+    out.append(f'<g clip-path="{c}">')
+    # the swell of the chest: a soft highlight on the left half, the right half turning away
+    out.append(f'<ellipse cx="130" cy="150" rx="7" ry="10" fill="#ffffff" opacity="0.55" filter="{blur(2.4)}"/>')
+    out.append(f'<path d="M156,140 C160,154 156,168 152,182" fill="none" stroke="{STEEL_DARK}" stroke-width="7" opacity="0.45" filter="{blur(2.4)}"/>')
+    # under the chest the plate turns in toward the waist
+    out.append(f'<path d="M122,168 C130,173 150,173 158,168" fill="none" stroke="{STEEL_DARK}" stroke-width="4" opacity="0.3" filter="{blur(1.6)}"/>')
+    out.append('<path d="M140,138 L140,181" stroke="#ffffff" stroke-width="0.9" opacity="0.7"/>')
+    out.append(f'<path d="M141.2,138 L141.2,181" stroke="{STEEL_DARK}" stroke-width="1.2" opacity="0.4" filter="{blur(0.4)}"/>')
+    # the plackart over the belly, pointed up
+    out.append(f'<path d="M124,176 C128,168 135,160 140,156 C145,160 152,168 156,176" fill="none" stroke="{STEEL_LINE}" stroke-width="0.6" opacity="0.8"/>')
+    out.append('<path d="M125.5,177.5 C129,170 135,162.5 140,158.5" fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.55"/>')
+    out.append("</g>")
+    out.append(rim_edge(bp, 1.8, 0.85))
+    # the rolled edges at the arm-holes and the neck
+    out.append(f'<path d="M119,137 C126,133 133,134 140,137.5 C147,134 154,133 161,137" fill="none" stroke="{GOLD}" stroke-width="1.1"/>')
+    out.append(ram_head(140, 150, 0.42))
+    # the gilt belt at the waist
+    out.append(shape("M124.5,178.5 C132,182 148,182 155.5,178.5 L156,182 C148,185.6 132,185.6 124,182Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<rect x="138" y="179.6" width="4" height="4.6" rx="0.6" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    return "".join(out)
+
+
+def arm_plates(S, E, W, sg):
+    """Plate over an arm: the upper cannon, a couter with its wing at the
+    elbow, the lower cannon to the wrist and the flared cuff of the gauntlet."""
+    out = []
+    # the couter: a cop on the point of the elbow, a shell-shaped wing inside
+    (ux, uy), _ = unit_(S, E)
+    (vx, vy), _ = unit_(E, W)
+    bx, by = ux - vx, uy - vy
+    L = math.hypot(bx, by) or 1
+    bx, by = bx / L, by / L          # toward the point of the elbow
+    px, py = E[0] + bx * 1.0, E[1] + by * 1.0
+    wing_dir = (-bx, -by)
+    wx, wy = E[0] + wing_dir[0] * 3 + sg * 3, E[1] + wing_dir[1] * 3
+    wd = (f"M{f(px)},{f(py - 3.5)} C{f(wx - 3)},{f(wy - 7)} {f(wx + 5)},{f(wy - 6)} {f(wx + 4)},{f(wy)} "
+          f"C{f(wx + 5)},{f(wy + 6)} {f(wx - 3)},{f(wy + 7)} {f(px)},{f(py + 3.5)}Z")
+    out.append(shape(wd, linear([(0, "#dfe3f2"), (1, "#4a506c")], 0, 0, 1, 1), STEEL_LINE, 0.45))
+    out.append(f'<path d="M{f(px)},{f(py)} L{f(wx + 3.5)},{f(wy)}" stroke="{STEEL_LINE}" stroke-width="0.45"/>')
+    out.append(f'<ellipse cx="{f(px)}" cy="{f(py)}" rx="4.2" ry="4.6" fill="{steel_dome()}" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
+    out.append(f'<ellipse cx="{f(px - 1.8)}" cy="{f(py - 2.2)}" rx="1.5" ry="1.1" fill="#ffffff" opacity="0.7" filter="{blur(0.4)}"/>')
+    out.append(f'<circle cx="{f(px)}" cy="{f(py + 0.4)}" r="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
+    # lames across the forearm and the gauntlet's cuff at the wrist
+    for t in (0.45,):
+        a = lerp(E, W, t)
+        nx, ny = -vy, vx
+        out.append(f'<path d="M{f(a[0] - nx * 3.6)},{f(a[1] - ny * 3.6)} Q{f(a[0] + vx * 1.2)},{f(a[1] + vy * 1.2)} {f(a[0] + nx * 3.6)},{f(a[1] + ny * 3.6)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
+    a = lerp(E, W, 0.86)
+    nx, ny = -vy, vx
+    cf = (f"M{f(a[0] - nx * 3.6)},{f(a[1] - ny * 3.6)} L{f(a[0] + nx * 3.6)},{f(a[1] + ny * 3.6)} "
+          f"L{f(W[0] + nx * 5 + vx * 1.5)},{f(W[1] + ny * 5 + vy * 1.5)} L{f(W[0] - nx * 5 + vx * 1.5)},{f(W[1] - ny * 5 + vy * 1.5)}Z")
+    out.append(shape(cf, steel_h(sg), STEEL_LINE, 0.45))
+    out.append(f'<path d="M{f(W[0] + nx * 5 + vx * 1.5)},{f(W[1] + ny * 5 + vy * 1.5)} L{f(W[0] - nx * 5 + vx * 1.5)},{f(W[1] - ny * 5 + vy * 1.5)}" stroke="{GOLD}" stroke-width="0.8"/>')
+    return "".join(out)
+
+
+def unit_(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy) or 1
+    return (dx / L, dy / L), L
+
+
+def emperor():
+    """Seated square on the throne: the cloak behind him, the thighs coming
+    toward us over the seat's edge to the knees, the shins upright in their
+    greaves to steel shoes on the dais; the breastplate over a mail shirt,
+    arms in plate, the ankh in his right fist and the orb on his left palm."""
+    out = [seat_front(), cloak()]
     hx, hy, hh = 140, 110, 21
     N, P = (140, 129), (140, 192)
-    light = (-0.6, -0.8)
-    red = linear([(0, "#f0646a"), (0.5, "#b02c38"), (1, "#4a0c1e")], 0, 0, 1, 0)
-    steel = linear([(0, "#f4f6ff"), (0.3, "#c8cce0"), (0.65, "#7a809c"), (1, "#30344e")], 0, 0, 1, 0)
-    steel_line = "#262a44"
-    # the cloak hanging behind him from the shoulders to the seat
-    back = "M114,134 C103,140 97,170 97,204 C97,232 99,256 101,278 L150,282 L190,292 C194,262 196,236 194,206 C191,170 182,140 166,134Z"
-    out.append(shape(back, red, GOLD_DARK, 0.6))
-    out.append(drape("M104,170 C101,200 101,240 103,274 M180,170 C186,204 188,246 186,288 M188,180 C192,214 193,250 190,290", "#3a0610", "#ffb0a0", 2.0, 0.5))
-    # the legs: thighs foreshortened toward us, knee cops, greaves, steel shoes
-    # the front of the seat between the arms of the throne
-    out.append(shape("M98,216 L182,216 L182,284 L98,284Z", linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")], 0, 0, 1, 0), GOLD_DARK, 0.5))
-    out.append(shape("M96,212 L184,212 L184,218 L96,218Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<rect x="98" y="218" width="84" height="10" fill="#0a0818" opacity="0.4" filter="{blur(2)}"/>')
-    # the seat under his thighs lies in their shadow
-    out.append(f'<rect x="98" y="216" width="84" height="40" fill="#0a0818" opacity="0.5" filter="{blur(3)}"/>')
-    # the feet's shadows on the dais, thrown away from the light
-    out.append(f'<ellipse cx="{116 + 6}" cy="{282}" rx="14" ry="2.6" fill="#05040c" opacity="0.55" filter="{blur(1.6)}"/>')
-    out.append(f'<ellipse cx="{166 + 7}" cy="{297}" rx="15" ry="2.8" fill="#05040c" opacity="0.6" filter="{blur(1.6)}"/>')
-    # his right foot drawn back under the seat, the left set forward toward us;
-    # the knees spread, the thighs coming at us, the shins upright
-    cuisse = linear([(0, "#ffffff"), (0.35, "#c8cce0"), (0.8, "#6a708c"), (1, "#30344e")])
-    legs = ((126, 114, -1, 264, 221), (154, 165, 1, 280, 226))
-    for hxp, kx, sg, ay, ky in legs:
-        ax = kx + sg * 1.5
-        out.append(leg((hxp, 198), (kx, ky), (ax, ay), 19.5, steel, steel_line, 0.5, light, toe=sg, foot=None,
-                       dark="#141830", k_dark=0.5, knee_mark=False))
-        out.append(sabaton(ax, ay, sg, steel, steel_line))
-        # the knee shades the top of the shin below it
-        out.append(f'<ellipse cx="{f(kx + sg * 1)}" cy="{ky + 12}" rx="8" ry="4" fill="#141830" opacity="0.5" filter="{blur(1.6)}"/>')
-        out.append(f'<path d="M{ax - 2},{ky + 14} L{ax - 2.4},{ay - 4}" stroke="#ffffff" stroke-width="1" opacity="0.6"/>')
-        for y in (ky + 26, ky + 40):
-            if y > ay - 6:
-                continue
-            out.append(f'<path d="M{ax - 5.4},{y} C{ax - 2},{y + 1.8} {ax + 2},{y + 1.8} {ax + 5.4},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
-            out.append(f'<circle cx="{ax - 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/><circle cx="{ax + 4}" cy="{y + 1}" r="0.6" fill="{GOLD_LIGHT}"/>')
-    for hxp, kx, sg, ay, ky in legs:
-        # the cuisse: a broad plate over the thigh, its top lit, foreshortened
-        # from the hip to the knee
-        cd = (f"M{hxp - 12},{194} C{hxp - 6},{191} {hxp + 6},{191} {hxp + 12},{194} "
-              f"C{kx + 12},{ky - 8} {kx + 11},{ky - 2} {kx + 9},{ky} C{kx + 4},{ky + 2} {kx - 4},{ky + 2} {kx - 9},{ky} "
-              f"C{kx - 11},{ky - 2} {kx - 12},{ky - 8} {hxp - 12},{194}Z")
-        out.append(shape(cd, cuisse, steel_line, 0.5))
-        out.append(shade(cd, "right", 0.35, "#141830", 0.5))
-        out.append(f'<path d="M{hxp - 9},{200} C{kx - 8},{ky - 8} {kx - 6},{ky - 5} {kx - 5},{ky - 4}" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.6"/>')
-        out.append(f'<path d="M{hxp - 11},{204} C{hxp - 4},{207} {hxp + 4},{207} {hxp + 11},{204}" fill="none" stroke="{steel_line}" stroke-width="0.6" opacity="0.8"/>')
-        # knee cop with a fan on the outer side
-        out.append(shape(f"M{kx + sg*6},{ky - 5} C{kx + sg*14},{ky - 9} {kx + sg*16},{ky + 1} {kx + sg*12},{ky + 9} C{kx + sg*9},{ky + 5} {kx + sg*7},{ky + 3} {kx + sg*6},{ky + 5}Z", steel, steel_line, 0.45))
-        out.append(f'<ellipse cx="{kx}" cy="{ky}" rx="{9 + (sg > 0)}" ry="{7.4 + (sg > 0)}" fill="{radial([(0, "#ffffff"), (0.5, "#b8bcd4"), (1, "#4a4e6a")], 0.35, 0.3, 0.8)}" stroke="{steel_line}" stroke-width="0.5"/>')
-        out.append(f'<ellipse cx="{kx}" cy="{ky}" rx="4" ry="3.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    out.append(cast_shadow(140, 286, 36, 2.4, 0.6))
+    mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
+    # his right foot set a little back, the left a little forward toward us
+    legs = (((128, 198), (117, 220), (116, 279), -1), ((152, 198), (163, 222), (164, 283), 1))
+    for hip, knee, ankle, sg in legs:
+        # the shoe's shadow on the dais, thrown to the right, away from the light
+        out.append(f'<ellipse cx="{f(ankle[0] + 4)}" cy="{f(ankle[1] + 15)}" rx="9" ry="2.4" fill="#05040c" opacity="0.6" filter="{blur(1.4)}"/>')
+        # the shin's shadow on the seat behind it, thrown the same way
+        out.append(f'<path d="M{f(knee[0] + 9)},{f(knee[1] + 14)} L{f(ankle[0] + 10)},{f(284)}" stroke="#120a22" stroke-width="9" opacity="0.5" filter="{blur_u(2.4)}"/>')
+        out.append(greave(knee, ankle, sg))
+        out.append(sabaton(ankle[0], ankle[1], sg))
+    for hip, knee, ankle, sg in legs:
+        out.append(cuisse(hip, knee, sg))
+        out.append(poleyn(knee[0], knee[1], sg))
     # the upper body leans a little toward the sceptre, the weight on that hip
     out.append('<g transform="rotate(-2.5 140 196)">')
-    # the body: a mailed shirt and the breastplate, the skirt of lames over the lap
-    mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
-    t, j = torso(N, P, 19.5, mail, line=steel_line, lw=0.6, light=light, dark="#141830", k_dark=0.45)
+    t, j = torso(N, P, 19.5, mail, line=STEEL_LINE, lw=0.6, light=LIGHT, dark=STEEL_DARK, k_dark=0.45)
     out.append(t)
-    lap = "M117,186 C126,190 154,190 163,186 L167,201 C158,205 122,205 113,201Z"
-    out.append(shape(lap, steel, steel_line, 0.5))
-    for y in (191, 196):
-        out.append(f'<path d="M{115.5},{y} C124,{y + 3.6} 156,{y + 3.6} {164.5},{y}" fill="none" stroke="{steel_line}" stroke-width="0.6"/>')
-    bp = "M124,134 C132,131 148,131 156,134 C159,150 158,168 154,182 C148,188 132,188 126,182 C122,168 121,150 124,134Z"
-    out.append(shape(bp, steel, steel_line, 0.55))
-    out.append('<path d="M130,140 C133,152 133,168 131,180" fill="none" stroke="#ffffff" stroke-width="1.1" opacity="0.65"/>')
-    out.append(f'<path d="M140,136 L140,186" stroke="{steel_line}" stroke-width="0.5" opacity="0.6"/>')
-    for y in (172, 179):
-        out.append(f'<path d="M125,{y} C132,{y + 4} 148,{y + 4} 155,{y}" fill="none" stroke="{steel_line}" stroke-width="0.5" opacity="0.7"/>')
-    out.append(ram_head(140, 152, 0.45))
-    out.append(shape("M118,186 C128,189 152,189 162,186 L162.4,190 C152,193 128,193 117.6,190Z", gold_v(), GOLD_DEEP, 0.4))
-    # the arms in mail with steel couters: the ankh upright in his right fist,
-    # the orb on his left palm
+    out.append(cuirass())
+    steel = steel_h()
+    # the right arm: the ankh upright in the fist
     wrist_r, rot_r, hs = (105, 178), -90, 1.6
     (gx, gy), _ = grip_point(wrist_r, rot_r, hs)
     out.append(ankh(gx, 96, 204))
-    out.append(arm(j["sl"], (102, 160), wrist_r, 8.2, fill=mail, line=steel_line, light=light, sleeve=mail, sleeve_to=0.9,
-                   sleeve_k=1.15, sleeve_line=steel_line, cuff=GOLD, hand_=False, dark="#141830"))
-    out.append(hand_shaped(wrist_r[0], wrist_r[1], rot_r, hs, "grip"))
-    wrist_l = (176, 182)
-    out.append(arm(j["sr"], (178, 160), wrist_l, 8.2, fill=mail, line=steel_line, light=light, sleeve=mail, sleeve_to=0.9,
-                   sleeve_k=1.15, sleeve_line=steel_line, cuff=GOLD, hand_=False, dark="#141830"))
-    out.append(hand_shaped(wrist_l[0], wrist_l[1], 130, 1.6, "cup", mirror=True))
-    out.append(orb(170.5, 185.5, 6))
-    # steel pauldrons over the shoulders
+    elbow_r = (101, 159)
+    out.append(arm(j["sl"], elbow_r, wrist_r, 8.6, fill=steel, line=STEEL_LINE, light=LIGHT, rim=None,
+                   hand_=False, dark=STEEL_DARK))
+    out.append(arm_plates(j["sl"], elbow_r, wrist_r, -1))
+    gaunt = linear([(0, "#eef0fa"), (0.5, "#9ea4bc"), (1, "#3e4260")], 0, 0, 1, 0)
+    out.append(hand_shaped(wrist_r[0], wrist_r[1], rot_r, hs, "grip", fill=gaunt, line=STEEL_LINE))
+    # the ankh's shaft passes in front of the fingers' roots: redraw it over the fist's top
+    # the left arm: the orb resting on the cupped palm
+    wrist_l, elbow_l = (179, 190), (182, 162)
+    out.append(arm(j["sr"], elbow_l, wrist_l, 8.6, fill=steel_h(1), line=STEEL_LINE, light=LIGHT, rim=RIM,
+                   hand_=False, dark=STEEL_DARK))
+    out.append(arm_plates(j["sr"], elbow_l, wrist_l, 1))
+    out.append(hand_shaped(wrist_l[0], wrist_l[1], 90, 1.6, "cup", fill=gaunt, line=STEEL_LINE, mirror=True))
+    out.append(orb(171, 184.5, 6))
+    # the fingertips curl up round the orb's foot
+    out.append(f'<path d="M165.6,188.4 C165.2,190 166,191.4 167.6,191.6" fill="none" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
+    # steel pauldrons over the shoulders, lames stepping down the upper arm
     for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
-        pd = f"M{f(sx - sg * 7)},{f(131)} C{f(sx + sg * 2)},{f(128)} {f(sx + sg * 10)},{f(132)} {f(sx + sg * 11)},{f(142)} C{f(sx + sg * 6)},{f(143)} {f(sx - sg * 2)},{f(142)} {f(sx - sg * 8)},{f(140)}Z"
-        out.append(shape(pd, steel, steel_line, 0.5))
-        out.append(f'<path d="M{f(sx - sg * 6)},{f(136)} C{f(sx + sg * 2)},{f(134)} {f(sx + sg * 8)},{f(137)} {f(sx + sg * 10)},{f(141)}" fill="none" stroke="{steel_line}" stroke-width="0.5"/>')
+        for k in (2, 1, 0):
+            y0 = 131 + k * 4
+            pd = (f"M{f(sx - sg * (7 - k))},{f(y0)} C{f(sx + sg * 2)},{f(y0 - 3)} {f(sx + sg * (10 + k * 0.5))},{f(y0 + 1)} {f(sx + sg * (11 + k * 0.5))},{f(y0 + 10)} "
+                  f"C{f(sx + sg * 6)},{f(y0 + 11)} {f(sx - sg * 2)},{f(y0 + 10)} {f(sx - sg * (8 - k))},{f(y0 + 8)}Z")
+            out.append(shape(pd, steel_dome() if k == 0 else steel_h(sg), STEEL_LINE, 0.5))
+            if sg > 0:
+                out.append(rim_edge(pd, 1.3, 0.8))
+        out.append(f'<path d="M{f(sx - sg * 4)},{f(133.4)} C{f(sx + sg * 1)},{f(131.6)} {f(sx + sg * 6)},{f(133)} {f(sx + sg * 8)},{f(136)}" fill="none" stroke="#ffffff" stroke-width="0.7" opacity="{0.7 if sg < 0 else 0.35}"/>')
     # the cloak's front edges over the shoulders, clasped with gold
+    red = linear([(0, "#f0646a"), (0.5, "#b02c38"), (1, "#4a0c1e")], 0, 0, 1, 0)
     for sg in (-1, 1):
-        fr = f"M{140 + sg * 11},130 C{140 + sg * 20},130 {140 + sg * 29},134 {140 + sg * 31},142 C{140 + sg * 26},140 {140 + sg * 18},139 {140 + sg * 12},138Z"
+        fr = f"M{140 + sg * 11},130 C{140 + sg * 20},129 {140 + sg * 29},132 {140 + sg * 31},138 C{140 + sg * 26},137 {140 + sg * 18},136 {140 + sg * 12},136Z"
         out.append(shape(fr, red, GOLD_DARK, 0.5))
-        out.append(f'<circle cx="{140 + sg * 12}" cy="134" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+        out.append(f'<circle cx="{140 + sg * 12}" cy="133" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     # head
-    out.append(neck_shaped((hx, hy), hh, N, 7.4, light=light))
+    out.append(neck_shaped((hx, hy), hh, N, 7.4, light=LIGHT))
     # the head turned a little toward the ankh, stern, tipped by a degree or two
     out.append(f'<g transform="rotate(-3 {N[0]} {N[1]})">')
     out.append(face(hx, hy, hh, "front", "open", blush=False, turn=-0.7, age=1.0, brow="#e8e4ee", jaw="square", nose="hooked"))
@@ -204,6 +411,7 @@ def emperor():
     out.append("</g>")
     out.append("</g>")
     return "".join(out)
+
 
 
 def river():

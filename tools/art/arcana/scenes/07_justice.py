@@ -367,46 +367,6 @@ def mantle_front():
     return "".join(out)
 
 
-def skin_h():
-    """Skin lit from the left, for the hands drawn here."""
-    return linear([(0, "#fbe6d0"), (0.55, SKIN), (1, SKIN_SHADE)], 0, 0, 1, 0)
-
-
-def fist(gx, top):
-    """Her right fist round the sword's grip just below the guard, seen from
-    the front: the back of the hand rising from the wrist on the left, four
-    fingers wrapped across the grip one above the other with their knuckles
-    on the left, and the thumb laid over the first two."""
-    sk = skin_h()
-    st = f'stroke="{SKIN_LINE}" stroke-width="0.32" stroke-linejoin="round"'
-    crease = "#a06a52"
-    out = []
-    # the back of the hand, turned to the left and half hidden
-    out.append(f'<path d="M{f(gx - 8.6)},{f(top + 13.4)} C{f(gx - 9)},{f(top + 9)} {f(gx - 8.4)},{f(top + 4)} {f(gx - 6.4)},{f(top + 0.8)} '
-               f'L{f(gx - 3)},{f(top + 0.6)} L{f(gx - 3)},{f(top + 10.6)} C{f(gx - 4.4)},{f(top + 12.6)} {f(gx - 6.4)},{f(top + 13.8)} {f(gx - 8.6)},{f(top + 13.4)}Z" '
-               f'fill="{linear([(0, "#e8b898"), (1, SKIN_SHADE)], 0, 0, 1, 0)}" {st}/>')
-    # the fingers, the little one lowest and shortest, drawn upward so each
-    # lies a little over the one below
-    for i in (3, 2, 1, 0):
-        y = top + i * 2.55
-        h = 2.8 - i * 0.12
-        xl = gx - 6.2 + i * 0.35
-        xr = gx + 4.6 - i * 0.55
-        fd = (f"M{f(xl + 1.4)},{f(y)} L{f(xr - 1.3)},{f(y + 0.1)} C{f(xr + 0.3)},{f(y + 0.1)} {f(xr + 0.4)},{f(y + h)} {f(xr - 1.2)},{f(y + h)} "
-              f"L{f(xl + 1.4)},{f(y + h + 0.1)} C{f(xl - 0.5)},{f(y + h + 0.1)} {f(xl - 0.5)},{f(y)} {f(xl + 1.4)},{f(y)}Z")
-        out.append(f'<path d="{fd}" fill="{sk}" {st}/>')
-        # the knuckle catching the light, the middle joint as a crease
-        out.append(f'<ellipse cx="{f(xl + 1.3)}" cy="{f(y + 0.9)}" rx="1" ry="0.6" fill="#fff4e8" opacity="0.7"/>')
-        out.append(f'<path d="M{f(gx - 0.6 - i * 0.2)},{f(y + 0.5)} l0.2,{f(h - 1)}" stroke="{crease}" stroke-width="0.25" opacity="0.7"/>')
-        out.append(f'<path d="M{f(xr - 0.9)},{f(y + h - 0.2)} l-1.6,0" stroke="{crease}" stroke-width="0.2" opacity="0.55"/>')
-    # the thumb, from the heel of the hand across the first two fingers
-    td = taper_path([(gx - 6.6, top + 8.2), (gx - 3.2, top + 4.6), (gx + 1.6, top + 2.4)], [3.2, 2.7, 2.2], True)
-    out.append(f'<path d="{td}" fill="{linear([(0, "#fde8d6"), (1, SKIN)], 0, 0, 1, 0)}" {st}/>')
-    out.append(f'<ellipse cx="{f(gx + 1.2)}" cy="{f(top + 2.2)}" rx="1.1" ry="0.7" fill="#fff6ee" opacity="0.85" transform="rotate(-24 {f(gx + 1.2)} {f(top + 2.2)})"/>')
-    out.append(f'<path d="M{f(gx - 2.4)},{f(top + 3.6)} l0.6,1.4" stroke="{crease}" stroke-width="0.22" opacity="0.6"/>')
-    return "".join(out)
-
-
 def pinch(px, py, ring, wx, sc=1.15):
     """Her left hand reaching out palm down, the three last fingers curled
     under it, the forefinger hooked down through the scales' ring and the
@@ -484,7 +444,7 @@ def judge():
     out.append(mantle_front())
     # the sword behind the fist, then the fist round its grip
     out.append(sword(gx, guard_y))
-    out.append(fist(gx, ftop))
+    out.append(front_fist(gx, ftop))
     # the ring hangs from the pinch; the scales hang from the ring
     # the hand is drawn a little larger than its base size, from the wrist
     hsc = 1.15

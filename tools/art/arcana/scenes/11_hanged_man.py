@@ -2,9 +2,11 @@
 rope wound round his right ankle; the free leg bent behind the taut one in a
 "4", the arms folded behind his back in a triangle, a calm face in a halo of
 light and the hair falling toward the ground."""
+import math
 import random
 
 from lib import *
+from lib import _catmull, _lerp, _offset
 
 # the figure, in card coordinates (he hangs head down)
 N = (139, 212)          # base of the neck
@@ -14,6 +16,11 @@ HH = 24                 # chin to crown: a seventh of the figure
 ANKLE = (145.5, 87)     # the bound ankle
 LIGHT = (0.35, 0.94)    # from the halo below, warm
 SCALE = 1.3
+# the elbows a little out from the sides, the wrists behind the small of
+# the back
+ARM_SH = ((124.6, 204.2), (153.4, 204.2))
+ARM_EL = ((116.6, 182.8), (161.4, 182.8))
+ARM_WR = ((129.2, 175.4), (148.8, 175.4))
 # yellow shoes, the same warm gold as the light round his head, deepening to
 # ochre in the shade
 SHOE_STOPS = [(0, "#ffe9a0"), (0.45, "#f0bf44"), (0.8, "#b47a1c"), (1, "#6a4210")]
@@ -58,12 +65,42 @@ def halo():
     return "".join(out)
 
 
+def halo_lit_leg(H, K, A, w, toe=1, reach=(0.0, 1.0)):
+    """The light of the halo on a hanging leg: it fades the further the leg
+    runs up from his head, and leaves a warm rim along each part's edge that
+    faces down toward the halo. `reach` limits the rim to part of the leg
+    (0 hip, 1 ankle)."""
+    p, wid = leg_frame(H, K, A, w, toe)
+    d = taper_path(p, wid, True)
+    c = clip(f'<path d="{d}"/>')
+    fall = linear([(0, "#12021e", 0.0), (0.45, "#12021e", 0.22), (1, "#12021e", 0.5)], 0, 165, 0, 85, user=True)
+    out = [f'<path d="{d}" fill="{fall}"/>']
+    rims = []
+    # the thigh's rim stops short of the knee and the shin's starts past it,
+    # so neither crosses the bend
+    k_t = _lerp(p[1], p[2], 0.55)
+    k_s = _lerp(p[2], p[3], 0.6)
+    w_t = (wid[1] + wid[2]) / 2
+    w_s = (wid[2] + wid[3]) / 2
+    for seg, ws in (((p[0], p[1], k_t), (wid[0], wid[1], w_t)), ((k_s, p[3], p[4], p[5]), (w_s, wid[3], wid[4], wid[5]))):
+        mid = seg[len(seg) // 2]
+        u, _ = _unit2(seg[0], seg[-1])
+        n = (-u[1], u[0])
+        L = _toward_halo(mid)
+        sg = 1 if n[0] * L[0] + n[1] * L[1] > 0 else -1
+        rl = _offset(list(seg), [sg * x * 0.46 for x in ws])
+        rims.append(f"M{f(rl[0][0])},{f(rl[0][1])} {_catmull(rl)}")
+    out.append(soft(rims[0] if reach[1] < 0.5 else " ".join(rims[int(reach[0] >= 0.5):]), "#ffc890", 1.6, 0.7, 0.6))
+    return f'<g clip-path="{c}">{"".join(out)}</g>'
+
+
 def legs_back():
     """The free leg, bent behind the taut one: the thigh out to the side, the
     shin crossing behind the other knee, only the toes showing past it."""
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
     out = [leg((132.5, 158), (105, 131), (146, 123), 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
                dark="#2a0410", k_dark=0.45)]
+    out.append(halo_lit_leg((132.5, 158), (105, 131), (146, 123), 16))
     out.append(foot_shaped((146, 123), -1, 18, 200, 1.0, "shoe", linear(SHOE_STOPS), SHOE_LINE))
     return "".join(out)
 
@@ -72,8 +109,141 @@ def leg_taut():
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
     out = [leg((145.5, 160), (145.8, 123), ANKLE, 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
                dark="#2a0410", k_dark=0.42, rim="#ffd8a0")]
+    out.append(halo_lit_leg((145.5, 160), (145.8, 123), ANKLE, 16))
     # the bound foot, its sole to the sky, the toes relaxed
     out.append(foot_shaped((ANKLE[0] - 0.3, ANKLE[1] - 0.5), -1, 19, 196, 1.0, "shoe", linear(SHOE_STOPS, 0, 0, 1, 0), SHOE_LINE))
+    return "".join(out)
+
+
+def _unit2(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy) or 1.0
+    return (dx / L, dy / L), L
+
+
+def _add(p, v, k=1.0):
+    return (p[0] + v[0] * k, p[1] + v[1] * k)
+
+
+def _toward_halo(p):
+    """Direction from a point of the figure toward the halo round his head."""
+    u, _ = _unit2(p, (HEAD[0], HEAD[1] + 1))
+    return u
+
+
+# the blue of the doublet is drawn with a dark navy line, like the other
+# cloth of the figure is drawn with its own darker tone
+CLOTH_LINE = "#0c1644"
+
+
+def bent_arm(S, E, W, wu, wf):
+    """An arm in a full sleeve bent back behind him: the upper arm runs from
+    the shoulder a little out to a rounded elbow close beside the body, the
+    forearm turns in from there behind the small of his back, where it slips
+    out of sight. The halo below lights the shoulder end most."""
+    a, La = _unit2(S, E)
+    b, Lb = _unit2(E, W)
+    inner, _ = _unit2((0, 0), (-a[0] + b[0], -a[1] + b[1]))     # into the crook
+    outer = (-inner[0], -inner[1])
+    na = (-a[1], a[0]) if (-a[1] * outer[0] + a[0] * outer[1]) > 0 else (a[1], -a[0])
+    nb = (-b[1], b[0]) if (-b[1] * outer[0] + b[0] * outer[1]) > 0 else (b[1], -b[0])
+    out = []
+    # the forearm, behind the upper arm, narrowing and darkening as it goes
+    # back behind him
+    f_o = [_add(E, nb, wf * 0.5), _add(_add(E, b, Lb * 0.5), nb, wf * 0.47), _add(W, nb, wf * 0.42)]
+    f_i = [_add(W, nb, -wf * 0.42), _add(_add(E, b, Lb * 0.5), nb, -wf * 0.47), _add(E, nb, -wf * 0.5)]
+    fd = (f"M{f(f_o[0][0])},{f(f_o[0][1])} {_catmull(f_o)} L{f(f_i[0][0])},{f(f_i[0][1])} {_catmull(f_i)} "
+          f"Q{f(E[0] - b[0] * wf * 0.6)},{f(E[1] - b[1] * wf * 0.6)} {f(f_o[0][0])},{f(f_o[0][1])}Z")
+    fm = _add(E, b, Lb * 0.4)
+    gf = linear([(0, "#4a78cc"), (0.45, "#23479e"), (1, "#0c1a4c")],
+                fm[0] + nb[0] * wf * 0.5, fm[1] + nb[1] * wf * 0.5,
+                fm[0] - nb[0] * wf * 0.5, fm[1] - nb[1] * wf * 0.5, user=True)
+    out.append(shape(fd, gf, CLOTH_LINE, 0.5))
+    c = clip(f'<path d="{fd}"/>')
+    fade = linear([(0, "#060c30", 0.1), (0.5, "#060c30", 0.35), (1, "#060c30", 0.85)], E[0], E[1], W[0], W[1], user=True)
+    out.append(f'<g clip-path="{c}"><path d="{fd}" fill="{fade}"/></g>')
+    # the upper arm: a full round sleeve, widest over the biceps, the elbow
+    # rounded where the cloth wraps it
+    pts = [
+        _add(S, na, wu * 0.5),
+        _add(_add(S, a, La * 0.38), na, wu * 0.6),
+        _add(_add(S, a, La * 0.74), na, wu * 0.52),
+        _add(_add(E, na, wu * 0.4), a, wu * 0.2),
+        _add(_add(E, a, wu * 0.46), na, wu * 0.02),          # the round of the elbow
+        _add(_add(E, na, -wu * 0.34), a, wu * 0.14),
+        _add(_add(S, a, La * 0.66), na, -wu * 0.42),
+        _add(_add(S, a, La * 0.3), na, -wu * 0.54),
+        _add(S, na, -wu * 0.5),
+        _add(S, a, -wu * 0.45),
+    ]
+    d = closed_path(pts)
+    # the blue turns across the width: light on the outer side, where it
+    # faces the open glow, deep in the side turned in toward the body
+    mid = _add(S, a, La * 0.45)
+    ga = linear([(0, "#7ea6ec"), (0.28, "#4674cc"), (0.65, "#23479e"), (1, "#0e1e52")],
+                mid[0] + na[0] * wu * 0.6, mid[1] + na[1] * wu * 0.6,
+                mid[0] - na[0] * wu * 0.6, mid[1] - na[1] * wu * 0.6, user=True)
+    out.append(shape(d, ga, CLOTH_LINE, 0.5))
+    c = clip(f'<path d="{d}"/>')
+    g = []
+    # the elbow end is further from the halo and a little darker
+    away = linear([(0, "#060c30", 0), (0.55, "#060c30", 0.1), (1, "#060c30", 0.4)],
+                  S[0], S[1], E[0] + a[0] * wu * 0.5, E[1] + a[1] * wu * 0.5, user=True)
+    g.append(f'<path d="{d}" fill="{away}"/>')
+    # core shadow down the inner side, and the soft highlight along the round
+    # of the biceps
+    core = [_add(_add(S, a, La * t), na, -wu * 0.24) for t in (0.05, 0.5, 0.95)]
+    g.append(soft(f"M{f(core[0][0])},{f(core[0][1])} {_catmull(core)}", "#060c30", wu * 0.38, 0.45, wu * 0.14))
+    hi = [_add(_add(S, a, La * t), na, wu * 0.26) for t in (0.08, 0.42, 0.8)]
+    g.append(soft(f"M{f(hi[0][0])},{f(hi[0][1])} {_catmull(hi)}", "#b8d0ff", wu * 0.22, 0.4, wu * 0.1))
+    # creases where the sleeve bunches in the crook of the elbow
+    ck = _add(_add(E, na, -wu * 0.5), a, -wu * 0.05)
+    for t, sp in ((0.62, 0.35), (0.76, 0.6)):
+        p1 = _add(_add(S, a, La * t), na, -wu * 0.5 + wu * sp)
+        dd = f"M{f(ck[0])},{f(ck[1])} Q{f(_lerp(ck, p1, 0.5)[0] - a[0] * 0.8)},{f(_lerp(ck, p1, 0.5)[1] - a[1] * 0.8)} {f(p1[0])},{f(p1[1])}"
+        g.append(soft(dd, "#060c30", 1.1, 0.45, 0.4))
+    # the glow of the halo, soft along the outer side near the shoulder
+    lo = [_add(_add(S, a, La * t), na, wu * 0.42) for t in (0.05, 0.35, 0.62)]
+    g.append(soft(f"M{f(lo[0][0])},{f(lo[0][1])} {_catmull(lo)}", "#ffd9a0", 1.6, 0.4, 0.7))
+    out.append(f'<g clip-path="{c}">{"".join(g)}</g>')
+    out.append(f'<path d="{d}" fill="none" stroke="{CLOTH_LINE}" stroke-width="0.5"/>')
+    return "".join(out)
+
+
+def skirt():
+    """The skirt of the doublet, hanging from the belt toward the ground: he is
+    upside down, so the plain linen has fallen over his chest, close to the
+    body, in a few long straight folds down to a soft hem."""
+    top_y = 183.2
+    xl0, xr0 = 124.2, 153.8         # at the belt
+    # the hem, a little uneven where the folds end
+    hem = [(120.8, 197.8), (125.0, 198.6), (130.0, 199.0), (135.4, 199.6), (140.6, 199.3),
+           (146.0, 199.7), (151.2, 199.0), (154.8, 198.5), (157.4, 197.7)]
+    d = (f"M{f(xl0)},{f(top_y)} C{f(xl0 - 1.6)},{f(top_y + 5)} {f(hem[0][0])},{f(hem[0][1] - 6)} {f(hem[0][0])},{f(hem[0][1] - 1.2)} "
+         f"Q{f(hem[0][0])},{f(hem[0][1])} {f(hem[1][0])},{f(hem[1][1])} " + _catmull(hem[1:-1]) +
+         f" Q{f(hem[-1][0])},{f(hem[-1][1])} {f(hem[-1][0])},{f(hem[-1][1] - 1.2)} "
+         f"C{f(hem[-1][0])},{f(hem[-1][1] - 6)} {f(xr0 + 1.6)},{f(top_y + 5)} {f(xr0)},{f(top_y)} "
+         f"C148,{f(top_y + 2)} 130,{f(top_y + 2)} {f(xl0)},{f(top_y)}Z")
+    fill = linear([(0, "#122662"), (0.45, "#26499e"), (1, "#3a66c0")])
+    out = [shape(d, fill, CLOTH_LINE, 0.55)]
+    c = clip(f'<path d="{d}"/>')
+    g = []
+    # round over the chest: the sides turn away into shadow
+    g.append(f'<path d="{d}" fill="{linear([(0, "#060c30", 0.65), (0.22, "#060c30", 0), (0.78, "#060c30", 0), (1, "#060c30", 0.65)], 0, 0, 1, 0)}"/>')
+    # a few long folds pulled straight by their weight: a valley of shadow
+    # and a lit ridge beside it
+    for x0, x1, k in ((129.0, 127.6, 0.8), (135.6, 135.0, 1.0), (143.4, 144.0, 1.0), (149.4, 151.0, 0.8)):
+        g.append(soft(f"M{f(x0)},{f(top_y + 1)} C{f(x0)},{f(top_y + 7)} {f(x1)},{f(top_y + 10)} {f(x1)},{f(200.5)}", "#050a2a", 1.9, 0.55 * k, 0.65))
+        xr = x0 + 2.6
+        g.append(soft(f"M{f(xr)},{f(top_y + 3)} C{f(xr)},{f(top_y + 8)} {f(x1 + 2.6)},{f(top_y + 10)} {f(x1 + 2.6)},{f(198.5)}", "#9ab8f0", 1.8, 0.3 * k, 0.7))
+    # the fall of the halo's light on the lower folds, and the heavier
+    # hem band, turned under
+    g.append(f'<ellipse cx="139" cy="196.5" rx="13" ry="3.2" fill="#ffd9a0" opacity="0.16" filter="{blur(1.4)}"/>')
+    hem_d = f"M{f(hem[0][0])},{f(hem[0][1] - 0.9)} " + _catmull([(x, y - 0.9) for x, y in hem])
+    g.append(f'<path d="{hem_d}" fill="none" stroke="#0a1646" stroke-width="1.5" opacity="0.55"/>')
+    # shadow under the belt where the cloth gathers
+    g.append(soft(f"M{f(xl0)},{f(top_y + 0.8)} C130,{f(top_y + 3)} 148,{f(top_y + 3)} {f(xr0)},{f(top_y + 0.8)}", "#050a2a", 2.4, 0.6, 0.8))
+    out.append(f'<g clip-path="{c}">{"".join(g)}</g>')
     return "".join(out)
 
 
@@ -82,41 +252,39 @@ def body():
     tunic = linear([(0, "#7aa8f0"), (0.5, "#2f5ab8"), (1, "#142a6a")], 0, 0, 1, 0)
     sleeve = linear([(0, "#6a98e0"), (0.55, "#2a50a8"), (1, "#12265e")], 0, 0, 1, 0)
     hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
-    # the arms, folded behind the back: each hand out of sight behind the waist
-    for sh, el, wr in (((125.5, 205.5), (108.5, 190), (126, 177.5)), ((152.5, 205.5), (169.5, 190), (152, 177.5))):
-        out.append(arm(sh, el, wr, 7.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.95, sleeve_k=1.2, hand_=False,
-                       sleeve_light="#bcd4ff"))
-        # the forearm turns away into the shadow behind his back
-        fade = linear([(0, "#060c30", 0.15), (1, "#060c30", 0.7)], el[0], el[1], wr[0], wr[1], user=True)
-        out.append(f'<path d="{taper_path([lerp(el, wr, 0.25), lerp(el, wr, 0.6), wr], [9.4, 9.0, 8.6], True)}" fill="{fade}"/>')
-        # a sharp elbow: the sleeve creases at the point of the bend
-        sg = -1 if el[0] < 139 else 1
-        out.append(f'<path d="M{f(el[0] + sg * 1.5)},{f(el[1] + 4.5)} L{f(el[0] - sg * 0.4)},{f(el[1])} L{f(el[0] + sg * 3.5)},{f(el[1] - 3.6)}" fill="none" stroke="#060c30" stroke-width="0.7" opacity="0.55"/>')
-    # breeches up to the waist, the doublet over them down to the belt
+    # the arms, bent behind his back: the elbows a little out from the
+    # sides, the hands clasped out of sight behind the small of the back
+    for sh, el, wr in zip(ARM_SH, ARM_EL, ARM_WR):
+        out.append(bent_arm(sh, el, wr, 8.4, 6.4))
+    # the hose up to the waist, the doublet over them down to the belt
     t, j = torso(N, P, 18, hose, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
     out.append(t)
     d, _ = torso_frame(N, P, 18)
     c = clip('<rect x="0" y="180" width="280" height="60"/>')
-    out.append(f'<g clip-path="{c}">{torso(N, P, 18.6, tunic, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#060c30", k_dark=0.5, rim="#ffe4b0")[0]}</g>')
-    # puffed caps of the sleeves over the shoulders
+    out.append(f'<g clip-path="{c}">{torso(N, P, 18.6, tunic, line=CLOTH_LINE, lw=0.6, light=LIGHT, dark="#060c30", k_dark=0.5, rim="#ffe4b0")[0]}</g>')
+    # puffed caps of the sleeves over the shoulders, lit from below
     for x, sg in ((125.5, -1), (152.5, 1)):
         cap = f"M{x - sg * 4},{211} C{x + sg * 2},{212} {x + sg * 7},{208} {x + sg * 7.5},{202} C{x + sg * 7},{197} {x + sg * 3},{195} {x - sg * 2},{196}Z"
-        out.append(shape(cap, sleeve, GOLD_DARK, 0.5))
+        out.append(shape(cap, sleeve, CLOTH_LINE, 0.5))
+        cc = clip(f'<path d="{cap}"/>')
+        out.append(f'<g clip-path="{cc}">{soft(f"M{x - sg * 3},{211.5} C{x + sg * 3},{212} {x + sg * 7},{208} {x + sg * 7.6},{202}", "#ffd9a0", 2.0, 0.75, 0.6)}</g>')
         out.append(f'<path d="M{x + sg * 1},{197} C{x + sg * 4},{200} {x + sg * 4},{206} {x + sg * 1},{210}" fill="none" stroke="#060c30" stroke-width="0.6" opacity="0.5"/>')
-    # the belt at the waist, the hem of the doublet just above it
-    out.append(shape("M121.6,178.6 C130,181 148,181 156.4,178.6 L156.8,183 C148,185.4 130,185.4 121.2,183Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<rect x="136.5" y="179.4" width="5" height="5" rx="0.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
-    out.append(drape("M128,188 C129,196 130,202 131,206 M150,188 C149,196 148,202 147,206 M139,188 L139,208", "#060c30", "#cfe0ff", 1.3, 0.4))
-    for k in range(4):
-        out.append(f'<circle cx="139" cy="{189 + k * 5.2}" r="0.9" fill="{GOLD_LIGHT}"/>')
+    # the front of the doublet below the hem of the fallen skirt
+    out.append(drape("M131,202 C131.5,205 132,207 132.5,209 M147,202 C146.5,205 146,207 145.5,209", "#060c30", "#cfe0ff", 1.2, 0.4))
+    for k in range(2):
+        out.append(f'<circle cx="139" cy="{f(204.2 + k * 3.8)}" r="0.9" fill="{GOLD_LIGHT}"/>')
     out.append(f'<path d="M131.5,211.4 C135,208.6 143,208.6 146.5,211.4" fill="none" stroke="{GOLD}" stroke-width="1.2"/>')
-    # the breeches are puffed trunk hose: panes gathered at the belt and the thighs
-    c = clip(f'<path d="{d}"/><rect x="0" y="0" width="280" height="0"/>')
-    panes = []
-    for k in range(-3, 4):
-        x0 = 139 + k * 4.6
-        panes.append(f"M{f(139 + k * 5.4)},179 C{f(x0 + k * 1.4)},172 {f(x0 + k * 1.2)},163 {f(139 + k * 3.6)},154")
-    out.append(f'<g clip-path="{c}">{drape(" ".join(panes), "#3a0410", "#ff9a90", 1.6, 0.55, 0.7)}</g>')
+    # the seat of the hose, smooth over the hips, pulled into a few creases
+    # where the thighs part
+    c = clip(f'<path d="{d}"/>')
+    out.append(f'<g clip-path="{c}">{soft("M131.5,159.5 C134,162.5 136.5,164 139,164.6 C141.5,164 144,162.5 146.5,160", "#2a0410", 2.4, 0.45, 1.0)}'
+               f'{soft("M122,176.5 C132,179 146,179 156,176.5", "#2a0410", 3.2, 0.45, 1.4)}'
+               f'{soft("M124,157 C123,163 122.6,170 122.8,176 M154,158 C155,164 155.4,170 155.2,176", "#ffc8a0", 1.4, 0.4, 0.7)}</g>')
+    out.append(skirt())
+    # the belt at the waist
+    out.append(shape("M124.6,178.8 C132,181 146,181 153.4,178.8 L153.8,183.2 C146,185.4 132,185.4 124.2,183.2Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append('<path d="M124.4,182.8 C132,185 146,185 153.6,182.8" fill="none" stroke="#fff0c0" stroke-width="0.6" opacity="0.8"/>')
+    out.append(f'<rect x="136.5" y="179.4" width="5" height="5" rx="0.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
     return "".join(out)
 
 

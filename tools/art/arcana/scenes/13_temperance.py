@@ -4,6 +4,7 @@ water's edge, a path climbing to a crown of light between the peaks."""
 import math
 
 from lib import *
+from lib import _lerp
 
 
 def landscape():
@@ -42,84 +43,215 @@ def landscape():
     return "".join(out)
 
 
-def cup(g, up):
-    """A golden cup whose stem passes through g, its mouth toward `up`."""
+SUN = (228, 198)            # the crown of light over the path: the morning's one light
+LIGHT = (0.96, -0.12)       # it reaches the angel from the right, nearly level
+WARM = "#ffd49a"            # sunrise on a lit edge
+ROBE_LIT = "#fff8ee"
+ROBE_MID = "#e6e0ee"
+ROBE_DARK = "#8e86b4"
+ROBE_DEEP = "#4a4278"
+
+
+def cup(g, up, s=1.0):
+    """A golden cup whose stem passes through g, its mouth toward `up`; its
+    sunward side lit."""
     rot = math.degrees(math.atan2(up[0], -up[1]))
-    gv = gold_v()
-    body = (f'<path d="M-6.5,-13 C-6.5,-6 -3.5,-3 0,-3 C3.5,-3 6.5,-6 6.5,-13Z" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>'
-            f'<path d="M-6.5,-13 C-6.5,-6 -3.5,-3 0,-3 C3.5,-3 6.5,-6 6.5,-13Z" fill="{linear([(0, "#000", 0), (0.6, "#000", 0), (1, "#3a2008", 0.45)], 0, 0, 1, 0)}"/>'
+    gv = linear([(0, GOLD_DEEP), (0.35, GOLD_MID), (0.75, GOLD_LIGHT), (1, "#fff4d8")], 0, 0, 1, 0)
+    bowl = "M-6.5,-13 C-6.5,-6 -3.5,-3 0,-3 C3.5,-3 6.5,-6 6.5,-13Z"
+    body = (f'<path d="{bowl}" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.5"/>'
+            f'<path d="M3.6,-12.2 C4.4,-8.6 3.4,-5.4 1.4,-4" fill="none" stroke="#fffbe8" stroke-width="0.8" opacity="0.85"/>'
             f'<ellipse cx="0" cy="-13" rx="6.5" ry="1.5" fill="{GOLD_DEEP}" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>'
-            f'<ellipse cx="0" cy="-12.8" rx="5.2" ry="0.9" fill="#9ad4ff" opacity="0.8"/>'
-            f'<path d="M-4.6,-11.5 C-4.4,-8 -2.8,-5.6 -1.2,-4.8" fill="none" stroke="#fffbe8" stroke-width="0.7" opacity="0.8"/>'
+            f'<ellipse cx="0" cy="-12.8" rx="5.2" ry="0.9" fill="#9ad4ff" opacity="0.85"/>'
             f'<rect x="-0.9" y="-3.4" width="1.8" height="7" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>'
             f'<circle cx="0" cy="-0.2" r="1.3" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>'
             f'<path d="M-4,5 C-3,3.8 3,3.8 4,5 L4,5.8 L-4,5.8Z" fill="{gv}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
-    return f'<g transform="translate({f(g[0])},{f(g[1])}) rotate({f(rot)})">{body}</g>'
+    return f'<g transform="translate({f(g[0])},{f(g[1])}) rotate({f(rot)}) scale({f(s)})">{body}</g>'
+
+
+def cup_lip(g, up, s=1.0):
+    return (g[0] + up[0] * 13 * s, g[1] + up[1] * 13 * s)
+
+
+def wings():
+    """The red wings spread behind the shoulders: the far-from-the-sun one in
+    the cool of the sky, the near one warmed along its outer edge."""
+    out = []
+    cx, dy = 140, 18
+    for sg in (-1, 1):
+        d = (f"M{cx+sg*6},{120+dy} C{cx+sg*30},{70+dy} {cx+sg*60},{54+dy} {cx+sg*80},{60+dy} C{cx+sg*72},{80+dy} {cx+sg*76},{96+dy} {cx+sg*66},{110+dy} "
+             f"C{cx+sg*64},{130+dy} {cx+sg*58},{150+dy} {cx+sg*48},{170+dy} C{cx+sg*42},{186+dy} {cx+sg*32},{200+dy} {cx+sg*22},{210+dy} L{cx+sg*10},{160+dy}Z")
+        if sg > 0:
+            wg = linear([(0, "#6a1a34"), (0.45, "#c23a48"), (0.8, "#ee7a5a"), (1, "#ffc890")], cx, 0, cx + 80, 0, user=True)
+        else:
+            wg = linear([(0, "#d4707a"), (0.35, "#aa3446"), (1, "#541630")], cx - 80, 0, cx, 0, user=True)
+        out.append(shape(d, wg, GOLD_DARK if sg < 0 else GOLD, 0.7))
+        c = clip(f'<path d="{d}"/>')
+        # the quills of the long feathers fanning out over the wing
+        for k in range(6):
+            q = f"M{cx+sg*10},{130+dy} Q{cx+sg*(30+k*6)},{96+k*10+dy} {cx+sg*(58+k*2)},{70+k*20+dy}"
+            out.append(folds(q, GOLD_LIGHT, 0.4, 0.45 if sg > 0 else 0.3))
+        if sg > 0:
+            # the sunrise on the near wing: warm light across its outer half
+            out.append(f'<g clip-path="{c}"><ellipse cx="{cx+72}" cy="{150+dy}" rx="34" ry="70" fill="#ffd8a0" opacity="0.45" filter="{blur(9)}"/></g>')
+            out.append(rim_light(d, "#fff0c8", "right", 4, 0.95))
+            out.append(rim_light(d, "#ffe0b0", "top", 2.4, 0.6))
+            out.append(f'<path d="{d}" fill="none" stroke="#ffcf8a" stroke-width="2" opacity="0.35" filter="{blur(1.6)}"/>')
+        else:
+            out.append(shade(d, "left", 0.35, "#1a0c30", 0.7))
+            out.append(rim_light(d, "#ffd8c0", "top", 2.0, 0.45))
+    return "".join(out)
+
+
+def bare_ankle(A, K, toe=-1, length=16.0, rot=6.0, fore=0.8):
+    """The shin from under the lifted hem down to a bare foot, the two joined
+    smoothly at the ankle."""
+    pts_ = [K, _lerp(K, A, 0.55), A]
+    wid = [7.0, 5.6, 4.6]
+    d = taper_path(pts_, wid, True)
+    sk = linear([(0, "#d2a88e"), (0.6, SKIN), (1, "#ffe2c0")], 0, 0, 1, 0)
+    out = [shape(d, sk, SKIN_LINE, 0.4), sculpt(pts_, wid, LIGHT, WARM, "#7a3a40", 0.9, SCULPT_WORLD)]
+    out.append(foot_shaped(A, toe, length, rot, fore, "bare"))
+    # the ankle melts into the instep: skin laid over the seam
+    top = _lerp(K, A, 0.8)
+    bot = (A[0] + toe * 0.6, A[1] + 1.6)
+    out.append(f'<path d="{taper_path([top, A, bot], [4.0, 3.4, 2.8], True)}" fill="{SKIN}"/>')
+    return "".join(out)
+
+
+def skirt():
+    """The robe below the girdle, hung on the legs: the near (right) leg
+    carries the weight, the cloth drawn over its thigh and knee and falling
+    from the knee to break on the ground over the foot; the left leg steps
+    down into the water, its knee pressing the cloth forward and the hem
+    lifted a little over the ankle."""
+    out = []
+    hem = ("M102,282 C106,285 110,284 114,281.6 C118,280.4 122,280.6 125.4,282.4 "
+           "C128,287 131,292 134,296.8 C138,298.4 143,298.2 147,299.2 C151,299 154,297.6 157,295.6 "
+           "C160,294.4 163.4,294.6 166,296.4 C168.6,298.4 171,299.4 175,298.8")
+    rb = ("M127,160 C124,170 121,180 120,192 C118,210 117,226 117,240 "
+          "C116.6,248 113,262 108,272 C106,276 104,279 102,282 "
+          + hem[hem.index("C106"):] +
+          " C172,290 169,276 167,262 C165,246 164,230 164,214 C164,200 162,186 158,174 C156,168 155,164 154,160Z")
+    robe = linear([(0, ROBE_DARK), (0.3, "#cfc8e0"), (0.62, ROBE_MID), (0.86, ROBE_LIT), (1, "#ffe6c4")], 102, 0, 175, 0, user=True)
+    out.append(shape(rb, robe, GOLD_DARK, 0.55))
+    c = clip(f'<path d="{rb}"/>')
+    g = [f'<g clip-path="{c}">']
+    # the cool shadow side away from the sunrise
+    g.append(soft("M118,176 C114,210 112,250 100,286", "#2a2458", 14, 0.55, 5))
+    # the standing leg: light down the thigh to the round of the knee, the
+    # inner side of the thigh in shade, a crescent of shadow under the knee
+    g.append(soft("M154,188 C156,208 157,226 157,238", "#ffffff", 6.4, 0.75, 2.4))
+    g.append(f'<ellipse cx="156.6" cy="243.4" rx="5" ry="4.4" fill="#ffffff" opacity="0.95" filter="{blur(1.3)}"/>')
+    g.append(f'<ellipse cx="159.6" cy="242.6" rx="2.4" ry="3.6" fill="{WARM}" opacity="0.55" filter="{blur(1)}"/>')
+    g.append(soft("M150.6,246 C152.6,250.6 157.6,251.4 161.4,247.6", ROBE_DEEP, 2.6, 0.55, 1.4))
+    g.append(soft("M146,200 C146,216 147,232 149.6,242", ROBE_DEEP, 4, 0.6, 1.6))
+    # the stepping leg: its thigh and knee less lit, the cloth pulled across
+    # from the high right hip toward the knee in shallow drag folds
+    g.append(soft("M127,198 C125,216 123,232 122,242", "#ffffff", 4, 0.28, 2.2))
+    g.append(f'<ellipse cx="121.8" cy="247.4" rx="4" ry="3.8" fill="#ffffff" opacity="0.5" filter="{blur(1.3)}"/>')
+    g.append(soft("M116,251 C118,255 122.6,255.6 126.6,253", ROBE_DEEP, 2.6, 0.5, 1.4))
+    for a_, k in (("M156,186 C149,197 140,210 131,226", 0.42), ("M158,202 C152,210 144,222 134,236", 0.36),
+                  ("M151,174 C146,181 140,190 133,200", 0.3)):
+        g.append(soft(a_, ROBE_DEEP, 4.4, k * 1.3, 2))
+        g.append(f'<g transform="translate(2,-2.6)">{soft(a_, "#ffffff", 2.6, min(1, k * 1.9), 1.3)}</g>')
+    # the valley between the legs, deepest near the ground
+    g.append(soft("M141,204 C140,230 138,262 134,298", ROBE_DEEP, 6, 0.75, 2.4))
+    g.append(soft("M144,212 C144,238 142,268 140,296", "#ffffff", 1.4, 0.6, 0.6))
+    # folds falling from each knee, bending as they break on the ground
+    for a_, w, k in (("M151.6,254 C151,270 150.6,284 148.6,294 C148,296 146.4,297.4 144.6,298", 2.6, 0.46),
+                     ("M161,254 C162,270 163.6,284 164.4,292 C164.8,294.4 166.6,296.4 168.6,298", 2.4, 0.4),
+                     ("M168.6,248 C169.4,264 171,282 172.4,298", 1.8, 0.3),
+                     ("M117,254 C114.4,264 111.4,273 106.6,283", 2.4, 0.44),
+                     ("M125.6,254 C126.6,264 126.6,273 124.6,282", 2.0, 0.36)):
+        g.append(soft(a_, ROBE_DEEP, w * 1.3, min(1, k * 1.5), w * 0.55))
+        g.append(f'<g transform="translate(1.8,0)">{soft(a_, "#ffffff", w * 0.42, min(1, k * 1.8), w * 0.2)}</g>')
+    # the cloth turning under along the ground
+    g.append(soft("M134,297.4 C140,298.8 146,299 150,298.6 M166,297 C169,298.6 172,299.4 175,299", ROBE_DEEP, 2.4, 0.4, 1))
+    # sunrise along the right edge of the cloth
+    g.append(soft("M160,174 C164.4,200 164.6,236 168,266 C169.6,282 172,292 175,299", WARM, 3.4, 0.95, 1.1))
+    g.append(soft("M161.6,178 C165.6,204 166,238 169.4,266 C171,282 173,292 176,299", "#fff6e0", 1.2, 0.9, 0.4))
+    g.append("</g>")
+    out.append("".join(g))
+    # the underside of the lifted hem over the ankle, in shadow
+    out.append('<path d="M103,282 C108,285.4 112,284.6 115,282.6 C119,281.4 122,281.8 125.4,282.8 C121,283.4 117,284.6 113,286 C109,287 105,286 103,282Z" fill="#5a5288" opacity="0.8"/>')
+    out.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    return "".join(out)
 
 
 def angel():
     out = []
-    hx, hy, hh = 140, 98, 20
-    wg = linear([(0, "#ffb08a"), (0.5, "#c8404a"), (1, "#5a1830")])
-    for sg in (-1, 1):
-        d = (f"M{140+sg*6},120 C{140+sg*30},70 {140+sg*60},56 {140+sg*78},62 C{140+sg*70},80 {140+sg*74},96 {140+sg*64},110 "
-             f"C{140+sg*62},130 {140+sg*56},150 {140+sg*46},170 C{140+sg*40},186 {140+sg*30},200 {140+sg*20},210 L{140+sg*10},160Z")
-        out.append(shape(d, wg, GOLD, 0.7))
-        out.append(rim_light(d, "#ffe8c8", "top", 2.6, 0.9))
-        for k in range(6):
-            out.append(folds(f"M{140+sg*10},130 Q{140+sg*(30+k*6)},{96+k*10} {140+sg*(58+k*2)},{70+k*20}", GOLD_LIGHT, 0.4, 0.5))
-    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.6))
-    robe = linear([(0, "#ffffff"), (0.5, "#e9e4f0"), (1, "#9a94b8")], 104, 0, 176, 0, user=True)
-    # feet: one in the water, one on the land
-    out.append(foot_shaped((124, 296), -1, 15, 4, 0.85, "bare"))
-    out.append(foot_shaped((157, 297), 1, 15, 4, 0.85, "bare"))
-    out.append('<ellipse cx="118" cy="301.5" rx="11" ry="2" fill="none" stroke="#cfe8ff" stroke-width="0.6" opacity="0.8"/>')
-    rb = "M131,146 C121,172 112,220 110,250 C108,270 106,286 104,298 L176,298 C174,286 172,270 170,250 C168,220 159,172 149,146Z"
-    out.append(shape(rb, robe, GOLD_DARK, 0.6))
-    out.append(drape("M120,200 C116,240 112,270 110,296 M134,190 C132,230 130,270 130,296 M150,190 C152,230 154,270 156,296 M162,200 C166,240 168,270 170,296", "#4a4470", "#ffffff", 2.0, 0.55))
-    out.append(shade(rb, "left", 0.25, "#2a2450", 0.45))
-    out.append(rim_light(rb, "#ffe8c0", "right", 3, 0.85))
-    t, j = torso((140, 116), (140, 166), 15, robe, female=True, line=GOLD_DARK, lw=0.6, light=(0.8, -0.6), dark="#2a2450", k_dark=0.3, cut=0.72)
+    hx, hy, hh = 140, 109, 26
+    out.append(wings())
+    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.75))
+    # the cast shadows fall to the left, away from the low sun
+    out.append(f'<ellipse cx="146" cy="300.4" rx="30" ry="3" fill="#05040c" opacity="0.4" filter="{blur(1.6)}"/>')
+    out.append(f'<ellipse cx="104" cy="302.5" rx="12" ry="2" fill="#0a1840" opacity="0.35" filter="{blur(1.2)}"/>')
+    # the foot stepping into the water, bare below the lifted hem
+    Aw = (114, 292.4)
+    out.append(bare_ankle(Aw, (119, 280)))
+    # the water closes over the toes: the pool's blue laid over the foot
+    pool = "M18,290 C50,282 100,284 128,292 C140,298 136,318 120,330 C90,344 40,344 18,340Z"
+    pc = clip(f'<path d="{pool}"/>')
+    out.append(f'<g clip-path="{pc}"><path d="M94,297.6 C100,296.8 112,296.6 120,297.4 L120,303 C112,304 100,304 94,303Z" fill="#2e4f9a" opacity="0.6"/></g>')
+    out.append('<ellipse cx="107" cy="297.6" rx="13" ry="2.2" fill="none" stroke="#dff0ff" stroke-width="0.6" opacity="0.85"/>')
+    out.append('<ellipse cx="107" cy="298" rx="19" ry="3.2" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.45"/>')
+    # the toes of the standing foot from under the hem, on the land
+    out.append(foot_shaped((159.4, 295.2), 1, 14, 0, 0.6, "bare"))
+    out.append(skirt())
+    # the bodice, and the girdle at the waist
+    robe = linear([(0, ROBE_DARK), (0.4, ROBE_MID), (0.8, ROBE_LIT), (1, "#fff2dc")], 118, 0, 162, 0, user=True)
+    t, j = torso((140, 131), (141, 186), 19, robe, ww=12, hw=17, female=True, line=GOLD_DARK, lw=0.6,
+                 light=LIGHT, dark=ROBE_DEEP, k_dark=0.5, cut=0.64, rim=WARM)
     out.append(t)
-    out.append(f'<path d="M127.6,152 C134,154 146,154 152.4,152" fill="none" stroke="{GOLD}" stroke-width="1.2"/>')
-    out.append(drape("M133,128 C132,140 132,150 133,160 M147,128 C148,140 148,150 147,160", "#4a4470", "#ffffff", 1.4, 0.4))
+    # the cloth over the breast: a soft shade beneath it, folds drawn in to the girdle
+    out.append(soft("M127.4,151 C130,154.6 135,155.6 139,153.6 M141.6,153.6 C145.6,155.8 150.4,154.8 153,151.2", ROBE_DEEP, 2.4, 0.3, 1.2))
+    out.append(drape("M133,152 C132.4,157 132.6,161 133.4,165 M148,152 C148.8,157 148.8,161 148,165", ROBE_DEEP, "#ffffff", 1.4, 0.35))
+    out.append(f'<path d="M127,163.6 C134,166.4 147,166.4 154,163.2" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.4"/>')
+    out.append(f'<path d="M127,163.2 C134,166 147,166 154,162.8" fill="none" stroke="{linear([(0, GOLD_DARK), (0.7, GOLD), (1, GOLD_LIGHT)], 0, 0, 1, 0)}" stroke-width="1.5"/>')
     # the square and triangle on the breast
-    out.append(f'<rect x="133" y="124" width="14" height="14" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
-    out.append(f'<path d="M140,126 L146,136 L134,136Z" fill="{GOLD}"/>')
-    # arms with the cups: the upper cup raised on the left and tipped, the
-    # lower one held out on the right to catch the flow
-    sleeve = cloth("#ffffff", "#ebe6f2", "#a8a2c4", "d")
-    light = (0.8, -0.6)
-    hs = 1.36
-    # left arm: forearm raised, the cup's stem in the fist, thumb toward the bowl
-    Wl, rl = (106, 122), 160
+    out.append(f'<rect x="134" y="137" width="12" height="12" fill="none" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append(f'<path d="M140,138.8 L145,147.4 L135,147.4Z" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # the arms: the left raised to the side at the waist, the cup in its
+    # fist tipped toward the right; the right holding the lower cup in front
+    # of the hip to catch the flow
+    sleeve = linear([(0, "#aaa2c8"), (0.5, ROBE_MID), (0.85, ROBE_LIT), (1, "#fff0dc")], 0, 0, 1, 0)
+    hs = 1.8
+    cs = 1.22
+    El, Wl = (112, 170), (92, 160)
+    rl = 148
     gl, ul = grip_point(Wl, rl, hs)
     upl = (-ul[0], -ul[1])
-    # right arm: forearm down, wrist bent in, the cup tilted toward the stream
-    Wr, rr = (171, 164), 58
+    Er, Wr = (167, 169), (163, 191)
+    rr = 66
     gr, ur = grip_point(Wr, rr, hs)
     upr = (-ur[0], -ur[1])
-    lipl = (gl[0] + upl[0] * 13, gl[1] + upl[1] * 13)
-    lipr = (gr[0] + upr[0] * 12, gr[1] + upr[1] * 12)
-    out.append(cup(gl, upl))
-    out.append(cup(gr, upr))
-    # the flow, lit
-    stream = f"M{f(lipl[0] + 1)},{f(lipl[1] + 1)} C{f(lipl[0] + 22)},{f(lipl[1] + 2)} {f(lipr[0] - 10)},{f(lipr[1] - 24)} {f(lipr[0])},{f(lipr[1])}"
-    out.append(arm(j["sl"], (112, 146), Wl, 6.0, light=light, sleeve=sleeve, sleeve_to=0.5, sleeve_k=1.32,
-                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True))
-    out.append(arm(j["sr"], (170, 141), Wr, 6.0, light=light, sleeve=sleeve, sleeve_to=0.7, sleeve_k=1.32,
-                   cuff=GOLD, sleeve_light="#fff0d8", hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=True))
-    out.append(f'<path d="{stream}" fill="none" stroke="#cfefff" stroke-width="6" opacity="0.5" filter="{blur(2)}"/>')
+    lipl = cup_lip(gl, upl, cs)
+    lipr = cup_lip(gr, upr, cs)
+    out.append(cup(gl, upl, cs))
+    out.append(cup(gr, upr, cs))
+    Sl = (j["sl"][0] + 1.2, j["sl"][1] + 1.6)
+    Sr = (j["sr"][0] - 1.2, j["sr"][1] + 1.6)
+    out.append(arm(Sl, El, Wl, 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.16, cuff=GOLD,
+                   sleeve_light=WARM, hand_pose="grip", hand_s=hs, hand_rot=rl, hand_mirror=True, rim=WARM))
+    out.append(arm(Sr, Er, Wr, 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.16, cuff=GOLD,
+                   sleeve_light=WARM, hand_pose="grip", hand_s=hs, hand_rot=rr, hand_mirror=True, rim=WARM))
+    # the flow arcs from lip to lip without a drop lost
+    stream = (f"M{f(lipl[0] + 0.6)},{f(lipl[1] + 0.4)} C{f(lipl[0] + 16)},{f(lipl[1] - 6)} "
+              f"{f(lipr[0] - 14)},{f(lipr[1] - 24)} {f(lipr[0])},{f(lipr[1])}")
+    out.append(f'<path d="{stream}" fill="none" stroke="#cfefff" stroke-width="6" opacity="0.45" filter="{blur(2)}"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="{linear([(0, "#ffffff"), (1, "#7ac0f0")], 0, 0, 1, 1)}" stroke-width="2.2" stroke-linecap="round"/>')
     out.append(f'<path d="{stream}" fill="none" stroke="#ffffff" stroke-width="0.6" stroke-dasharray="2 3"/>')
-    out.append(glow(lipr[0], lipr[1], 12, "#dff4ff", 0.55))
-    out.append(neck_shaped((hx, hy), hh, (140, 116), 6))
+    out.append(glow(lipr[0], lipr[1], 10, "#dff4ff", 0.5))
+    out.append(neck_shaped((hx, hy), hh, (140, 131), 8, light=LIGHT))
     out.append(face(hx, hy, hh, "front", "down", jaw="narrow", mouth=0.9))
     out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND))
-    # sun sign on the brow
-    out.append(glow(hx, hy - 9, 14, GOLD_LIGHT, 0.8))
-    out.append(bloom(f'<circle cx="{hx}" cy="{hy-9}" r="2.2" fill="#fffbe8"/>', 1.2, 1))
-    out.append(halo(hx, hy, 15, GOLD_LIGHT, 0.5, ring=False))
+    # the sunrise catches the right cheek and the hair on that side
+    out.append(soft(f"M{hx+9.2},{hy-3} C{hx+9.4},{hy+3} {hx+8},{hy+8} {hx+5.4},{hy+11.6}", "#fff0d4", 1.1, 0.55, 0.5))
+    out.append(soft(f"M{hx+6},{hy-14} C{hx+12},{hy-12} {hx+13.4},{hy-4} {hx+13},{hy+6} C{hx+13.4},{hy+18} {hx+14},{hy+26} {hx+12},{hy+32}", "#ffe6b0", 2, 0.8, 0.8))
+    # the sun sign on the brow
+    out.append(glow(hx, hy - 11, 14, GOLD_LIGHT, 0.7))
+    out.append(bloom(f'<circle cx="{hx}" cy="{hy-11}" r="2.4" fill="#fffbe8"/>', 1.2, 1))
+    out.append(halo(hx, hy, 19, GOLD_LIGHT, 0.4, ring=False))
     return "".join(out)
 
 

@@ -1,6 +1,8 @@
-"""0. The Fool: the young wanderer steps toward the cliff's edge with his face
-to the sky, a white rose in one hand, his bundle on a staff over his shoulder,
-the little white dog leaping at his heels, the sun high behind him."""
+"""0. The Fool: the young wanderer strides toward the cliff's edge looking ahead
+into the evening sky, a white rose held up in one hand, his bundle hanging from
+the staff over his shoulder, the white dog leaping at his heels, the sun high
+behind him."""
+
 import math
 
 from lib import *
@@ -8,7 +10,7 @@ from lib import *
 
 def backdrop():
     out = []
-    out.append(sun(214, 74, 18, corona=20, long_rays=30, beam_len=260, beams=0.2, seed=21))
+    out.append(sun(226, 58, 17, corona=20, long_rays=30, beam_len=260, beams=0.2, seed=21))
     # far ranges, lit from the sun on the right
     out.append(mountains(238, [(40, 70), (100, 52), (168, 88), (236, 66)], linear([(0, "#b6a8dc"), (1, "#4a3c7c")]), GOLD,
                          "#fff4ee", seed=21, spread=0.8, lit_side=1, light="#ffd8b0", mist="#e8b0b0"))
@@ -35,18 +37,19 @@ def cliff():
     return "".join(out)
 
 
-def dog(x, y):
+def dog(x, y, lift=7):
     """Little white dog leaping up at his master's heels, facing left;
-    (x, y) is where its hind paws leave the ground."""
+    (x, y) is the spot on the ground it has just sprung from, `lift` how
+    high its hind paws are off it."""
     coat = linear([(0, "#ffffff"), (0.6, "#ece6f2"), (1, "#b8b0cc")])
     far = "#cfc8dc"
-    out = [f'<g transform="translate({x},{y}) scale(1.15)">']
-    out.append(cast_shadow(0, 1, 10, 1.6, 0.45))
+    out = [cast_shadow(x - 8, y + 1, 12, 1.6, 0.4)]
+    out.append(f'<g transform="translate({x},{y - lift}) rotate(-6) scale(1.15)">')
     # tail up, wagging
     out.append(f'<path d="M10,-14 C15,-18 18,-24 17,-30" fill="none" stroke="{GOLD_DARK}" stroke-width="3.4" stroke-linecap="round"/>')
     out.append('<path d="M10,-14 C15,-18 18,-24 17,-30" fill="none" stroke="#f6f2fa" stroke-width="2.4" stroke-linecap="round"/>')
     # far legs
-    out.append(limb("M7,-11 L12,-5 L10.5,-0.5", 2.4, far, GOLD_DARK, 0.4))
+    out.append(limb("M7,-11 L13,-8 L18.5,-7.6", 2.4, far, GOLD_DARK, 0.4))
     out.append(limb("M-11,-24 L-19,-28 L-21,-24", 2.8, far, GOLD_DARK, 0.4))
     # body stretched in the leap
     body = "M12,-12 C13,-17 6,-22 -2,-26 C-6,-28 -10,-30 -13,-29 C-17,-27 -17,-21 -13,-19 C-8,-17 -2,-13 4,-8 C7,-6 11,-8 12,-12Z"
@@ -54,8 +57,9 @@ def dog(x, y):
     out.append(shade(body, "bottom", 0.35, "#6a5a8a", 0.5))
     out.append(rim_light(body, "#ffe2b0", "right", 2, 0.9))
     # near legs
-    out.append(limb("M8,-10 L3.5,-5.5 L5,-0.6", 2.6, "#faf8fc", GOLD_DARK, 0.4))
-    out.append(f'<ellipse cx="3.6" cy="-0.3" rx="2" ry="0.9" fill="#faf8fc" stroke="{GOLD_DARK}" stroke-width="0.35"/>')
+    # the hind legs stretched out behind from the spring
+    out.append(limb("M8,-10 L12,-5 L17.5,-3", 2.6, "#faf8fc", GOLD_DARK, 0.4))
+    out.append(f'<ellipse cx="18.4" cy="-2.8" rx="1.9" ry="0.9" fill="#faf8fc" stroke="{GOLD_DARK}" stroke-width="0.35" transform="rotate(20 18.4 -2.8)"/>')
     out.append(limb("M-12,-22 L-20,-22 L-22,-18", 3.2, "#faf8fc", GOLD_DARK, 0.4))
     # head raised toward him, mouth open
     head = "M-12,-27 C-12,-33 -14,-38 -18,-39 C-21,-40 -24,-38 -27,-38 C-29,-37 -29,-35 -27,-34.6 L-23,-34 C-21,-32 -19,-30 -17,-26Z"
@@ -72,69 +76,196 @@ def dog(x, y):
     return "".join(out)
 
 
-def fool():
-    out = []
-    hx, hy, hh = 148, 126, 18
-    warm = "#ffd8a8"
-    # staff over the shoulder with the bundle
-    out.append(limb("M140,180 L206,98", 2.0, "#9a6a40", GOLD_DEEP, 0.4))
-    out.append(f'<path d="M202,102 C208,98 212,106 208,108" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
-    bundle = radial([(0, "#d8a0f0"), (0.55, "#7a3aa0"), (1, "#2a1048")], 0.62, 0.3, 0.75)
-    bd = "M208,106 C218,104 224,114 222,124 C220,134 210,136 204,130 C198,124 200,110 208,106Z"
-    out.append(shape(bd, bundle, GOLD, 0.6))
-    out.append(f'<path d="M202,122 C208,126 216,126 222,120" fill="none" stroke="{GOLD}" stroke-width="0.5"/>')
-    out.append(f'<path d="M206,108 C204,104 206,100 209,101 C211,102 212,105 210,107" fill="none" stroke="{GOLD}" stroke-width="0.6"/>')
-    out.append(f'<circle cx="213" cy="117" r="2.4" fill="none" stroke="{GOLD}" stroke-width="0.5"/>')
+def white_rose(x, y, s, rot=0):
+    """A half-open white rose seen from the side: the outer petals cupping a
+    tight spiral heart, the green sepals curling down under it; (x, y) is
+    where the flower sits on its stem."""
+    petal = linear([(0, "#ffffff"), (0.6, "#f4eef6"), (1, "#bcb2cc")])
+    line = "#8a7e9a"
+    out = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale({f(s)})">']
+    # sepals
+    out.append(f'<path d="M-0.6,0 C-2.6,0.4 -3.6,1.6 -4,2.8 C-2.8,1.8 -1.6,1.4 -0.2,1.2Z M0.6,0 C2.6,0.4 3.6,1.6 4,2.8 C2.8,1.8 1.6,1.4 0.2,1.2Z" fill="{LEAF}" stroke="{GREEN_DARK}" stroke-width="0.2"/>')
+    # the back petals, then the cup
+    out.append(f'<path d="M-3.6,-4.2 C-4.6,-6.4 -2.4,-8 0,-7.4 C2.4,-8 4.6,-6.4 3.6,-4.2Z" fill="#d8d0e4" stroke="{line}" stroke-width="0.22"/>')
+    cup = "M-4,-4.6 C-4.6,-2 -3,0.2 0,0.4 C3,0.2 4.6,-2 4,-4.6 C2.6,-3.4 1,-3.6 0,-4.4 C-1,-3.6 -2.6,-3.4 -4,-4.6Z"
+    out.append(f'<path d="{cup}" fill="{petal}" stroke="{line}" stroke-width="0.22"/>')
+    out.append(f'<path d="M-2.2,-6.6 C-1.2,-5 1.2,-5 2.2,-6.6 C1.4,-4.4 -1.4,-4.4 -2.2,-6.6Z" fill="#fbf8fc" stroke="{line}" stroke-width="0.2"/>')
+    out.append(f'<path d="M-1.4,-5.2 C-0.6,-6.4 1,-6 0.8,-5" fill="none" stroke="{line}" stroke-width="0.22"/>')
+    out.append('<path d="M-3.6,-3.6 C-3,-1.4 -1.6,-0.4 0,-0.2 M3.8,-3.8 C3.4,-1.6 2.2,-0.6 0.6,-0.2" fill="none" stroke="#a89cba" stroke-width="0.25" opacity="0.7"/>')
+    out.append('<path d="M1.6,-3.4 C2.6,-2.8 3.2,-1.8 3.2,-0.8" fill="none" stroke="#ffe6b8" stroke-width="0.6" opacity="0.8"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def doublet_wheel(x, y, r):
+    """One of the gold rings embroidered on the doublet: a little wheel with a
+    hub and six spokes."""
+    out = [f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="none" stroke="{GOLD}" stroke-width="{f(r * 0.22)}"/>']
+    sp = []
+    for k in range(6):
+        a = math.radians(k * 60 + 15)
+        sp.append(f"M{f(x + r * 0.3 * math.cos(a))},{f(y + r * 0.3 * math.sin(a))} L{f(x + r * 0.9 * math.cos(a))},{f(y + r * 0.9 * math.sin(a))}")
+    out.append(f'<path d="{" ".join(sp)}" stroke="{GOLD}" stroke-width="{f(r * 0.12)}" opacity="0.9"/>')
+    out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r * 0.28)}" fill="{GOLD_LIGHT}"/>')
+    return "".join(out)
+
+
+# the wanderer's pose: head, base of the neck, pelvis; light from the sun on the right
+HX, HY, HH = 146.5, 129, 18
+N = (149, 143)
+P = (153, 188)
+LV = (0.8, -0.6)
+WARM = "#ffd8a8"
+# the staff rests on his near shoulder and points up and back at about 35 degrees
+STAFF_ROT = 145.0
+GRIP = (152.5, 151.5)
+
+
+def staff_and_bundle():
+    ux, uy = -math.cos(math.radians(STAFF_ROT)), -math.sin(math.radians(STAFF_ROT))
+    a = (GRIP[0] - ux * 9, GRIP[1] - uy * 9)
+    b = (GRIP[0] + ux * 80, GRIP[1] + uy * 80)
+    out = [limb(f"M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}", 2.2, linear([(0, "#c89058"), (1, "#6a4424")], 0, 0, 1, 0), GOLD_DEEP, 0.4)]
+    out.append(f'<path d="M{f(a[0] + 0.4)},{f(a[1] - 0.6)} L{f(b[0] + 0.4)},{f(b[1] - 0.6)}" stroke="#ffd8a0" stroke-width="0.5" opacity="0.6"/>')
+    # the bundle hangs from the end of the staff, its knot over the tip
+    tx, ty = b[0] - ux * 2, b[1] - uy * 2
+    bundle = radial([(0, "#d8a0f0"), (0.55, "#7a3aa0"), (1, "#2a1048")], 0.66, 0.34, 0.75)
+    bx, by = tx + 1.5, ty + 4
+    bd = (f"M{f(bx - 2.4)},{f(by)} C{f(bx - 10)},{f(by + 3)} {f(bx - 12)},{f(by + 16)} {f(bx - 5)},{f(by + 21)} "
+          f"C{f(bx)},{f(by + 24)} {f(bx + 8)},{f(by + 23)} {f(bx + 11)},{f(by + 17)} C{f(bx + 13)},{f(by + 9)} {f(bx + 8)},{f(by + 2)} {f(bx + 2.4)},{f(by)}Z")
+    out.append(shape(bd, bundle, GOLD_DARK, 0.55))
+    out.append(shade(bd, "left", 0.4, "#1a0830", 0.5))
+    out.append(drape(f"M{f(bx - 1)},{f(by + 2)} C{f(bx - 4)},{f(by + 8)} {f(bx - 5)},{f(by + 14)} {f(bx - 3)},{f(by + 20)} "
+                     f"M{f(bx + 2)},{f(by + 2)} C{f(bx + 5)},{f(by + 8)} {f(bx + 6)},{f(by + 14)} {f(bx + 5)},{f(by + 20)}",
+                     "#200838", "#f0c8ff", 1.2, 0.5))
+    out.append(f'<circle cx="{f(bx + 1)}" cy="{f(by + 13)}" r="2.6" fill="none" stroke="{GOLD}" stroke-width="0.5"/>')
     out.append(rim_light(bd, "#fff0c0", "right", 2.2, 0.9))
-    # cloak streaming behind him
+    # the knot and its two ears over the staff
+    out.append(f'<path d="M{f(bx - 2.6)},{f(by + 0.4)} C{f(bx - 6)},{f(by - 4)} {f(bx - 3)},{f(by - 7)} {f(bx - 0.6)},{f(by - 2)} '
+               f'M{f(bx + 2.4)},{f(by + 0.4)} C{f(bx + 6.5)},{f(by - 2)} {f(bx + 6)},{f(by - 6)} {f(bx + 1)},{f(by - 2.4)}" '
+               f'fill="#8a4ab0" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+    out.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="2.8" ry="1.8" fill="#6a2a90" stroke="{GOLD_DARK}" stroke-width="0.4"/>')
+    out.append(f'<path d="M{f(bx - 2.6)},{f(by)} L{f(bx + 2.6)},{f(by)}" stroke="{GOLD}" stroke-width="0.6"/>')
+    return "".join(out)
+
+
+def cloak():
+    """The short red cloak streaming back from his shoulders in the wind of his walk."""
     red = cloth("#ff8070", "#c8303a", "#5a1020", "d")
-    cl = "M156,142 C170,148 180,166 184,190 C186,200 190,208 196,214 C186,218 176,216 170,212 C166,200 160,186 156,170Z"
-    out.append(shape(cl, red, GOLD_DARK, 0.5))
-    out.append(drape("M162,152 C170,170 176,190 186,210 M158,164 C162,184 166,200 172,212", "#3a0810", "#ffb0a0", 1.6, 0.55))
-    out.append(rim_light(cl, warm, "right", 2.4, 0.9))
+    cl = "M158,142 C168,144 178,154 184,170 C188,182 194,196 204,206 C194,212 182,212 174,208 C170,196 164,182 160,170 C157,160 155,150 158,142Z"
+    out = [shape(cl, red, GOLD_DARK, 0.5)]
+    out.append(drape("M166,152 C174,170 180,188 192,204 M162,164 C166,182 170,196 178,208", "#3a0810", "#ffb0a0", 1.6, 0.55))
+    out.append(rim_light(cl, WARM, "right", 2.4, 0.9))
+    return "".join(out)
+
+
+def boot_cuff(ankle, length, rot, fill, toe=-1):
+    """The turned-down top of a boot, in the same frame foot_shaped() draws the boot in."""
+    k = length
+    d = "M-0.2,-0.6 C-0.1,-0.54 0.1,-0.54 0.2,-0.6 L0.19,-0.42 C0.1,-0.36 -0.1,-0.36 -0.19,-0.42Z"
+    return (f'<g transform="translate({f(ankle[0])},{f(ankle[1])}) rotate({f(rot * toe)}) scale({f(k * toe)},{f(k)})">'
+            f'<path d="{d}" fill="{fill}" stroke="{GOLD_DARK}" stroke-width="{f(0.4 / k)}"/>'
+            f'<path d="M-0.18,-0.57 C-0.1,-0.52 0.1,-0.52 0.18,-0.57" fill="none" stroke="#fff4c0" stroke-width="{f(0.5 / k)}" opacity="0.8"/></g>')
+
+
+def legs():
     hose = linear([(0, "#fffaf0"), (1, "#cfc4b0")], 0, 0, 1, 0)
     hose_far = linear([(0, "#e8e0d0"), (1, "#a89e8c")], 0, 0, 1, 0)
-    lv = (0.8, -0.6)
-    shoe = linear([(0, "#ffd87a"), (0.6, "#d8a040"), (1, "#8a5a18")])
-    # trailing leg, the heel lifted
-    out.append(leg((158, 204), (165, 231), (173, 253), 8.6, hose_far, GOLD_DARK, 0.45, lv, toe=-1, foot="shoe", foot_len=12.5,
-                   foot_fill=shoe, foot_rot=30, dark="#4a3a2a", k_dark=0.4))
-    # leading leg, stepping out toward the edge
-    out.append(leg((144, 204), (134, 231), (127, 255), 9, hose, GOLD_DARK, 0.45, lv, toe=-1, foot="shoe", foot_len=13,
-                   foot_fill=shoe, foot_rot=-4, dark="#4a3a2a", k_dark=0.3, rim=warm))
-    # tunic with rosettes and a dagged hem
+    boot = linear([(0, "#ffe48a"), (0.55, "#e8b038"), (1, "#9a6414")])
+    boot_far = linear([(0, "#f0c860"), (0.6, "#c08a28"), (1, "#7a4a10")])
+    out = []
+    # the back leg pushing off: knee bent, heel up, only the toes on the rock
+    out.append(cast_shadow(173, 264.6, 6, 1.1, 0.55))
+    out.append(leg((157, 191), (168, 224), (180, 253.6), 9.2, hose_far, GOLD_DARK, 0.45, LV, toe=-1, foot="boot", foot_len=13,
+                   foot_fill=boot_far, foot_rot=40, dark="#4a3a2a", k_dark=0.42))
+    out.append(boot_cuff((180, 253.6), 13, 40, boot_far))
+    # the front leg reaching out toward the edge, the heel about to land
+    out.append(cast_shadow(121, 265.6, 9, 1.3, 0.6))
+    out.append(leg((147, 191), (138, 225), (126, 259.6), 9.6, hose, GOLD_DARK, 0.45, LV, toe=-1, foot="boot", foot_len=13.5,
+                   foot_fill=boot, foot_rot=-8, dark="#4a3a2a", k_dark=0.3, rim=WARM))
+    out.append(boot_cuff((126, 259.6), 13.5, -8, boot))
+    return "".join(out)
+
+
+def doublet():
+    """The dark blue doublet: a fitted body with a waist, a belt, and a skirt
+    that flares and swings back with the stride; gold wheels embroidered over it."""
     tun = linear([(0, "#4a6ad8"), (0.55, "#22308a"), (1, "#0e1444")], 0, 0, 1, 0)
-    td = "M140,142 C148,138 158,140 160,144 C164,166 167,188 170,212 L166,216 L162,212 L158,216 L154,212 L150,216 L146,212 L142,216 L138,212 L134,216 L130,212 C132,188 135,166 140,142Z"
-    out.append(shape(td, tun, GOLD_DARK, 0.6))
-    out.append(drape("M146,186 C144,196 140,204 138,212 M156,186 C158,196 160,204 162,212", "#060a2a", "#8aa8ff", 1.6, 0.5))
-    for x, y in ((146, 156), (155, 166), (143, 172), (152, 196), (141, 202), (161, 204), (150, 148)):
-        out.append(f'<circle cx="{x}" cy="{y}" r="2.6" fill="none" stroke="{GOLD}" stroke-width="0.5"/><circle cx="{x}" cy="{y}" r="0.9" fill="{GOLD_LIGHT}"/>')
-        for k in range(4):
-            a_ = math.radians(45 + k * 90)
-            out.append(f'<circle cx="{f(x + 3.6*math.cos(a_))}" cy="{f(y + 3.6*math.sin(a_))}" r="0.4" fill="{GOLD}"/>')
-    out.append(f'<path d="M130,212 L134,216 L138,212 L142,216 L146,212 L150,216 L154,212 L158,216 L162,212 L166,216 L170,212" fill="none" stroke="{GOLD}" stroke-width="0.6"/>')
-    out.append(rim_light(td, warm, "right", 2.6, 0.8))
-    out.append(f'<rect x="134" y="180" width="33" height="3.2" fill="{gold_v()}" transform="rotate(-4 150 181)"/>')
-    out.append(f'<rect x="147" y="179" width="5" height="5" rx="1" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.6" transform="rotate(-4 150 181)"/>')
+    out = []
+    # the skirt: from the waist it flares over the hips; the front edge is
+    # pressed back against the leading thigh, the back flies out behind
+    # the hem runs from the front corner, pressed against the leading thigh,
+    # round the back, lifted and thrown out behind by the stride; dagged in points
+    f0, f1, f2 = (134.5, 204.5), (156, 213), (185, 197)
+    hem = []
+    n = 11
+    for i in range(n + 1):
+        t = i / n
+        x = (1 - t) ** 2 * f0[0] + 2 * t * (1 - t) * f1[0] + t * t * f2[0]
+        y = (1 - t) ** 2 * f0[1] + 2 * t * (1 - t) * f1[1] + t * t * f2[1]
+        hem.append((x, y + (2.6 if i % 2 else 0)))
+    hem_d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in hem)
+    sk = f"M142.5,175.6 C140.6,184 137.8,194 {f(f0[0])},{f(f0[1])} " + hem_d[1:].replace("M", "L") + " C178,190 168,182 164,175Z"
+    sk = sk.replace(f"{f(f0[0])},{f(f0[1])} {f(f0[0])},{f(f0[1])}", f"{f(f0[0])},{f(f0[1])} L{f(f0[0])},{f(f0[1])}")
+    out.append(shape(sk, tun, GOLD_DARK, 0.6))
+    c = clip(f'<path d="{sk}"/>')
+    out.append(f'<g clip-path="{c}">')
+    out.append(drape("M146,180 C143,190 140,198 138,206 M151,181 C151,192 151,202 152,212 M157,181 C161,191 165,200 168,210 "
+                     "M161,180 C168,188 174,194 181,200", "#060a2a", "#8aa8ff", 1.7, 0.55))
+    for x, y in ((141, 199), (150, 190), (156, 202), (165, 192), (175, 198)):
+        out.append(doublet_wheel(x, y, 2.8))
+    out.append("</g>")
+    out.append(shade(sk, "bottom", 0.3, "#02041a", 0.4))
+    out.append(rim_light(sk, WARM, "right", 2.4, 0.8))
+    out.append(f'<path d="{hem_d}" fill="none" stroke="{GOLD}" stroke-width="0.7"/>')
+    # the fitted body
+    t, j = torso(N, P, 12, tun, ww=7.6, hw=9.4, turn=-0.35, line=GOLD_DARK, lw=0.6, light=LV, dark="#060c30", k_dark=0.5,
+                 rim=WARM, cut=0.72)
+    out.append(t)
+    cb = clip(f'<path d="{torso_frame(N, P, 12, 7.6, 9.4, False, -0.35)[0]}"/>')
+    ck = clip(f'<rect x="100" y="120" width="100" height="{f(N[1] + 0.72 * 45.2 - 120)}"/>')
+    out.append(f'<g clip-path="{cb}"><g clip-path="{ck}">')
+    for x, y in ((145, 156), (156, 152), (150, 168), (140, 166)):
+        out.append(doublet_wheel(x, y, 2.8))
+    out.append(drape("M141,150 C139,160 140,168 142,176 M158,158 C157,166 158,172 160,176", "#060a2a", "#8aa8ff", 1.4, 0.4))
+    out.append("</g></g>")
+    # the belt at the waist, slanting with the hips, a gold buckle in front
+    bl = "M142,173.4 C148,175.8 157,175.6 164.6,172.4 L164.8,176.4 C157,179.6 148,179.8 141.6,177.4Z"
+    out.append(shape(bl, linear([(0, "#8a5a30"), (1, "#3a2010")]), GOLD_DEEP, 0.4))
+    out.append(f'<path d="M142.4,174.2 C148,176.4 157,176.2 164.4,173.2" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.4" opacity="0.7"/>')
+    out.append(f'<rect x="144.6" y="174.2" width="4.4" height="4.6" rx="0.8" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
+    out.append(f'<path d="M146.8,174.6 L146.8,178.4" stroke="{GOLD_LIGHT}" stroke-width="0.4"/>')
+    # a small pouch at the hip
+    out.append(shape("M158,177.6 C157.4,181 158,184 161,184.4 C163.6,184.6 164.6,182 164,177.4Z", linear([(0, "#b07a48"), (1, "#4a2a14")]), GOLD_DEEP, 0.4))
+    return "".join(out), j
+
+
+def fool():
+    out = []
     sleeve = linear([(0, "#5a7ae8"), (0.55, "#26369a"), (1, "#0e1444")], 0, 0, 1, 0)
-    # arm holding the staff
-    out.append(arm((155, 148), (161, 166), (141.7, 167), 5.8, light=lv, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.25,
-                   cuff=GOLD, sleeve_light="#8aa8ff", hand_=False))
-    out.append(hand_shaped(141.7, 167, -51, 1.1, "grip"))
-    # arm lifting the white rose
-    out.append(f'<path d="M114,160 C112,156 111,154 110,151" stroke="{GREEN}" stroke-width="0.8" fill="none"/>')
-    out.append(leaf(111, 155, 4, 1.6, -60, LEAF))
-    out.append(arm((143, 148), (129, 162), (118.9, 154.7), 5.6, light=lv, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.25,
-                   cuff=GOLD, sleeve_light="#8aa8ff", hand_pose="grip", hand_s=1.1, hand_rot=70))
-    out.append(glow(108, 148, 10, "#ffffff", 0.45))
-    out.append(rose(108, 148, 4.6, "#ffffff", GOLD, "#9a94b0"))
-    # head, tilted up to the sky
-    out.append(neck_shaped((hx, hy), hh, (150, 142), 5.8, light=(0.8, -0.6)))
-    out.append(f'<g transform="rotate(-14 {hx} {hy})">')
-    out.append(hair_back(hx, hy, hh, "bob", HAIR_BLOND))
-    out.append(face(hx, hy, hh, "left", "open", jaw="narrow", nose="short", eye="round"))
-    out.append(hair_front(hx, hy, hh, "fringe", HAIR_BLOND, "left"))
-    # cap with laurel and a red feather
+    out.append(cloak())
+    out.append(legs())
+    # the far arm reaches forward, the white rose held up at his chest
+    rwrist = (125.5, 158.5)
+    (gx, gy), _ = grip_point(rwrist, 90, 1.05)
+    out.append(arm((141, 148), (136, 171), rwrist, 5.6, light=LV, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.22,
+                   cuff=GOLD, sleeve_light="#8aa8ff", hand_=False, dark="#4a1e22"))
+    out.append(f'<path d="M{f(gx)},{f(gy + 6)} C{f(gx + 0.4)},{f(gy)} {f(gx - 0.6)},{f(gy - 6)} {f(gx - 1)},{f(gy - 11)}" stroke="{GREEN_DARK}" stroke-width="0.9" fill="none"/>')
+    out.append(leaf(gx - 0.6, gy - 7, 4.2, 1.7, -125, LEAF, GREEN_DARK))
+    out.append(glow(gx - 1, gy - 14, 8, "#ffffff", 0.35))
+    out.append(white_rose(gx - 1, gy - 11, 0.95, -6))
+    out.append(hand_shaped(rwrist[0], rwrist[1], 90, 1.05, "grip", mirror=True))
+    d, j = doublet()
+    out.append(d)
+    # head, looking ahead to the evening sky
+    out.append(neck_shaped((HX, HY), HH, N, 5.8, light=LV))
+    out.append(f'<path d="M143,143.4 C146,146 152,146 155,143" fill="none" stroke="{GOLD}" stroke-width="1.1"/>')
+    out.append(f'<g transform="rotate(-7 {HX} {HY})">')
+    out.append(hair_back(HX, HY, HH, "bob", HAIR_BLOND))
+    out.append(face(HX, HY, HH, "left", "open", jaw="narrow", nose="short", eye="round"))
+    out.append(hair_front(HX, HY, HH, "fringe", HAIR_BLOND, "left"))
+    # cap with a laurel wreath and a red feather
+    hx, hy = HX, HY
     cap = f"M{hx-9},{hy-6} C{hx-8},{hy-16} {hx+8},{hy-16} {hx+9},{hy-6} C{hx+4},{hy-8} {hx-4},{hy-8} {hx-9},{hy-6}Z"
     out.append(shape(cap, linear([(0, "#6ac08a"), (1, "#2a6a4a")]), GOLD_DARK, 0.4))
     for k in range(5):
@@ -142,6 +273,13 @@ def fool():
     out.append(f'<path d="M{hx+4},{hy-12} C{hx+14},{hy-24} {hx+26},{hy-26} {hx+32},{hy-21} C{hx+24},{hy-19} {hx+14},{hy-15} {hx+6},{hy-10}Z" fill="{linear([(0, "#ff6a5a"), (1, RED_DARK)])}" stroke="{RED_DARK}" stroke-width="0.4"/>')
     out.append(f'<path d="M{hx+6},{hy-11} C{hx+14},{hy-19} {hx+22},{hy-22} {hx+30},{hy-21}" fill="none" stroke="#ffc0b0" stroke-width="0.4"/>')
     out.append("</g>")
+    # the near arm: elbow down at his side, the forearm up across the chest,
+    # the fist round the staff that lies over his shoulder
+    wrist = (GRIP[0] + 6.2 * 1.1 * math.sin(math.radians(STAFF_ROT)), GRIP[1] - 6.2 * 1.1 * math.cos(math.radians(STAFF_ROT)))
+    out.append(arm((160.5, 149), (173, 168), wrist, 6.0, light=LV, sleeve=sleeve, sleeve_to=0.9, sleeve_k=1.22,
+                   cuff=GOLD, sleeve_light="#8aa8ff", hand_=False, rim=WARM))
+    out.append(staff_and_bundle())
+    out.append(hand_shaped(wrist[0], wrist[1], STAFF_ROT, 1.1, "grip"))
     return "".join(out)
 
 
@@ -153,7 +291,7 @@ def scene():
     out.append(cloud(22, 104, 84, 13, ("#ffc8c8", "#b07ab0", "#4a3676"), GOLD, 1, 5, light="#ffe0c8", lx=0.7))
     out.append(cloud(176, 130, 88, 11, ("#ffd8c0", "#c088b0", "#5a3a7a"), GOLD, 0.95, 6, light="#fff0d0", lx=0.2))
     out.append(cliff())
-    out.append(cast_shadow(150, 263, 26, 2.2, 0.5))
+    out.append(cast_shadow(150, 265, 30, 2.4, 0.45))
     out.append(fool())
-    out.append(dog(200, 262))
+    out.append(dog(212, 265, 6))
     return "".join(out)
