@@ -18,12 +18,20 @@ def L(x, y):
 
 
 def paw(x, y, w, fill, far=False):
-    """A broad paw resting on the ground at y, its toes toward -x."""
-    d = (f"M{f(x + w * 0.5)},{f(y)} L{f(x - w * 0.42)},{f(y)} C{f(x - w * 0.62)},{f(y)} {f(x - w * 0.64)},{f(y - w * 0.34)} {f(x - w * 0.4)},{f(y - w * 0.42)} "
-         f"C{f(x - w * 0.1)},{f(y - w * 0.52)} {f(x + w * 0.3)},{f(y - w * 0.5)} {f(x + w * 0.5)},{f(y - w * 0.36)}Z")
-    out = [shape(d, fill, "#4a2408", 0.5)]
-    for k in (-0.34, -0.12, 0.1):
-        out.append(f'<path d="M{f(x + w * k)},{f(y - 0.2)} C{f(x + w * k - 0.3)},{f(y - w * 0.18)} {f(x + w * k)},{f(y - w * 0.3)} {f(x + w * k + 0.6)},{f(y - w * 0.36)}" fill="none" stroke="#4a2408" stroke-width="0.5" opacity="0.7"/>')
+    """A broad paw resting on the ground at y, its toes toward -x: the heel
+    pad behind, four toes rounded over the front and the soft ankle above."""
+    d = (f"M{f(x + w * 0.5)},{f(y)} L{f(x - w * 0.46)},{f(y)} "
+         f"C{f(x - w * 0.64)},{f(y)} {f(x - w * 0.66)},{f(y - w * 0.26)} {f(x - w * 0.5)},{f(y - w * 0.3)} "
+         f"C{f(x - w * 0.52)},{f(y - w * 0.46)} {f(x - w * 0.3)},{f(y - w * 0.5)} {f(x - w * 0.22)},{f(y - w * 0.42)} "
+         f"C{f(x - w * 0.18)},{f(y - w * 0.56)} {f(x + w * 0.02)},{f(y - w * 0.58)} {f(x + w * 0.06)},{f(y - w * 0.46)} "
+         f"C{f(x + w * 0.2)},{f(y - w * 0.56)} {f(x + w * 0.4)},{f(y - w * 0.5)} {f(x + w * 0.5)},{f(y - w * 0.36)}Z")
+    line = "#4a2408"
+    out = [shape(d, fill, line, 0.5)]
+    # the clefts between the toes, and the light on their tops
+    for k in (-0.5, -0.22, 0.06):
+        out.append(f'<path d="M{f(x + w * k)},{f(y - 0.2)} C{f(x + w * k - 0.2)},{f(y - w * 0.16)} {f(x + w * k)},{f(y - w * 0.28)} {f(x + w * k + 0.2)},{f(y - w * 0.34)}" fill="none" stroke="{line}" stroke-width="0.5" opacity="0.75"/>')
+    if not far:
+        out.append(f'<path d="M{f(x - w * 0.58)},{f(y - w * 0.2)} C{f(x - w * 0.5)},{f(y - w * 0.36)} {f(x - w * 0.1)},{f(y - w * 0.5)} {f(x + w * 0.3)},{f(y - w * 0.44)}" fill="none" stroke="#fff0c8" stroke-width="0.6" opacity="0.55"/>')
     return "".join(out)
 
 
@@ -38,14 +46,18 @@ def lion():
     g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
     g.append('<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
     g.append(f'<path d="M124,76 C130,74 134,78 133,83 C131,87 126,87 124,84 C122,82 122,78 124,76Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
+    g.append('<path d="M126,78 C128,80 130,82 132,82 M125,81 C127,84 129,86 131,86" fill="none" stroke="#a85a24" stroke-width="0.5" opacity="0.8"/>')
     # far legs, in shadow: the fore stepping forward, the hind under the body
     g.append(horse_leg([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (31, 96)], [17, 13, 10, 8.4, 8.6, 8.6], leg_far, line, 0.5,
                        LIGHT, "#3a1a06", "#ffe0a0", 0.4).split('<path d="M')[0] if False else
              shape(taper_path([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (33, 96)], [17, 13, 10, 8.4, 8.6, 8.6], True), leg_far, line, 0.5))
     g.append(paw(30, 100, 15, leg_far, True))
-    far_hind = [(82, 44), (78, 58), (72, 69), (78, 78), (85, 86), (83, 93), (81, 96)]
-    g.append(shape(taper_path(far_hind, [26, 20, 13, 10, 8.4, 8, 8], True), leg_far, line, 0.5))
-    g.append(paw(79, 100, 14, leg_far, True))
+    far_hind = [(84, 45), (80, 56), (75, 66), (80, 73), (88, 78), (87, 88), (84, 96)]
+    fhw = [30, 25, 17, 13.5, 11.5, 10, 9.6]
+    dfh = taper_path(far_hind, fhw, True)
+    g.append(shape(dfh, leg_far, line, 0.5))
+    g.append(form_shade(far_hind, fhw, dfh, LIGHT, "#2a1204", "#e8a860", 0.4, 0.3))
+    g.append(paw(82, 100, 16, leg_far, True))
     # the body: a deep chest, the belly tucked up, the strong haunch
     body = ("M6,26 C14,23 22,24 30,28 C44,33 62,34 80,30 C92,28 102,30 106,38 C110,46 108,56 102,62 "
             "C98,66 92,70 86,72 C80,66 72,61 62,61 C50,61 38,70 26,73 C16,74 8,67 5,56 C3,46 2,34 6,26Z")
@@ -57,13 +69,22 @@ def lion():
     g.append('<path d="M14,34 C22,38 26,48 24,60 M40,56 C46,52 54,50 60,52 M38,62 C46,58 54,57 60,58" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.55"/>')
     g.append('<path d="M96,36 C86,38 80,46 80,56 C80,62 84,66 88,68" fill="none" stroke="#8a4c1c" stroke-width="0.8" opacity="0.55"/>')
     g.append('<path d="M96,36 C86,38 80,46 80,56" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.5" transform="translate(1.2,-0.6)"/>')
-    # near hind: thigh, stifle, the hock jutting back, the long cannon, the paw
-    near_hind = [(92, 44), (88, 57), (82, 68), (89, 77), (97, 85), (95, 93), (93, 96)]
-    dh = taper_path(near_hind, [30, 24, 15, 11, 9, 8.6, 8.6], True)
+    # near hind: the heavy haunch and the thigh swelling forward to the
+    # stifle, the shank angled back to the jutting hock, the short cannon
+    # straight down to a broad paw
+    near_hind = [(94, 46), (91, 56), (85, 66), (90, 73), (99, 78), (98, 88), (95, 96)]
+    nhw = [33, 30, 20, 15, 12.6, 11, 10.6]
+    dh = taper_path(near_hind, nhw, True)
     g.append(shape(dh, leg_near, line, 0.5))
-    g.append(form_shade(near_hind, [30, 24, 15, 11, 9, 8.6, 8.6], dh, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
-    g.append(f'<path d="M99,83 C100,85 100,87 98,88" fill="none" stroke="{line}" stroke-width="0.6" opacity="0.7"/>')
-    g.append(paw(92, 100, 15, leg_near))
+    g.append(form_shade(near_hind, nhw, dh, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
+    ch = clip(f'<path d="{dh}"/>')
+    # the thigh muscle rounding over the stifle, the hamstring behind it,
+    # the point of the hock
+    g.append(f'<g clip-path="{ch}"><path d="M104,34 C92,40 82,52 80,64 C86,66 92,62 96,56 C100,50 104,44 106,38Z" fill="#ffe0a0" opacity="0.35" filter="{blur(1.6)}"/>'
+             f'<path d="M110,50 C108,60 104,68 100,74" fill="none" stroke="#3a1a06" stroke-width="3" opacity="0.3" filter="{blur(1.2)}"/></g>')
+    g.append('<path d="M82,60 C84,64 86,67 89,68 M96,48 C98,56 99,63 97,70" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.6"/>')
+    g.append(f'<path d="M103,74 C106,76 106,80 104,82" fill="none" stroke="{line}" stroke-width="0.6" opacity="0.7"/>')
+    g.append(paw(93, 100, 17, leg_near))
     # near fore: the shoulder, the elbow behind, the straight forearm, the wrist, the paw
     near_fore = [(16, 44), (19, 58), (21, 69), (18, 81), (16, 91), (15, 96)]
     df = taper_path(near_fore, [22, 17, 13, 10.4, 9.6, 9.6], True)
@@ -247,62 +268,102 @@ def garland():
     return "".join(out)
 
 
-GOWN = ("M104,160 C100,180 94,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
-        "C146,282 140,262 136,238 C132,214 128,186 128,162Z")
+# the skirt falls from her waist to the ground; behind, it rounds over the
+# hips that she pushes back as she bends forward
+GOWN = ("M103,160 C99,182 93,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
+        "C146,282 141,262 138,238 C135,214 134,196 134,184 C133,174 131,166 129,161Z")
+
+# her body in her own frame: the pelvis, the base of the neck, the bow of the
+# head and where it sits
+P_ = (121, 182)
+N_ = (97, 143)
+TILT = -22
+HEAD = None
+
+
+def _rot(x, y, a):
+    c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
+    return x * c - y * s_, x * s_ + y * c
+
+
+def head_place():
+    """The head on its neck: the neck rises from N_ along the head's own
+    axis, set a little toward the back of the skull, so the line of the nape
+    runs on unbroken into the back of the head."""
+    ox, oy = _rot(2.6, 17.5, TILT)
+    return N_[0] - ox, N_[1] - oy
 
 
 def woman():
-    """Standing, leaning toward the lion: a long white gown, a garland of roses."""
+    """Bending forward from the waist over the lion's head, her head bowed to
+    it: a white gown, a wreath of flowers, a garland of roses for a belt."""
     out = []
-    hx, hy, hh = 121, 113, 20
-    N = (126, 131)
-    P = (114, 180)
-    gown = linear([(0, "#ffffff"), (0.5, "#efe8dc"), (1, "#a89e8a")], 0, 0, 1, 0)
-    out.append(hair_back(hx - 1, hy, hh, "long", HAIR_BLOND, 1.15))
-    # the bodice, with its shoulders
-    t, j = torso(N, P, 14.5, gown, female=True, turn=0.45, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#3a2a40", k_dark=0.35)
+    hh = 20
+    hx, hy = head_place()
+    N, P = N_, P_
+    # the light comes from the glow above and to her right: her back and the
+    # crown of her head catch it, her front turns into shade
+    wl = (0.6, -0.8)
+    gown = linear([(0, "#ffffff"), (0.45, "#efe8dc"), (1, "#b0a692")], 1, 0, 0, 0)
+    rim = "#ffe2b4"
+    # her hair, hanging from the bowed head
+    out.append(f'<g transform="rotate({TILT * 0.55} {f(hx)} {f(hy)})">' + hair_back(hx, hy, hh, "long", HAIR_BLOND, 1.0) + "</g>")
+    # the bodice bends forward over the waist
+    t, j = torso(N, P, 13.6, gown, female=True, turn=-0.5, line=GOLD_DARK, lw=0.6, light=wl, dark="#4a3a50", k_dark=0.4, rim=rim)
     out.append(t)
-    # the gown falls from the waist to the ground in long folds
+    # the skirt
     gd_ = GOWN
     out.append(shape(gd_, gown, GOLD_DARK, 0.6))
-    out.append(drape("M104,176 C98,210 90,250 84,296 M112,176 C110,214 106,256 102,300 M120,176 C122,214 124,256 128,300 "
-                     "M126,180 C130,214 136,256 142,298", "#5a4a3a", "#ffffff", 2.0, 0.5))
-    out.append(shade(gd_, "left", 0.3, "#3a2a40", 0.45))
-    out.append(rim_light(gd_, "#ffe0b0", "right", 3, 0.85))
-    out.append(f'<path d="M119,134 C123,138 129,138 133,134" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
+    out.append(drape("M106,172 C100,206 92,246 84,296 M113,172 C111,212 107,254 102,300 M121,174 C122,212 124,256 127,300 "
+                     "M129,178 C132,212 137,254 142,298", "#5a4a3a", "#ffffff", 2.0, 0.5))
+    out.append(drape("M110,190 C107,230 100,270 94,300 M125,196 C128,236 132,270 134,300", "#5a4a3a", "#ffffff", 1.4, 0.35))
+    out.append(shade(gd_, "left", 0.34, "#3a2a40", 0.5))
+    out.append(rim_light(gd_, rim, "right", 3, 0.85))
+    # the hem lies on the grass in a few soft scallops
+    out.append('<path d="M78,299 Q86,302.6 94,301 Q102,303.4 110,301.6 Q120,303.6 130,301.4 Q140,302.4 149,298.4" fill="none" stroke="#8a7e6a" stroke-width="0.8" opacity="0.6"/>')
+    # the neckline, across the bent shoulders
+    u = j["u"]
+    nl = [(N[0] + u[0] * 1.5 - 5.6 * u[1] * -1, N[1] + u[1] * 1.5 - 5.6 * u[0]), (N[0] + u[0] * 4.5, N[1] + u[1] * 4.5),
+          (N[0] + u[0] * 1.5 + 5.6 * u[1] * -1, N[1] + u[1] * 1.5 + 5.6 * u[0])]
+    out.append(f'<path d="M{f(nl[0][0])},{f(nl[0][1])} Q{f(nl[1][0])},{f(nl[1][1])} {f(nl[2][0])},{f(nl[2][1])}" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
     # the garland of roses as a belt round her waist; it runs on from her
     # front to the lion (see garland())
-    out.append(f'<path d="M105,160.6 L133,164.4" fill="none" stroke="{GREEN_DARK}" stroke-width="1"/>')
+    out.append(f'<path d="M104,162 Q118,160.6 131,163.6" fill="none" stroke="{GREEN_DARK}" stroke-width="1"/>')
     for k in range(7):
-        out.append(rose(106 + k * 4.2, 160 + k * 0.6, 2.5, ROSE_RED, GOLD, RED_DARK, rot=k * 20))
-    out.append(neck_shaped((hx, hy), hh, N, 5.6, light=LIGHT))
-    out.append(f'<g transform="rotate(14 {hx} {hy + 8})">')
-    out.append(face(hx, hy, hh, "right", "down", jaw="soft", nose="short", full=1.15))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
-    # wreath of flowers and the lemniscate above
+        out.append(rose(105.5 + k * 4.2, 161.6 - k * 0.12 + (k * k) * 0.06, 2.5, ROSE_RED, GOLD, RED_DARK, rot=k * 20))
+    # the neck, on the head's own axis
+    ax, ay = _rot(2.6, 0, TILT)
+    out.append(neck_shaped((hx + ax, hy + ay), hh, N, 6.8, light=wl))
+    out.append(f'<g transform="rotate({TILT} {f(hx)} {f(hy)})">')
+    out.append(face(hx, hy, hh, "left", "down", turn=-0.8, jaw="soft", nose="short", full=1.15))
+    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
+    # wreath of flowers
     for k in range(7):
         a = math.radians(195 + k * 25)
         out.append(rose(hx + 9 * math.cos(a), hy - 2 + 8 * math.sin(a), 2.2, "#ffe0e6", GOLD, ROSE, rot=k * 30))
     out.append("</g>")
-    out.append(glow(hx, hy - 22, 20, GOLD_LIGHT, 0.5))
-    out.append(bloom(lemniscate(hx, hy - 22, 22, "#fff4d0", 1.3), 1.2, 0.8))
+    # the lemniscate floats over her bowed head
+    lx, ly = hx + 3, hy - 24
+    out.append(glow(lx, ly, 20, GOLD_LIGHT, 0.5))
+    out.append(bloom(lemniscate(lx, ly, 22, "#fff4d0", 1.3), 1.2, 0.8))
     return "".join(out), j
 
 
 def arms(j):
-    """Her left arm comes down in front of her and cups the lion's chin from
-    below; her right reaches over its head and lays the hand across the top of
-    the muzzle, over the upper jaw."""
+    """Her left arm comes down in front of the lion's face, bends at the
+    elbow and cups his chin from below; her right reaches over his brow and
+    lays the hand across the top of the muzzle, over the upper jaw."""
     out = []
-    sleeve = linear([(0, "#ffffff"), (0.55, "#efe9de"), (1, "#a89e8a")], 0, 0, 1, 0)
+    sleeve = linear([(0, "#ffffff"), (0.55, "#efe9de"), (1, "#a89e8a")], 1, 0, 0, 0)
+    wl = (0.6, -0.8)
     chin = L(-15, 20.5)
     chin = (chin[0] - WX, chin[1])
-    out.append(arm(j["sl"], (104, 165), (chin[0] - 9, chin[1] - 3), 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.72,
-                   sleeve_k=1.3, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-75))
+    out.append(arm(j["sl"], (75, 178), (chin[0] - 8, chin[1] + 1), 6.4, light=wl, sleeve=sleeve, sleeve_to=0.72,
+                   sleeve_k=1.18, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-78))
     bridge = L(-18, -1.5)
     bridge = (bridge[0] - WX, bridge[1])
-    out.append(arm(j["sr"], (150, 160), (bridge[0] + 9, bridge[1] - 8), 6.6, light=LIGHT, sleeve=sleeve, sleeve_to=0.72,
-                   sleeve_k=1.3, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.55, hand_rot=48))
+    out.append(arm(j["sr"], (126, 163), (bridge[0] + 9, bridge[1] - 7), 6.4, light=wl, sleeve=sleeve, sleeve_to=0.72,
+                   sleeve_k=1.18, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.55, hand_rot=52))
     return "".join(out)
 
 

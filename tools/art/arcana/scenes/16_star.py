@@ -2,6 +2,7 @@
 kneeling woman who pours water from two jugs, into the pool and onto the
 land; an ibis on the tree behind."""
 import math
+import random
 
 import lib
 from lib import *
@@ -48,37 +49,110 @@ POOL = ("M18,262 C44,255 84,254 104,261 C120,267 128,280 124,294 "
 POOL_EDGE = "M18,262 C44,255 84,254 104,261 C120,267 128,280 124,294"
 
 
-def canopy(x, y, rx, ry):
-    """One layer of the tree's crown: a flat cloud of leaves, lit on top by
-    the star and falling into shadow underneath, its edge broken into tufts."""
-    n = 7
+def clump(x, y, r, seed):
+    """The outline of one mass of leaves: a rounded cloud whose edge breaks
+    into small soft tufts."""
+    n = 9
     pts_ = []
     for i in range(n * 2):
-        a = math.pi + math.pi * 2 * i / (n * 2)
-        r = 1.0 if i % 2 == 0 else 0.9
-        # the underside is flatter than the top
-        yy = math.sin(a) * ry * r * (0.55 if math.sin(a) > 0 else 1.0)
-        pts_.append((x + math.cos(a) * rx * r, y + yy))
-    d = closed_path(pts_)
-    fill = linear([(0, "#6aa894"), (0.35, "#2f6a5a"), (0.75, "#173a36"), (1, "#0a1c1e")])
+        a = 2 * math.pi * i / (n * 2) + seed * 0.7
+        k = 1.0 if i % 2 == 0 else 0.93
+        k *= 1 + 0.04 * math.sin(seed * 1.7 + i * 2.3)
+        # the underside hangs a little flatter than the domed top
+        ry = r * (0.84 if math.sin(a) > 0 else 0.94)
+        pts_.append((x + math.cos(a) * r * k, y + math.sin(a) * ry * k))
+    return closed_path(pts_)
+
+
+# the crown's masses from the back to the front, each a few clumps of leaves
+# (x, y, radius)
+CROWN = (((236, 185, 9.5), (246, 189, 9), (227, 191, 8.5)),
+         ((245, 201, 10.5), (252.4, 205, 6.8), (249, 213, 8)),
+         ((215, 199, 8.5), (223, 196, 9.5), (211.6, 208.4, 7.6), (220, 208, 8.5)),
+         ((232, 206, 10.5), (240.6, 213.6, 8.6), (224, 216, 7.4)))
+
+
+def crown_mass(ci, mass):
+    """One mass of the crown: its shadow thrown on what lies behind, one
+    body of leaves lit from the star's side, each clump in it rounded by a
+    soft shade underneath, and the lit edges broken into sprays of leaves."""
+    rnd = random.Random(160 + ci)
+    d = "".join(clump(x, y, r, ci * 5 + k + 1) for k, (x, y, r) in enumerate(mass))
+    xs = [x for x, _, _ in mass]
+    ys = [y for _, y, _ in mass]
+    rr = max(r for _, _, r in mass)
+    x0, x1 = min(xs) - rr, max(xs) + rr
+    y0, y1 = min(ys) - rr, max(ys) + rr
+    span = max(x1 - x0, y1 - y0)
+    leaf = radial([(0, "#a4d0ba"), (0.22, "#5e9c86"), (0.55, "#24544c"), (0.85, "#0e2628"), (1, "#071416")],
+                  x0 + (x1 - x0) * 0.28, y0 + (y1 - y0) * 0.18, span * 0.85, user=True)
+    out = [f'<path d="{d}" transform="translate(1.8 2.6)" fill="#020608" opacity="0.55" filter="{blur(1.8)}"/>',
+           f'<path d="{d}" fill="{leaf}"/>']
     c = clip(f'<path d="{d}"/>')
-    return (f'<path d="{d}" fill="{fill}" stroke="#0a1a1c" stroke-width="0.5"/>'
-            f'<g clip-path="{c}"><path d="M{f(x - rx)},{f(y - ry * 0.35)} Q{f(x)},{f(y - ry * 1.25)} {f(x + rx)},{f(y - ry * 0.35)}" '
-            f'fill="none" stroke="#cfe8ff" stroke-width="{f(ry * 0.3)}" opacity="0.35" filter="{blur(0.9)}"/>'
-            f'<ellipse cx="{f(x)}" cy="{f(y + ry * 0.55)}" rx="{f(rx * 0.9)}" ry="{f(ry * 0.35)}" fill="#040a10" opacity="0.55" filter="{blur(1.2)}"/></g>')
+    inner = []
+    for k, (x, y, r) in enumerate(mass):
+        if k:
+            # where a clump overlaps its neighbour: a soft dark parting
+            inner.append(f'<path d="{clump(x, y, r, ci * 5 + k + 1)}" fill="none" stroke="#061416" stroke-width="{f(r * 0.22)}" '
+                         f'opacity="0.45" filter="{blur(r * 0.1)}" transform="translate(0.9 1.2)"/>')
+        inner.append(f'<ellipse cx="{f(x + 0.25 * r)}" cy="{f(y + 0.7 * r)}" rx="{f(r * 0.95)}" ry="{f(r * 0.45)}" '
+                     f'fill="#020608" opacity="0.4" filter="{blur(r * 0.22)}"/>')
+        inner.append(f'<ellipse cx="{f(x - 0.3 * r)}" cy="{f(y - 0.38 * r)}" rx="{f(r * 0.5)}" ry="{f(r * 0.32)}" '
+                     f'fill="#b4dcc8" opacity="0.22" filter="{blur(r * 0.2)}"/>')
+        # sprays of small leaves where the light falls
+        for _ in range(9):
+            a = math.radians(rnd.uniform(-175, -40))
+            q = rnd.uniform(0.45, 0.9)
+            sx = x + math.cos(a) * r * q
+            sy = y + math.sin(a) * r * q * 0.9
+            rot = rnd.uniform(0, 180)
+            inner.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="{f(rnd.uniform(0.9, 1.5))}" ry="{f(rnd.uniform(0.45, 0.7))}" '
+                         f'transform="rotate({f(rot)} {f(sx)} {f(sy)})" fill="#c8ecd8" opacity="{f(rnd.uniform(0.14, 0.34))}"/>')
+        # and a few dark ones in the shade below
+        for _ in range(4):
+            a = math.radians(rnd.uniform(20, 160))
+            q = rnd.uniform(0.4, 0.85)
+            sx = x + math.cos(a) * r * q
+            sy = y + math.sin(a) * r * q * 0.8
+            inner.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="1.3" ry="0.6" transform="rotate({f(rnd.uniform(0, 180))} {f(sx)} {f(sy)})" '
+                         f'fill="#020a0c" opacity="0.35"/>')
+    out.append(f'<g clip-path="{c}">{"".join(inner)}</g>')
+    return "".join(out)
 
 
 def tree():
-    """A slender tree on the rise behind her, its crown in flat layers."""
-    out = [f'<ellipse cx="234" cy="262" rx="16" ry="2.4" fill="#02060a" opacity="0.6" filter="{blur(1.2)}"/>']
-    bark = linear([(0, "#8a6a5a"), (0.35, "#4a3028"), (1, "#140a0a")], 0, 0, 1, 0)
-    trunk = ("M226.6,263 C229.4,248 228.6,232 230.4,218 C231.4,208 229.6,198 225,188 L228.6,186.6 C233,194 235,200 236,195 "
-             "C238,189 242,183 247,178 L249,180.4 C244,187 241,196 240.2,206 C239.2,220 240.6,246 242.6,263Z")
+    """A low tree on the rise behind her: a short trunk parting into limbs,
+    its crown a cluster of soft leafy masses lit on their tops by the star
+    and dark beneath, a bare branch at the top for the ibis."""
+    out = [f'<ellipse cx="235" cy="263" rx="20" ry="2.8" fill="#02060a" opacity="0.65" filter="{blur(1.4)}"/>']
+    bark = linear([(0, "#9a7a6a"), (0.3, "#5a3a30"), (0.7, "#2a1814"), (1, "#120808")], 0, 0, 1, 0)
+    # the trunk, flaring at the root, leaning a little and parting under the crown
+    trunk = ("M226,263.4 C229.6,260.6 231,254 231,246 C231,236 229.4,226 231.4,216 "
+             "C228,210 222,205 216,202 L217.6,199.6 C224,202.4 229.6,206.4 233.2,211 "
+             "C234,205 233.6,197 231.6,188 L234.4,187.4 C236.8,196 237.8,204 237,211.6 "
+             "C241,206 246,202 252,200 L252.8,202.6 C247,205.4 242.4,210 239.6,216.6 "
+             "C238.2,226 239.6,238 240.2,248 C240.6,255 241.6,260.6 245,263.4Z")
     out.append(shape(trunk, bark, "#0a0606", 0.5))
-    out.append('<path d="M230.5,258 C231.5,240 231,224 232.5,212" fill="none" stroke="#cfe0ff" stroke-width="0.7" opacity="0.45"/>')
-    out.append('<path d="M229,200 C224,194 216,190 210,188 M238,212 C244,206 250,204 256,203" fill="none" stroke="#24140e" stroke-width="1.6" stroke-linecap="round"/>')
-    for x, y, rx, ry in ((238, 200, 24, 8), (212, 192, 14, 7), (254, 189, 12, 7), (232, 184, 21, 9), (244, 170, 15, 8)):
-        out.append(canopy(x, y, rx, ry))
+    # the bark lit down its left side, the crown's shadow across its top
+    tc = clip(f'<path d="{trunk}"/>')
+    out.append(f'<g clip-path="{tc}">'
+               f'<path d="M231.6,258 C232.6,244 231.4,230 233,218" fill="none" stroke="#cfe0ff" stroke-width="1.2" opacity="0.4" filter="{blur(0.5)}"/>'
+               f'<rect x="210" y="186" width="50" height="42" fill="#05080a" opacity="0.6" filter="{blur(3)}"/>'
+               f'<path d="M236,226 C235.4,236 236.6,246 237,256" fill="none" stroke="#120808" stroke-width="0.6" opacity="0.6"/>'
+               f'</g>')
+    # the bare branch the ibis stands on, reaching out of the top of the crown
+    out.append('<path d="M233,188 C230,182 226,179 219,177.6 C214,176.8 209,177 205.6,177.8" fill="none" stroke="#2a1810" stroke-width="2.2" stroke-linecap="round"/>')
+    out.append('<path d="M231,183.4 C228.4,180.2 224,178.4 218,177.2 C213,176.6 209,176.6 206,177.2" fill="none" stroke="#b8c8e8" stroke-width="0.5" opacity="0.5" stroke-linecap="round"/>')
+    out.append('<path d="M216,177.6 C213.4,175.4 212,173.6 211.4,171.6" fill="none" stroke="#2a1810" stroke-width="1" stroke-linecap="round"/>')
+    for ci, mass in enumerate(CROWN):
+        out.append(crown_mass(ci, mass))
+    # the starlight grazing the top of the crown
+    tops = clip("".join(f'<path d="{clump(x, y, r, ci * 5 + k + 1)}"/>'
+                        for ci, mass in enumerate(CROWN) for k, (x, y, r) in enumerate(mass)))
+    out.append(f'<g clip-path="{tops}">'
+               f'<path d="M204,204 C207,192 218,184 236,176.6 C244,174.6 250,178 256,186" fill="none" stroke="#dff0ff" stroke-width="2.2" opacity="0.3" filter="{blur(1.4)}"/>'
+               f'<rect x="200" y="170" width="64" height="60" fill="{linear([(0, "#02080a", 0), (0.4, "#02080a", 0.22), (1, "#02080a", 0.72)], 0, 188, 0, 226, user=True)}"/>'
+               f'</g>')
     return "".join(out)
 
 
@@ -166,8 +240,6 @@ def ibis(x, y):
     over the tail, thin legs gripping the branch.  (x, y) is the body's centre."""
     out = [glow(x, y, 18, "#e8f0ff", 0.3)]
     ink = "#14121e"
-    # the branch it stands on
-    out.append(f'<path d="M{x - 12},{y + 14} C{x - 4},{y + 12} {x + 6},{y + 13} {x + 14},{y + 11}" fill="none" stroke="#3a2418" stroke-width="1.8" stroke-linecap="round"/>')
     # legs: the backward-bending ankle joint, toes round the branch
     for dx in (-1.5, 2.0):
         out.append(f'<path d="M{f(x + dx)},{y + 4} L{f(x + dx + 1.6)},{y + 8.4} L{f(x + dx - 0.4)},{y + 12.6}" fill="none" stroke="{ink}" stroke-width="0.75" stroke-linejoin="round"/>')
@@ -279,53 +351,83 @@ def shoulder(sp, torso_clip, inward):
 
 def kneeling_leg(outline=False, accents=False):
     """Her right leg, the one she kneels on: the thigh going down under her
-    to the knee on the grass, the shin lying back along the ground and the
-    foot stretched behind with its sole turned up."""
+    to the knee on the grass, the shin lying back along the ground with the
+    calf swelling over it, the ankle narrowing, and the foot stretched behind
+    with its heel up, the sole turned to the sky and the toes bent down onto
+    the grass."""
     segs = ["M147,240",
             "C152,234 155,228 157.6,225.4",
-            "C160.6,229 164.6,236 166.6,243",          # buttock into the back of the thigh
-            "C168.2,249 169.8,258 171,267.2",          # down to the back of the knee
-            "C174,265.6 178,264.8 182.4,265.6",        # the calf rising
-            "C187,266.5 190.8,268.6 194.6,269.4",      # slimming to the Achilles tendon
-            "C197,268.6 199.6,269 201.2,270.4",        # the heel
-            "C205,272.4 209,274.6 211.6,276.2",        # the sole turned up, to the toe pads
-            "C213.2,277.2 213.2,278.9 211.4,279.2",    # the tips of the toes
-            "C206,279.4 200,279.1 195,278.9",          # the instep flat on the grass
-            "C186,279.3 172,279.8 163,279.6",          # the shin on the ground
-            "C159.4,279.4 157,277.6 156.8,274.6",      # round the kneecap
-            "C156.4,271 155.5,266 154,260",            # the front of the thigh
-            "C152.4,254 149.6,246 147,240"]
+            "C161.8,228.6 166.2,235.6 167.6,243.4",    # the round of the buttock
+            "C168.8,250 169.6,257.6 170.6,265.6",      # the back of the thigh to the knee's hollow
+            "C173.2,265.4 176.4,264.8 180.2,264.8",    # the calf rising out of the fold
+            "C184.6,264.9 188.4,266.4 191.4,268.6",    # the calf's swell slimming
+            "C193.4,270.2 195.2,271.6 197,272.2",      # the Achilles tendon down to the ankle
+            "C198.4,271 199.6,269 201.6,268.8",      # the heel rising behind it
+            "C203.8,268.6 205.6,269.8 205.6,271.4",      # the round of the heel
+            "C208,271.9 210.6,272.6 212.8,273.6",    # the sole turned up: the arch to the ball
+            "C213.8,273.9 214.4,274.5 214.4,275",      # the ball of the foot
+            "C215.6,275.2 216.8,276.2 217.3,277.6",    # the toes bending down
+            "C217.7,278.8 217.5,279.8 216.6,279.9",    # the big toe's tip on the grass
+            "C216,279.9 215.7,279.5 215.3,279.3",
+            "C215,279.8 214.5,280 214,279.8",          # the smaller toes behind it
+            "C213.5,279.6 213.3,279.1 213.2,278.6",
+            "C212.4,278.2 211.4,278.2 210.4,278.4",    # the joint of the toes
+            "C207,278.2 203,277.6 199.4,277.4",        # the top of the foot lifted off the grass
+            "C195.2,277.4 191.6,278.4 187,279.4",      # the front of the ankle
+            "C183,279.8 179,279.8 176,279.8",          # the shin on the ground
+            "C170,279.8 165.6,279.7 162.8,279.6",
+            "C159.6,279.4 156.8,277.8 156.6,274.6",    # round the kneecap
+            "C156.4,271.2 155.6,266.8 154.4,262",      # the front of the thigh
+            "C153,256 150.6,248 147,240"]
     if outline:
         return " ".join(segs) + "Z"
     m = []
-    # the thigh turns away from the star: its near face in shadow
-    m.append(band([(151, 240), (156, 256), (160, 270)], [8, 9, 6], SHADOW, 0.4, 2.2))
-    # the back of the knee folded shut, the crease under the calf
-    m.append(stroke([(169.4, 265.4), (171.2, 268.4), (174, 270)], SHADOW, 1.4, 0.5, 0.5))
-    m.append(stroke([(176, 271.6), (184, 272), (191, 273)], SHADOW, 1.2, 0.3, 0.6))
-    # the shin's underside sinks into the shadow on the grass
-    m.append(band([(166, 277), (178, 276.8), (192, 276.6), (204, 277.4)], [5, 5, 3.6, 2.6], SHADOW, 0.5, 1.2))
-    m.append(stroke([(194, 275.8), (196, 276.4), (198, 275.8)], SHADOW, 0.7, 0.5, 0.3))
+    # the thigh turns away from the star: the muscle of its front rounds
+    # toward the light, its back sinks into shade, the hamstring's cold edge
+    m.append(band([(151, 240), (157, 252), (160.4, 262), (161, 270)], [7, 8, 7, 5], SHADOW, 0.42, 2))
+    m.append(band([(166, 242), (167.4, 252), (168.4, 262)], [3.4, 3.6, 2.6], SHADOW, 0.35, 1))
+    m.append(band([(155.6, 250), (156.2, 258), (156.8, 266)], [3.6, 3.6, 2.4], KEY, 0.3, 1))
+    # the back of the knee folded shut, the thigh pressing on the calf
+    m.append(stroke([(168.4, 262.6), (170.6, 266.2), (173.6, 267.6)], SHADOW, 1.6, 0.55, 0.5))
+    m.append(stroke([(166.4, 270), (168.2, 272.4), (167.6, 276)], SHADOW, 1.4, 0.28, 0.8))
+    # the calf: round and lit on top, sinking to the shin bone below; the
+    # underside dark where it lies in its own shadow on the grass
+    m.append(band([(172, 269), (180, 267.8), (188, 269), (195, 272.4)], [3.4, 4.4, 3.4, 1.6], KEY, 0.5, 1))
+    m.append(band([(163, 277.6), (176, 277.4), (188, 277.4), (198, 277.8), (210, 277.4)], [4, 4.6, 4, 3.2, 2.4], SHADOW, 0.6, 1.1))
+    m.append(stroke([(174, 273.4), (182, 273.8), (190, 274.6)], SHADOW, 1.4, 0.2, 1))
+    # the ankle: its knob, the hollow of the tendon behind it
+    m.append(stroke([(195, 272.6), (197, 273.8), (198.4, 273.2)], SHADOW, 0.9, 0.45, 0.35))
+    # the top of the foot, a shade paler, the small creases of the toes
+    m.append(band([(200, 276.2), (206, 276.4), (212, 276.4)], [2.4, 2.6, 1.6], "#f2c4ae", 0.35, 0.7))
     a = []
-    # over the shade: the front of the thigh catching a little light, the
-    # cold rim of the sky down the buttock and the back of the thigh
-    a.append(stroke([(154.6, 258), (156.6, 266), (157.2, 272)], KEY, 1.1, 0.4, 0.5))
-    a.append(stroke([(161.2, 231), (165, 238), (167.6, 248), (169.4, 260)], RIM, 1.4, 0.7, 0.5))
-    # the kneecap pressed to the grass
-    a.append(f'<path d="M158,270.6 C160,270 162,271.6 162.2,274 C162.4,276.6 160.6,278.2 158.6,277.8 C157.4,276 157.2,272.6 158,270.6Z" '
-             f'fill="{KEY}" opacity="0.38" filter="{blur(0.35)}"/>')
-    a.append(stroke([(159, 278.6), (161.4, 278.4), (163, 277)], SHADOW, 0.7, 0.4, 0.3))
-    a.append(stroke([(157.4, 269.6), (157, 274.4), (158.8, 278.4)], KEY, 0.7, 0.5, 0.25))
-    # the calf rounds up into the starlight; the shin bone runs straight
-    # along its lower edge to the ankle
-    a.append(band([(172, 268.6), (179, 267.2), (187, 268.2), (194, 270.6)], [2.6, 3.4, 2.6, 1.4], KEY, 0.6, 0.7))
-    a.append(stroke([(166, 276.6), (175, 276.8), (186, 276.6), (192, 276)], "#f6d4c0", 0.5, 0.25, 0.2))
-    # the ankle bone, the round of the heel, the sole turned up to the sky
-    a.append(f'<path d="M193.8,273.6 C194,272.4 196.4,272.2 196.8,273.4 C196.6,274.4 194.4,274.6 193.8,273.6Z" fill="{KEY}" opacity="0.4"/>')
-    a.append(stroke([(197.6, 270.2), (199.6, 269.8), (201.2, 270.6)], KEY, 0.9, 0.45, 0.25))
-    a.append(band([(201, 271.4), (205.6, 273.4), (210.6, 276.4)], [2, 2.2, 1.4], "#ffe8da", 0.65, 0.45))
-    for x0 in (206.8, 208.8, 210.6):
-        a.append(stroke([(x0, 276.2), (x0 + 0.4, 278.8)], SKIN_LINE, 0.3, 0.7))
+    # over the shade: the kneecap pressed to the grass, the front of the
+    # thigh catching a little light, the cold rim of the sky down the back
+    a.append(f'<path d="M157.4,268.6 C159.6,268 161.6,270 161.8,272.8 C162,275.8 160.4,277.8 158.4,277.4 C157,275.4 156.6,271 157.4,268.6Z" '
+             f'fill="{KEY}" opacity="0.3" filter="{blur(0.9)}"/>')
+    a.append(stroke([(157.6, 266.4), (160.6, 268.2), (162.8, 271.4)], SHADOW, 0.6, 0.35, 0.3))
+    a.append(stroke([(154.8, 256), (156.2, 263), (157, 270.2)], KEY, 1, 0.45, 0.45))
+    a.append(stroke([(161.4, 230.6), (165.4, 237.4), (167.4, 245), (168.6, 254), (169.6, 262)], RIM, 1.3, 0.7, 0.45))
+    # the calf's crest in the starlight, running down to the tendon
+    a.append(stroke([(172.6, 265.9), (178, 265.3), (184, 265.6), (189.6, 267.4), (194.4, 270.4)], RIM, 1.1, 0.7, 0.35))
+    a.append(band([(175, 267.2), (181, 266.6), (187, 267.6)], [1.8, 2.4, 1.4], KEY, 0.55, 0.6))
+    # the ankle bone
+    a.append(f'<path d="M195.4,275 C195.6,273.6 198.2,273.4 198.6,274.8 C198.4,276 196,276.2 195.4,275Z" fill="{KEY}" opacity="0.3" filter="{blur(0.5)}"/>')
+    # the heel and the upturned sole, pale and lit by the star, the ball of
+    # the foot at its end and the creases where the toes bend
+    sole = ("M199.8,270 C201,269 203.2,268.8 204.6,269.8 C205.6,270.6 206,271.6 206.2,272.2 "
+            "C208.6,272.6 211,273.2 213.2,274.4 C214,275 213.8,275.8 213,276 "
+            "C210.4,275.4 207.2,274.6 204.2,273.8 C202,273.2 200,272 199.8,270Z")
+    a.append(f'<path d="{sole}" fill="#ffe4d6" opacity="0.6" filter="{blur(0.4)}"/>')
+    # the edge of the foot between the pale sole and its darker top
+    a.append(stroke([(203.4, 274.2), (207.4, 275), (211.4, 276.2)], SHADOW, 0.8, 0.4, 0.3))
+    a.append(stroke([(200.4, 269.6), (202.4, 269.1), (204.4, 270)], "#ffffff", 0.7, 0.5, 0.2))
+    a.append(stroke([(206.6, 272.4), (209.8, 273), (212.8, 274)], RIM, 0.7, 0.6, 0.2))
+    # the toes bent down: the crease at their root, the first toe's pad
+    # catching the light, the gaps between them
+    a.append(stroke([(213.6, 274.9), (214.2, 276.2), (213.8, 277.6)], SKIN_LINE, 0.4, 0.75))
+    a.append(stroke([(215, 275.6), (216.6, 276.8), (217, 278.2)], RIM, 0.6, 0.55, 0.2))
+    for x0, y0 in ((214.8, 277.2), (215.6, 278.4)):
+        a.append(stroke([(x0, y0), (x0 + 1.4, y0 + 0.3)], SKIN_LINE, 0.28, 0.55))
     if accents:
         c = clip('<path d="' + " ".join(segs) + 'Z"/>')
         return f'<g clip-path="{c}">{"".join(a)}</g>'
@@ -404,7 +506,7 @@ def woman():
     out.append(f'<path d="M155,176 C157,190 159,204 163,214" fill="none" stroke="{RIM}" stroke-width="0.8" opacity="0.5"/>')
     # her shadow on the grass, thrown straight down by the star overhead
     out.append(f'<ellipse cx="168" cy="277" rx="40" ry="3.4" fill="#02040c" opacity="0.65" filter="{blur(2)}"/>')
-    out.append(f'<ellipse cx="182" cy="276" rx="26" ry="1.6" fill="#02040c" opacity="0.8" filter="{blur(0.8)}"/>')
+    out.append(f'<ellipse cx="188" cy="276.4" rx="30" ry="1.8" fill="#02040c" opacity="0.75" filter="{blur(0.9)}"/>')
     # torso, the hips settling back over the kneeling leg
     t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark=SHADOW,
                  nude=True, rim=KEY, k_dark=0.62)
@@ -421,7 +523,15 @@ def woman():
                f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>'
                f'<path d="M140,230 C146,231 152,229 157,226" fill="none" stroke="{SHADOW}" stroke-width="4" opacity="0.3" filter="{blur(1.5)}"/>'
                f'</g>')
-    out.append(f'<g transform="{KNEEL}">{kneeling_leg()}</g>')
+    # where the kneeling leg rests on the grass: dark under the knee, along
+    # the shin and under the bent toes, a thin lighter gap under the instep
+    out.append(f'<g transform="{KNEEL}">'
+               f'<ellipse cx="182" cy="280.4" rx="27" ry="2.2" fill="#02040c" opacity="0.7" filter="{blur(1.2)}"/>'
+               f'<ellipse cx="204" cy="280.6" rx="14" ry="1.4" fill="#02040c" opacity="0.45" filter="{blur(1)}"/>'
+               f'<ellipse cx="161" cy="280.2" rx="6" ry="1.6" fill="#010208" opacity="0.9" filter="{blur(0.7)}"/>'
+               f'<path d="M162,280.1 L189,280.1" stroke="#010208" stroke-width="1.1" opacity="0.85" filter="{blur(0.4)}"/>'
+               f'<ellipse cx="215" cy="280.3" rx="3" ry="1" fill="#010208" opacity="0.9" filter="{blur(0.5)}"/>'
+               f'{kneeling_leg()}</g>')
     # the ewers: the left tipped toward the pool, the right toward the land
     hs = 1.35
     wl, rl = (94, 224), -24
@@ -441,7 +551,6 @@ def woman():
                f'<rect x="90" y="180" width="130" height="105" fill="{low}"/>'
                f'<path d="M138,247 C146,250 156,251 168,254" fill="none" stroke="{SHADOW}" stroke-width="7" opacity="0.5" filter="{blur(2.2)}"/>'
                f'<path d="M160,228 C164,234 168,246 170.6,266" fill="none" stroke="{RIM}" stroke-width="1.6" opacity="0.75" filter="{blur(0.5)}"/>'
-               f'<path d="M172,266.4 C178,264.6 186,265.6 194,268.8" fill="none" stroke="{RIM}" stroke-width="1.2" opacity="0.6" filter="{blur(0.4)}"/>'
                f'</g>')
     out.append(f'<g transform="{KNEEL}">{kneeling_leg(accents=True)}</g>')
     # the water closes over the toes: the foot below the surface goes blue
