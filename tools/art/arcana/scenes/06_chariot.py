@@ -286,8 +286,8 @@ LW = (166, 165.4)   # his left wrist, the fist round the rim of the car below it
 
 
 def charioteer():
-    """Standing in the car: a cuirass over a mailed shirt, crescent moons
-    with faces on the shoulder plates, the short sceptre upright in his right
+    """Standing in the car: a cuirass with a gold square on the breast over a
+    mailed shirt, crescent moons with faces on the shoulder plates, the short sceptre upright in his right
     fist, the left fist round the car's rim; the star crown."""
     out = []
     hx, hy, hh = 140, 110, 18
@@ -299,8 +299,10 @@ def charioteer():
     t, j = torso(N, P, 17, armor, line=line, lw=0.55, light=light, dark="#141830", k_dark=0.4)
     out.append(t)
     out.append('<path d="M128,134 C126,146 126,160 128,172" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="0.7"/>')
-    out.append(shape("M133,132 L147,132 L146,156 L134,156Z", gold_v(), GOLD_DEEP, 0.4))
-    out.append(f'<path d="M136,143 L144,143 M140,136 L140,152" stroke="{GOLD_DEEP}" stroke-width="0.8"/>')
+    # the gold square on his breast, an engraved square inside it
+    out.append(shape("M133,136 L147,136 L147,150 L133,150Z", gold_v(), GOLD_DEEP, 0.4))
+    out.append(f'<path d="M136,139 L144,139 L144,147 L136,147Z" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.6"/>')
+    out.append('<path d="M133.6,136.6 L146.4,136.6" stroke="#fff6d0" stroke-width="0.6" opacity="0.8"/>')
     out.append(f'<path d="M124,164 C132,166 148,166 156,164" fill="none" stroke="{GOLD}" stroke-width="2.4"/>')
     # the arms in mail with steel vambraces.  His right fist (the viewer's
     # left) holds the short sceptre upright, the rod passing behind the
