@@ -8,6 +8,68 @@ from lib import _offset
 import template
 
 
+def capital(x, w, dark, body):
+    """The capital as one carved piece: a necking ring round the top of the
+    shaft, a lotus bell flaring up from it, and the square abacus resting
+    flat on the bell's lip.  The moon above lights the upper faces; the
+    abacus throws a band of shade on the top of the bell."""
+    out = []
+    cx = x + w / 2
+    inner = "right" if cx < 140 else "left"
+    ink = GOLD_LIGHT if dark else GOLD_DARK
+    moon = "#dfe8ff"
+    under = "#05040e" if dark else "#3a3458"
+    # the bell: narrow where it sits on the ring, flaring to the abacus
+    y_top, y_bot = 55.0, 66.6
+    half_top, half_bot = w / 2 + 6.4, w / 2 + 0.6
+    bell = (f"M{f(cx - half_bot)},{f(y_bot)} C{f(cx - half_bot - 0.4)},{f(y_bot - 5)} {f(cx - half_top + 0.6)},{f(y_top + 3.6)} "
+            f"{f(cx - half_top)},{f(y_top)} L{f(cx + half_top)},{f(y_top)} "
+            f"C{f(cx + half_top - 0.6)},{f(y_top + 3.6)} {f(cx + half_bot + 0.4)},{f(y_bot - 5)} {f(cx + half_bot)},{f(y_bot)}Z")
+    out.append(shape(bell, body, GOLD_DARK, 0.5))
+    cb = clip(f'<path d="{bell}"/>')
+    # the flaring face tips up toward the moon: light at the lip, fading down
+    out.append(f'<path d="{bell}" fill="{linear([(0, moon, 0.34 if dark else 0.5), (0.55, moon, 0.08), (1, moon, 0)])}"/>')
+    # lotus petals rising from the ring and opening with the bell
+    for k in (-1.0, -0.5, 0.0, 0.5, 1.0):
+        bx = cx + k * half_bot * 0.8
+        tx = cx + k * (half_top - 2.2)
+        pw = 2.6 - abs(k) * 0.7
+        pd = (f"M{f(bx)},{f(y_bot)} C{f(bx - pw)},{f(y_bot - 4)} {f(tx - pw * 1.5)},{f(y_top + 3)} {f(tx)},{f(y_top + 0.8)} "
+              f"C{f(tx + pw * 1.5)},{f(y_top + 3)} {f(bx + pw)},{f(y_bot - 4)} {f(bx)},{f(y_bot)}Z")
+        op = 0.8 - abs(k) * 0.25
+        out.append(f'<g clip-path="{cb}"><path d="{pd}" fill="{GOLD if dark else GOLD_MID}" opacity="{f(op * (0.75 if dark else 0.6))}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>'
+                   f'<path d="M{f(bx)},{f(y_bot - 0.6)} C{f(bx)},{f(y_bot - 4)} {f(tx)},{f(y_top + 4)} {f(tx)},{f(y_top + 1.4)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.5"/></g>')
+    # the turned side of the bell away from the centre in shade, the inner side rim-lit
+    out.append(shade(bell, "left" if inner == "right" else "right", 0.45 if dark else 0.3, under, 0.45))
+    out.append(rim_light(bell, "#cfe0ff", inner, 2, 0.6 if dark else 0.45))
+    # the abacus casts its shade over the top of the bell
+    out.append(f'<g clip-path="{cb}"><rect x="{f(cx - half_top)}" y="{f(y_top)}" width="{f(half_top * 2)}" height="3.2" '
+               f'fill="{linear([(0, under, 0.75 if dark else 0.45), (1, under, 0)])}"/></g>')
+    # the necking ring: a rounded band round the shaft top, light along its crown
+    ring = (f"M{f(cx - half_bot - 1.2)},{f(y_bot + 1.7)} C{f(cx - half_bot - 1.2)},{f(y_bot - 0.2)} {f(cx - half_bot)},{f(y_bot - 0.6)} {f(cx - half_bot + 0.6)},{f(y_bot - 0.6)} "
+            f"L{f(cx + half_bot - 0.6)},{f(y_bot - 0.6)} C{f(cx + half_bot)},{f(y_bot - 0.6)} {f(cx + half_bot + 1.2)},{f(y_bot - 0.2)} {f(cx + half_bot + 1.2)},{f(y_bot + 1.7)} "
+            f"C{f(cx + half_bot + 1.2)},{f(y_bot + 3.6)} {f(cx + half_bot)},{f(70.6)} {f(cx + half_bot - 0.6)},70.6 "
+            f"L{f(cx - half_bot + 0.6)},70.6 C{f(cx - half_bot)},70.6 {f(cx - half_bot - 1.2)},{f(y_bot + 3.6)} {f(cx - half_bot - 1.2)},{f(y_bot + 1.7)}Z")
+    out.append(shape(ring, gold_h() if dark else body, GOLD_DEEP if dark else GOLD_DARK, 0.45))
+    out.append(f'<path d="{ring}" fill="{linear([(0, moon, 0.55), (0.45, moon, 0), (0.6, under, 0), (1, under, 0.55)])}"/>')
+    # the ring's shadow on the shaft just below it
+    out.append(f'<rect x="{f(x)}" y="70.6" width="{f(w)}" height="3" fill="{linear([(0, under, 0.6 if dark else 0.35), (1, under, 0)])}"/>')
+    # the abacus: a square slab lying on the bell's lip, its top edge catching
+    # the moon, its soffit (seen from below) in shade
+    ax0, ax1 = cx - half_top - 1.6, cx + half_top + 1.6
+    slab = f"M{f(ax0)},48.4 L{f(ax1)},48.4 L{f(ax1)},55.4 L{f(ax0)},55.4Z"
+    out.append(shape(slab, body, GOLD_DARK, 0.5))
+    out.append(f'<path d="{slab}" fill="{linear([(0, moon, 0.5 if dark else 0.55), (0.4, moon, 0.06), (1, under, 0.3)])}"/>')
+    out.append(f'<path d="M{f(ax0 + 0.6)},53.4 L{f(ax1 - 0.6)},53.4" stroke="{ink}" stroke-width="0.45" opacity="{0.45 if dark else 0.7}"/>')
+    out.append(f'<path d="M{f(ax0 + 0.6)},50.2 L{f(ax1 - 0.6)},50.2" stroke="{ink}" stroke-width="0.35" opacity="{0.3 if dark else 0.5}"/>')
+    out.append(f'<path d="M{f(ax0)},48.6 L{f(ax1)},48.6" stroke="#f4f8ff" stroke-width="0.6" opacity="{0.7 if dark else 0.9}"/>')
+    # the soffit: the underside of the overhang, narrow and dark, where the bell meets it
+    out.append(f'<path d="M{f(ax0)},55.4 L{f(ax1)},55.4 L{f(cx + half_top)},56.3 L{f(cx - half_top)},56.3Z" fill="{under}" opacity="0.75"/>')
+    out.append(shade(slab, "left" if inner == "right" else "right", 0.4 if dark else 0.25, under, 0.4))
+    out.append(rim_light(slab, "#cfe0ff", inner, 1.6, 0.5))
+    return "".join(out)
+
+
 def pillar(x, w, dark, letter):
     out = []
     if dark:
@@ -23,11 +85,7 @@ def pillar(x, w, dark, letter):
     out.append(rim_light(f"M{x},70 L{x+w},70 L{x+w},310 L{x},310Z", "#cfe0ff", "right" if x < 140 else "left", 3, 0.7 if dark else 0.5))
     for i in range(1, 5):
         out.append(f'<rect x="{x + i*w/5 - 0.3}" y="78" width="0.6" height="224" fill="#000" opacity="0.18"/>')
-    # capital: lotus bowl
-    out.append(shape(f"M{x-5},70 L{x+w+5},70 C{x+w+3},60 {x+w-2},54 {x+w/2},54 C{x+2},54 {x-3},60 {x-5},70Z", cap, GOLD, 0.7))
-    out.append(shape(f"M{x-7},54 L{x+w+7},54 L{x+w+7},50 L{x-7},50Z", gold_v(), GOLD_DEEP, 0.5))
-    for k in (0.2, 0.5, 0.8):
-        out.append(f'<path d="M{f(x+w*k)},69 Q{f(x+w*k-3)},61 {f(x+w*k)},56 Q{f(x+w*k+3)},61 {f(x+w*k)},69Z" fill="{GOLD}" opacity="0.7"/>')
+    out.append(capital(x, w, dark, body))
     # base
     out.append(shape(f"M{x-6},310 L{x+w+6},310 L{x+w+6},302 L{x-6},302Z", cap, GOLD, 0.6))
     # the letter

@@ -29,7 +29,6 @@ GOWN_LIT = "#fffaf0"
 GOWN_DARK = "#5a4232"
 # scarlet lacquer of the throne's frame, lit from the left
 LACQUER = linear([(0, "#f06a6a"), (0.35, "#cc2e3c"), (0.75, "#8e1628"), (1, "#4e0a18")], 0, 0, 1, 0)
-LACQUER_SIDE = linear([(0, "#5e0e1e"), (1, "#300610")], 0, 0, 1, 0)
 VELVET = linear([(0, "#c02a3a"), (0.45, "#90162a"), (1, "#4a0616")], 0, 0, 1, 0)
 
 
@@ -221,8 +220,18 @@ def throne(pat):
     velvet; two arms on posts; a plump velvet cushion on the seat; a velvet
     footstool.  Its right side shows as a narrow shaded face."""
     out = []
-    # the side face of the back
-    out.append(shape("M179,70 C180,64 184,61 189,62 L190,150 L179,150Z", LACQUER_SIDE, GOLD_DEEP, 0.5))
+    # the thickness of the back: the same carved outline pushed back toward
+    # the upper right and swept, so its right flank shows as a narrow shaded
+    # side and the crest's right shoulder as a lit upper face, both joined to
+    # the front of the back
+    dx, dy = 5.6, -2.2
+    depth = linear([(0, "#b43242"), (0.16, "#8a1a2c"), (0.26, "#5e0e1e"), (1, "#2a0510")], 0, 44, 0, 150, user=True)
+    for k in range(8, 0, -1):
+        t = k / 8
+        out.append(f'<path d="{BACK}" fill="{depth}" transform="translate({f(dx * t)},{f(dy * t)})"/>')
+    out.append(f'<path d="{BACK}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5" transform="translate({f(dx)},{f(dy)})"/>')
+    # the edge where the front turns into the side, a thin gilt arris
+    out.append(f'<path d="M179,150 L179,72 C179,66.4 176.6,62.6 172.4,60.8" fill="none" stroke="{GOLD_DARK}" stroke-width="0.5" transform="translate(0.5,-0.2)"/>')
     out.append(shape(BACK, LACQUER, GOLD_DARK, 0.6))
     out.append(texture(BACK, 73, 101, 46, 179, 150, 40, "#ffffff", "#000", 0.08))
     out.append(rim_light(BACK, "#ffe0c0", "left", 2.6, 0.7))
@@ -270,8 +279,22 @@ def throne(pat):
     for x0, x1, lit in ((84, 104, True), (176, 196, False)):
         pd = f"M{x0 + 2},138 L{x1 - 2},138 L{x1 - 1},224 L{x0 + 1},224Z"
         post = LACQUER if lit else linear([(0, "#b02436"), (0.5, "#7a1224"), (1, "#3e0812")], 0, 0, 1, 0)
+        roll = (f"M{x0},132 C{x0},127.6 {x0 + 3},126 {x0 + 7},126 L{x1 - 7},126 C{x1 - 3},126 {x1},127.6 {x1},132 "
+                f"L{x1},136 C{x1},139.4 {x1 - 3},141 {x1 - 7},141 L{x0 + 7},141 C{x0 + 3},141 {x0},139.4 {x0},136Z")
         if not lit:
-            out.append(shape(f"M{x1 - 1},138 L{x1 + 6},135.6 L{x1 + 6},221.4 L{x1 - 1},224Z", LACQUER_SIDE, GOLD_DEEP, 0.4))
+            # the arm's depth: the rest and the post swept back toward the
+            # upper right, the top of the rolled rest catching the light and
+            # the post's flank falling into shade
+            adx, ady = 6.4, -2.4
+            depth = linear([(0, "#c0404e"), (0.05, "#8e1c2e"), (0.16, "#520c1c"), (0.2, "#440a18"), (1, "#1e030a")], 0, 123, 0, 224, user=True)
+            for k in range(8, 0, -1):
+                t = k / 8
+                out.append(f'<g transform="translate({f(adx * t)},{f(ady * t)})"><path d="{roll}" fill="{depth}"/><path d="{pd}" fill="{depth}"/></g>')
+            out.append(f'<g transform="translate({f(adx)},{f(ady)})" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.4"><path d="{roll}"/><path d="M{x1 - 1},141 L{x1 - 1},224"/></g>')
+            # the velvet of the rest runs back along its top
+            out.append(f'<path d="M{x1 - 7},126 L{f(x1 - 7 + adx)},{f(126 + ady)} C{f(x1 - 3 + adx)},{f(126 + ady)} {f(x1 + adx)},{f(127.6 + ady)} {f(x1 + adx)},{f(132 + ady)} L{x1},132 C{x1},127.6 {x1 - 3},126 {x1 - 7},126Z" fill="{pat}" opacity="0.25"/>')
+            # a gilt bead down the back corner of the post
+            out.append(f'<path d="M{f(x1 - 1 + adx)},{f(140 + ady)} L{f(x1 - 1 + adx)},{f(224 + ady)}" stroke="{GOLD_DARK}" stroke-width="0.4" opacity="0.6"/>')
         out.append(shape(pd, post, GOLD_DARK, 0.5))
         out.append(texture(pd, x0, x0, 138, x1, 224, 20, "#ffffff", "#000", 0.08))
         out.append(f'<path d="M{x0 + 4.6},150 L{x1 - 4.6},150 L{x1 - 4.6},214 L{x0 + 4.6},214Z" fill="none" stroke="{GOLD if lit else GOLD_DARK}" stroke-width="0.6" opacity="0.8"/>')
@@ -281,12 +304,9 @@ def throne(pat):
                          gold_v() if lit else GOLD_DARK, GOLD_DEEP, 0.35))
         out.append(f'<path d="M{cx_},158 L{cx_},204" stroke="{GOLD_DEEP}" stroke-width="0.4" opacity="0.7"/>')
         # the rest, a velvet-covered roll seen end on, a gilt rosette on its end
-        roll = (f"M{x0},132 C{x0},127.6 {x0 + 3},126 {x0 + 7},126 L{x1 - 7},126 C{x1 - 3},126 {x1},127.6 {x1},132 "
-                f"L{x1},136 C{x1},139.4 {x1 - 3},141 {x1 - 7},141 L{x0 + 7},141 C{x0 + 3},141 {x0},139.4 {x0},136Z")
         if lit:
             out.append(velvet(roll, pat, 0.45))
         else:
-            out.append(shape(f"M{x1 - 2},127 L{x1 + 6},125 L{x1 + 6},135 L{x1 - 1},139Z", "#3a0614", GOLD_DEEP, 0.35))
             out.append(shape(roll, linear([(0, "#9a1a2c"), (1, "#3e0614")], 0, 0, 1, 0), GOLD_DEEP, 0.45))
             out.append(f'<path d="{roll}" fill="{pat}" opacity="0.3"/>')
         out.append(f'<circle cx="{cx_}" cy="133.5" r="3.4" fill="{gold_v() if lit else GOLD_DARK}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
@@ -496,32 +516,169 @@ def empress():
     return "".join(out)
 
 
+# --- the wheat -------------------------------------------------------------------
+
+# the field lies on the ground plane: a row at depth z stands on y = FH + FC / z
+# and its stalks are FK times its height above the field's horizon
+FH, FC, FK = 238.0, 134.0, 0.42
+EAR_LIT = "#fce09a"
+EAR_MID = "#cc9634"
+EAR_DARK = "#7a4a16"
+STALK = "#a87a32"
+FIELD_SHADE = "#2a1606"
+HAZE = "#f0b888"
+
+
+def _lens(p, q, b):
+    """A grain: a pointed oval from p to q, b wide at its middle."""
+    mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    n = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / n * b, dx / n * b
+    return (f"M{f(p[0])},{f(p[1])} Q{f(mx + nx)},{f(my + ny)} {f(q[0])},{f(q[1])} "
+            f"Q{f(mx - nx)},{f(my - ny)} {f(p[0])},{f(p[1])}Z")
+
+
+def ear(x, yb, h, lean, nod, rnd):
+    """One stalk of ripe wheat standing at (x, yb), h tall: the stalk, and the
+    ear at its head nodding a little, built of paired grains with their
+    whiskers.  Returns path data by tone: (stalk, dark grains, lit grains,
+    whiskers, stalk width)."""
+    L = h * 0.3
+    W = h * 0.054
+    # the stalk bends slightly; the ear carries on from its top, nodding
+    hx, hy = x + lean * (h - L), yb - (h - L)
+    cx_, cy_ = x + lean * (h - L) * 0.2, yb - (h - L) * 0.6
+    stalk = f"M{f(x)},{f(yb)} Q{f(cx_)},{f(cy_)} {f(hx)},{f(hy)}"
+    a = math.atan2(hx - cx_, -(hy - cy_)) + nod
+    ux, uy = math.sin(a), -math.cos(a)
+    vx, vy = -uy, ux
+
+    def P(u, v):
+        return (hx + ux * u + vx * v, hy + uy * u + vy * v)
+
+    dark, lit, wh = [], [], []
+    if h < 7:
+        # far off the ear is only a short bright dash on its stalk
+        return stalk, "", f"M{f(hx)},{f(hy)} L{f(hx + ux * L)},{f(hy + uy * L)}", "", 0
+    if h < 22:
+        # middle distance: a spindle, its shaded half and its lit half
+        dark.append(_lens(P(-L * 0.05, 0), P(L, 0), W * 1.25))
+        lit.append(_lens(P(0, -W * 0.35), P(L * 0.92, -W * 0.2), W * 0.6))
+        if h > 14:
+            wh.append(f"M{f(P(L, 0)[0])},{f(P(L, 0)[1])} L{f(P(L * 1.45, -W * 0.3)[0])},{f(P(L * 1.45, -W * 0.3)[1])}")
+        return stalk, "".join(dark), "".join(lit), "".join(wh), 1
+    # near: paired grains up the ear, smaller toward the tip, each with a whisker
+    m = max(3, min(8, int(h / 8.5)))
+    for j in range(m):
+        u = L * (j + 0.3) / m
+        g = L / m * 1.9 * (1 - 0.35 * j / m)
+        w_ = W * (1 - 0.3 * j / m)
+        for sg in (-1, 1):
+            u0 = u + (0.5 * L / m if sg > 0 else 0)
+            p0 = P(u0, sg * w_ * 0.15)
+            p1 = P(u0 + g * 0.85, sg * w_ * 1.05)
+            (lit if sg < 0 else dark).append(_lens(p0, p1, g * 0.3))
+            tip = P(u0 + g * 0.85 + L * (0.45 + 0.1 * rnd.random()), sg * w_ * (1.6 + 0.8 * j / m))
+            wh.append(f"M{f(p1[0])},{f(p1[1])} L{f(tip[0])},{f(tip[1])}")
+    top = P(L * 1.05, 0)
+    lit.append(_lens(P(L * 0.82, 0), top, W * 0.4))
+    wh.append(f"M{f(top[0])},{f(top[1])} L{f(P(L * 1.6, 0)[0])},{f(P(L * 1.6, 0)[1])}")
+    return stalk, "".join(dark), "".join(lit), "".join(wh), 2
+
+
+def swell(x):
+    """The gentle rise and fall of the ground under the far rows."""
+    return 1.6 * math.sin(x * 0.031 + 1.2) + 0.8 * math.sin(x * 0.074 + 0.4)
+
+
 def wheat_field():
+    """The ripe field in front of the throne, seen down its rows: the far rows
+    a hazy golden nap at the throne's feet, the near ones tall ears grain by
+    grain; the evening light from the left on the heads of every row and the
+    shade gathering between them."""
     out = []
-    fd = "M18,262 C70,252 200,252 262,262 L262,342 L18,342Z"
-    out.append(ground(fd, "#a8803a", "#2a1c0c", 23, (18, 250, 262, 342), n=160, opacity=0.22, rim="#ffe0a0", rim_d="M18,262 C70,252 200,252 262,262"))
-    out.append(glow_ellipse(140, 262, 130, 20, "#ffd890", 0.35))
     rnd = random.Random(8)
-    for i in range(48):
-        x = 16 + i * 5.3 + rnd.uniform(-2, 2)
-        y = 340 - rnd.uniform(0, 30)
-        h = rnd.uniform(38, 62)
-        out.append(wheat(x, y, h, rnd.uniform(-12, 12), mix(GOLD, GOLD_LIGHT, rnd.random() * 0.6)))
-    out.append(f'<rect x="18" y="300" width="244" height="42" fill="{linear([(0, "#1a0e08", 0), (1, "#1a0e08", 0.55)])}"/>')
-    return "".join(out)
-
-
-def near_wheat():
-    """Ears standing up round the foot of the throne, between it and the field."""
-    out = []
-    rnd = random.Random(31)
-    for i in range(30):
-        x = 60 + i * 5.6 + rnd.uniform(-2, 2)
-        if 190 < x < 200:
-            continue
-        y = 262 + rnd.uniform(0, 6)
-        h = rnd.uniform(16, 26)
-        out.append(wheat(x, y, h, rnd.uniform(-10, 10), mix(GOLD_DARK, GOLD, 0.3 + rnd.random() * 0.5)))
+    # the rows: each nearer one a fixed step larger, from a golden nap at the
+    # throne's feet to ears the size of a hand across the foot of the card
+    nrows = 14
+    ys = [FH + 12.0 * (FC * 1.27 / 12.0) ** (i / (nrows - 1)) for i in range(nrows)]
+    tops = [y - FK * (y - FH) * 0.74 for y in ys]
+    tops.append(360.0)
+    # where the meadow meets the far edge of the field the ears blur into a
+    # warm haze
+    out.append(f'<path d="M10,{f(ys[0] - 3)} ' + " ".join(f"L{x},{f(ys[0] - 4 + swell(x))}" for x in range(10, 274, 8)) +
+               f' L270,{f(ys[0] + 4)} L10,{f(ys[0] + 4)}Z" fill="{mix(EAR_MID, HAZE, 0.45)}" opacity="0.8" filter="{blur_u(1.2)}"/>')
+    for i, yb in enumerate(ys):
+        h0 = FK * (yb - FH)
+        near = (yb - FH) / (ys[-1] - FH)
+        haze = (1 - near) ** 2 * 0.55
+        lit_c = mix(EAR_LIT, HAZE, haze * 0.6)
+        mid_c = mix(EAR_MID, HAZE, haze)
+        dark_c = mix(EAR_DARK, HAZE, haze * 0.9)
+        stalk_c = mix(STALK, HAZE, haze)
+        # the row's mass: the heads lit at its top, the stalks sinking into
+        # the shade where the next row stands in front of them
+        y0, y1 = tops[i], tops[i + 1]
+        amp = min(0.8, h0 * 0.03)
+        ph = rnd.uniform(0, 6.28)
+        edge = " ".join(f"L{f(x)},{f(y0 + swell(x) + amp * math.sin(x * 0.09 + ph) + amp * 0.6 * math.sin(x * 0.23 + ph * 2))}" for x in range(10, 274, 6))
+        band = f"M10,{f(y0 + 2)} {edge} L270,{f(max(y1, y0 + 2) + 4)} L270,346 L10,346Z"
+        g = linear([(0, mix(dark_c, FIELD_SHADE, 0.2)), (0.3, mix(dark_c, FIELD_SHADE, 0.45)), (1, mix(FIELD_SHADE, HAZE, haze * 0.5))],
+                   0, y0 - 1, 0, max(y1, y0 + 3) + 2, user=True)
+        out.append(f'<path d="{band}" fill="{g}"/>')
+        # the ears, scattered along the row, the nearer of them drawn last
+        sp = max(1.2, 0.1 * h0)
+        gap = (ys[i + 1] - yb) if i + 1 < nrows else 30
+        ears = []
+        x = 8 + rnd.uniform(0, sp)
+        while x < 272:
+            ears.append((yb + swell(x) + rnd.uniform(-0.3, 0.3) * gap, x + rnd.uniform(-0.4, 0.4) * sp,
+                         h0 * (rnd.uniform(0.86, 1.1) if i > 1 else rnd.uniform(0.7, 1.8)), rnd.uniform(-0.08, 0.1), rnd.uniform(-0.12, 0.3)))
+            x += sp * rnd.uniform(0.7, 1.3)
+        ears.sort()
+        # light falls from the left: heads on the left of the card brightest
+        sw = max(0.25, h0 * 0.012)
+        if h0 < 30:
+            st, dk, lt, wh = [], [], [], []
+            for yy, xx, hh, lean, nod in ears:
+                a_, b_, c_, d_, kind = ear(xx, yy, hh, lean, nod, rnd)
+                st.append(a_)
+                dk.append(b_)
+                lt.append(c_)
+                wh.append(d_)
+            if h0 >= 7:
+                out.append(f'<path d="{"".join(st)}" fill="none" stroke="{stalk_c}" stroke-width="{f(sw)}" opacity="0.8"/>')
+                out.append(f'<path d="{"".join(dk)}" fill="{mid_c}"/>')
+                out.append(f'<path d="{"".join(lt)}" fill="{lit_c}" opacity="0.9"/>')
+                if any(wh):
+                    out.append(f'<path d="{"".join(wh)}" fill="none" stroke="{lit_c}" stroke-width="0.25" opacity="0.55"/>')
+            else:
+                out.append(f'<path d="{"".join(lt)}" fill="none" stroke="{lit_c}" stroke-width="{f(max(0.5, h0 * 0.12))}" stroke-linecap="round" opacity="0.75"/>')
+        else:
+            for yy, xx, hh, lean, nod in ears:
+                a_, b_, c_, d_, kind = ear(xx, yy, hh, lean, nod, rnd)
+                k = max(0.0, min(1.0, (xx - 18) / 244))
+                lc = mix(lit_c, mid_c, k * 0.45)
+                out.append(f'<path d="{a_}" fill="none" stroke="{stalk_c}" stroke-width="{f(sw)}"/>'
+                           f'<path d="{b_}" fill="{mix(mid_c, dark_c, 0.2 + k * 0.3)}" stroke="{dark_c}" stroke-width="0.2"/>'
+                           f'<path d="{c_}" fill="{lc}" stroke="{mid_c}" stroke-width="0.15"/>'
+                           f'<path d="{d_}" fill="none" stroke="{lc}" stroke-width="{f(0.18 + hh * 0.003)}" opacity="0.7"/>')
+        # the row's own stalks and lower ears sink into the shade under the
+        # heads of the row in front
+        sy0 = yb - 0.74 * h0
+        out.append(f'<rect x="10" y="{f(sy0)}" width="260" height="{f(yb + 6 - sy0)}" '
+                   f'fill="{linear([(0, FIELD_SHADE, 0), (0.3, FIELD_SHADE, 0.45), (1, FIELD_SHADE, 0.8)])}"/>')
+    # the evening light lies along the far rows; the near ground darkens
+    # the throne and the shield throw their shade to the right across the
+    # far rows
+    out.append(f'<path d="M176,246 L214,245 C236,246 252,249 262,252 L262,259 C240,257 210,256 186,256 C180,254 177,250 176,246Z" '
+               f'fill="#1a0804" opacity="0.4" filter="{blur_u(2.2)}"/>')
+    # the evening light lies along the far rows and warms the left of the field
+    out.append(glow_ellipse(110, 250, 150, 7, "#ffd890", 0.4))
+    out.append(f'<rect x="18" y="244" width="244" height="98" fill="{linear([(0, "#ffd890", 0.14), (0.55, "#ffd890", 0)], 0, 0, 1, 0)}"/>')
+    out.append(f'<rect x="18" y="300" width="244" height="42" fill="{linear([(0, "#1a0e08", 0), (1, "#1a0e08", 0.45)])}"/>')
+    out.append(f'<rect x="18" y="244" width="244" height="98" fill="{linear([(0, "#1a0e08", 0), (0.6, "#1a0e08", 0), (1, "#1a0e08", 0.35)], 0, 0, 1, 0)}"/>')
     return "".join(out)
 
 
@@ -550,6 +707,5 @@ def scene():
     g.append(shield(204, 196, 1.05))
     g.append("</g>")
     out.append("".join(g))
-    out.append(near_wheat())
     out.append(wheat_field())
     return "".join(out)

@@ -20,38 +20,6 @@ def ram_head(x, y, s=1.0):
     return "".join(out)
 
 
-def throne():
-    out = []
-    st = linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")])
-    out.append(shape("M72,84 L208,84 L210,300 L70,300Z", st, GOLD_DARK, 0.7))
-    out.append(f'<path d="M72,84 L208,84 L210,300 L70,300Z" fill="{hatch("#000", 3.4, 0.5, 90, 0.15)}"/>')
-    out.append(texture("M72,84 L208,84 L210,300 L70,300Z", 31, 70, 84, 210, 300, 200, "#ffffff", "#000", 0.2))
-    out.append(f'<path d="M72,84 L208,84 L210,300 L70,300Z" fill="{radial([(0, "#ffc890", 0.35), (1, "#ffc890", 0)], 140, 60, 160, user=True)}"/>')
-    out.append(rim_light("M72,84 L208,84 L210,300 L70,300Z", "#ffb880", "left", 3, 0.7))
-    out.append(rim_light("M72,84 L208,84 L210,300 L70,300Z", "#ffb880", "right", 3, 0.7))
-    out.append(shape("M66,84 L214,84 L210,76 L70,76Z", gold_v(), GOLD_DEEP, 0.5))
-    out.append(shape("M96,226 L184,226 L190,240 L90,240Z", "#4a4568", GOLD_DARK, 0.5))
-    # cloth of state hung on the throne back
-    cs = "M84,98 L196,98 L196,224 L84,224Z"
-    out.append(shape(cs, linear([(0, "#5a1a3a"), (0.6, "#3a0e28"), (1, "#1e0614")]), GOLD, 0.8))
-    out.append(f'<path d="{cs}" fill="{dots(GOLD, 8, 0.8, 0.45)}"/>')
-    for yy in range(106, 224, 16):
-        for xx in range(92, 196, 16):
-            out.append(f'<path d="M{xx},{yy-2.6} L{xx+2},{yy} L{xx},{yy+2.6} L{xx-2},{yy}Z" fill="{GOLD}" opacity="0.35"/>')
-    out.append(f'<path d="{cs}" fill="{radial([(0, "#ffb070", 0.3), (0.6, "#ffb070", 0), (1, "#000", 0.45)], 140, 130, 100, user=True)}"/>')
-    out.append(f'<rect x="84" y="98" width="112" height="3" fill="{gold_v()}"/>')
-    out.append(f'<rect x="86" y="100" width="108" height="122" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.6"/>')
-    out.append(ram_head(80, 92, 1.0))
-    out.append(ram_head(200, 92, 1.0))
-    # arms of the throne
-    arm = linear([(0, "#a29cc0"), (1, "#4a4568")])
-    out.append(shape("M70,206 L96,206 L96,300 L70,300Z", arm, GOLD_DARK, 0.6))
-    out.append(shape("M184,206 L210,206 L210,300 L184,300Z", arm, GOLD_DARK, 0.6))
-    out.append(ram_head(83, 214, 0.85))
-    out.append(ram_head(197, 214, 0.85))
-    return "".join(out)
-
-
 def ankh(x, y_top, y_bot):
     ank = gold_v()
     out = [glow(x, y_top + 6, 14, GOLD_LIGHT, 0.45)]
@@ -186,64 +154,217 @@ def greave(knee, ankle, sg):
 
 
 def sabaton(ax, ay, sg):
-    """A steel shoe of foot size pointing toward us and a little out: lames
-    over the instep narrowing to a pointed toe, a dark sole."""
-    out = [f'<g transform="translate({f(ax)},{f(ay)}) rotate({f(-sg * 10)})">']
-    d = "M-4.8,-2 C-5.6,2 -6.4,5 -6.2,8 C-6,11 -3.6,14 0,17.4 C3.6,14 6,11 6.2,8 C6.4,5 5.6,2 4.8,-2Z"
+    """A broad steel shoe pointing toward us and a little out, foreshortened:
+    lames over the instep down to a rounded toe, a dark sole."""
+    out = [f'<g transform="translate({f(ax)},{f(ay)}) rotate({f(-sg * 6)})">']
+    d = "M-5,-2 C-6,2 -7.2,5 -7.1,8.4 C-6.9,12 -3.8,14 0,14 C3.8,14 6.9,12 7.1,8.4 C7.2,5 6,2 5,-2Z"
     out.append(shape(d, steel_h(sg), STEEL_LINE, 0.5))
     c = clip(f'<path d="{d}"/>')
     lames = []
     for k, y in enumerate((1.2, 4.2, 7.2)):
-        w_ = 5.6 + k * 0.5
+        w_ = 6 + k * 0.5
         lames.append(f'<path d="M{f(-w_)},{f(y)} C{f(-w_ * 0.4)},{f(y + 2)} {f(w_ * 0.4)},{f(y + 2)} {f(w_)},{f(y)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.55"/>')
         lames.append(f'<path d="M{f(-w_ * 0.8)},{f(y + 0.7)} C{f(-w_ * 0.3)},{f(y + 2.3)} {f(w_ * 0.1)},{f(y + 2.4)} {f(w_ * 0.4)},{f(y + 1.9)}" fill="none" stroke="#ffffff" stroke-width="0.45" opacity="0.5"/>')
     out.append(f'<g clip-path="{c}">{"".join(lames)}'
-               f'<path d="M-1.2,10 C-1.4,12.5 -0.8,14.5 0,16.4" fill="none" stroke="#ffffff" stroke-width="1" opacity="0.6"/>'
-               f'<path d="M3,3 C5,7 5,11 2,15" fill="none" stroke="{STEEL_DARK}" stroke-width="2.6" opacity="0.4" filter="{blur(0.9)}"/></g>')
+               f'<ellipse cx="-2" cy="10.6" rx="2.6" ry="1.6" fill="#ffffff" opacity="0.55" filter="{blur(0.5)}"/>'
+               f'<path d="M4,3 C6,7 6,10 3,13" fill="none" stroke="{STEEL_DARK}" stroke-width="2.6" opacity="0.4" filter="{blur(0.9)}"/></g>')
     out.append(rim_edge(d, 1.2, 0.7))
     # the sole, seen only as a dark lip along the lower edge
-    out.append('<path d="M-6.1,9 C-5.6,12 -3.4,14.8 0,18.2 C3.4,14.8 5.6,12 6.1,9 C5.8,12.6 3.6,15.6 0,19 C-3.6,15.6 -5.8,12.6 -6.1,9Z" fill="#1a1c2c"/>')
+    out.append('<path d="M-7.1,8.6 C-6.9,12.2 -3.8,14.2 0,14.2 C3.8,14.2 6.9,12.2 7.1,8.6 C7.1,12.8 4,15.4 0,15.4 C-4,15.4 -7.1,12.8 -7.1,8.6Z" fill="#1a1c2c"/>')
     out.append("</g>")
     return "".join(out)
 
 
-def seat_front():
-    """The front of the throne's seat between its arms, stone lit from the
-    left, its gilt edge under the cloak."""
+SEAT_Y = 204       # the top of the seat, where he sits
+BASE_Y = 272       # the foot of the throne on the upper step
+DY = 5             # how far the upper body sits below its drawn position
+
+
+def throne():
+    """A massive stone throne seen square on: the high back with the cloth of
+    state and the rams at its top corners, the seat slab whose lit ledge shows
+    either side of him, and the two arm blocks with rams' heads on their
+    fronts; lit from the upper left, rimmed by the glow behind."""
     out = []
-    d = "M96,212 L184,212 L184,284 L96,284Z"
-    out.append(shape(d, linear([(0, "#9c96b8"), (0.45, "#6e6890"), (1, "#3e3a5c")], 0, 0, 1, 0), GOLD_DARK, 0.5))
-    out.append(texture(d, 57, 96, 212, 184, 284, 70, "#ffffff", "#000", 0.18))
-    # a sunk panel with a gilt moulding
-    out.append(f'<rect x="118" y="244" width="44" height="32" rx="1" fill="none" stroke="{GOLD_DARK}" stroke-width="0.7" opacity="0.7"/>')
-    out.append('<rect x="119" y="245" width="42" height="30" rx="1" fill="none" stroke="#1e1a34" stroke-width="0.6" opacity="0.5"/>')
-    out.append(f'<path d="M96,282 L184,282" stroke="{GOLD_LIGHT}" stroke-width="0.6" opacity="0.35"/>')
+    st = linear([(0, "#8e88aa"), (0.5, "#5d5880"), (1, "#34304e")])
+    back = f"M68,84 L212,84 L212,{SEAT_Y} L68,{SEAT_Y}Z"
+    out.append(shape(back, st, GOLD_DARK, 0.7))
+    out.append(f'<path d="{back}" fill="{hatch("#000", 3.4, 0.5, 90, 0.15)}"/>')
+    out.append(texture(back, 31, 68, 84, 212, SEAT_Y, 160, "#ffffff", "#000", 0.2))
+    out.append(f'<path d="{back}" fill="{radial([(0, "#ffc890", 0.35), (1, "#ffc890", 0)], 140, 60, 160, user=True)}"/>')
+    out.append(rim_light(back, "#ffb880", "left", 3, 0.7))
+    out.append(rim_light(back, "#ffb880", "right", 3, 0.7))
+    out.append(shape("M62,84 L218,84 L214,76 L66,76Z", gold_v(), GOLD_DEEP, 0.5))
+    # cloth of state hung on the throne back
+    cs = "M84,98 L196,98 L196,200 L84,200Z"
+    out.append(shape(cs, linear([(0, "#5a1a3a"), (0.6, "#3a0e28"), (1, "#1e0614")]), GOLD, 0.8))
+    out.append(f'<path d="{cs}" fill="{dots(GOLD, 8, 0.8, 0.45)}"/>')
+    for yy in range(106, 200, 16):
+        for xx in range(92, 196, 16):
+            out.append(f'<path d="M{xx},{yy-2.6} L{xx+2},{yy} L{xx},{yy+2.6} L{xx-2},{yy}Z" fill="{GOLD}" opacity="0.35"/>')
+    out.append(f'<path d="{cs}" fill="{radial([(0, "#ffb070", 0.3), (0.6, "#ffb070", 0), (1, "#000", 0.45)], 140, 130, 100, user=True)}"/>')
+    out.append(f'<rect x="84" y="98" width="112" height="3" fill="{gold_v()}"/>')
+    out.append(f'<rect x="86" y="100" width="108" height="98" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.6"/>')
+    out.append(ram_head(76, 92, 1.0))
+    out.append(ram_head(204, 92, 1.0))
+    # the seat: a slab across the throne, its top a narrow lit plane
+    sy = SEAT_Y
+    top = f"M88,{sy - 5} L192,{sy - 5} L196,{sy + 1} L84,{sy + 1}Z"
+    out.append(shape(top, linear([(0, "#c8c2e0"), (0.5, "#a09ac0"), (1, "#6a6490")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    front = f"M84,{sy + 1} L196,{sy + 1} L196,{sy + 11} L84,{sy + 11}Z"
+    out.append(shape(front, linear([(0, "#7a7498"), (0.5, "#5a547c"), (1, "#34304e")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    out.append(f'<path d="M84,{sy + 1.3} L196,{sy + 1.3}" stroke="{GOLD_LIGHT}" stroke-width="0.9" opacity="0.8"/>')
+    out.append(f'<path d="M84,{sy + 10.4} L196,{sy + 10.4}" stroke="{GOLD}" stroke-width="0.7" opacity="0.7"/>')
+    # under the seat the throne's front falls back into shadow
+    under = f"M88,{sy + 11} L192,{sy + 11} L192,{BASE_Y} L88,{BASE_Y}Z"
+    out.append(shape(under, linear([(0, "#4a4468"), (0.5, "#322e4e"), (1, "#1c1a30")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
+    out.append(texture(under, 57, 88, sy + 11, 192, BASE_Y, 60, "#ffffff", "#000", 0.14))
+    out.append(f'<path d="M88,{sy + 11} L192,{sy + 11} L192,{sy + 20} L88,{sy + 20}Z" fill="#0a0818" opacity="0.45" filter="{blur(2)}"/>')
+    out.append(f'<rect x="100" y="{sy + 26}" width="80" height="{BASE_Y - sy - 34}" rx="1" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6" opacity="0.5"/>')
+    # the arm blocks: a lit top, a carved front, the far one darker
+    for x0, x1, lit in ((52, 86, True), (194, 228, False)):
+        ay = sy - 16
+        body = linear([(0, "#aaa4c8"), (0.5, "#77719a"), (1, "#3e3a5c")], 0, 0, 1, 0) if lit else \
+            linear([(0, "#7a7498"), (0.5, "#524c74"), (1, "#26223e")], 0, 0, 1, 0)
+        bd = f"M{x0},{ay} L{x1},{ay} L{x1},{BASE_Y} L{x0},{BASE_Y}Z"
+        out.append(shape(bd, body, GOLD_DARK, 0.6))
+        out.append(texture(bd, x0, x0, ay, x1, BASE_Y, 40, "#ffffff", "#000", 0.14))
+        out.append(f'<rect x="{x0 + 5}" y="{ay + 24}" width="{x1 - x0 - 10}" height="{BASE_Y - ay - 32}" fill="none" stroke="{GOLD_DARK if lit else GOLD_DEEP}" stroke-width="0.6" opacity="0.7"/>')
+        tp = f"M{x0 + 2},{ay - 5} L{x1 - 2},{ay - 5} L{x1 + 1},{ay + 1} L{x0 - 1},{ay + 1}Z"
+        out.append(shape(tp, linear([(0, "#e0dcf0"), (1, "#8a84aa")], 0, 0, 1, 0) if lit else linear([(0, "#a8a2c4"), (1, "#5a5478")], 0, 0, 1, 0), GOLD_DARK, 0.45))
+        out.append(f'<rect x="{x0 - 1}" y="{ay + 1}" width="{x1 - x0 + 2}" height="1.6" fill="{gold_v()}"/>')
+        if lit:
+            out.append(rim_light(bd, "#ffd8b0", "left", 2.4, 0.6))
+        else:
+            out.append(rim_light(bd, RIM, "right", 2.4, 0.7))
+        out.append(ram_head((x0 + x1) / 2, ay + 11, 0.9))
+    return "".join(out)
+
+
+def dais():
+    """Two broad stone steps under the throne: their tops catch the light,
+    their fronts are in shade, the joints of the blocks show on them."""
+    out = []
+    top = linear([(0, "#b4aed0"), (0.5, "#8a84aa"), (1, "#5a5478")], 0, 0, 1, 0)
+    face_ = linear([(0, "#5a5478"), (0.5, "#3e3a5c"), (1, "#221e36")], 0, 0, 1, 0)
+    for x0, x1, y, h, k in ((46, 234, BASE_Y, 13, 6), (40, 240, BASE_Y + 17, 14, 5)):
+        td = f"M{x0 + k},{y - 4} L{x1 - k},{y - 4} L{x1},{y} L{x0},{y}Z" if y != BASE_Y else f"M{x0 + k},{y - 4} L{x1 - k},{y - 4} L{x1},{y + 0.5} L{x0},{y + 0.5}Z"
+        out.append(shape(td, top, GOLD_DARK, 0.45))
+        fd = f"M{x0},{y} L{x1},{y} L{x1},{y + h} L{x0},{y + h}Z"
+        out.append(shape(fd, face_, GOLD_DEEP, 0.45))
+        out.append(texture(fd, x0 + 3, x0, y, x1, y + h, 50, "#ffffff", "#000", 0.16))
+        out.append(f'<path d="M{x0},{y + 0.4} L{x1},{y + 0.4}" stroke="{GOLD_LIGHT}" stroke-width="0.8" opacity="0.7"/>')
+        # the joints between the blocks of the step
+        for xx in range(x0 + 22, x1 - 10, 30):
+            out.append(f'<path d="M{xx},{y + 1} L{xx},{y + h}" stroke="#14102a" stroke-width="0.6" opacity="0.55"/>')
+    return "".join(out)
+
+
+def dais_shadows():
+    """The throne's shadow laid forward over the steps, away from the light,
+    and the steps' own shadow on the ground to the right."""
+    out = []
+    out.append(f'<path d="M192,{BASE_Y - 3} L228,{BASE_Y - 3} L236,{BASE_Y + 13} L200,{BASE_Y + 13}Z" fill="#05040c" opacity="0.45" filter="{blur_u(2)}"/>')
+    out.append(f'<path d="M206,{BASE_Y + 14} L244,{BASE_Y + 14} L252,{BASE_Y + 30} L214,{BASE_Y + 30}Z" fill="#05040c" opacity="0.35" filter="{blur_u(2.4)}"/>')
+    # on the ground in front: a soft band under the lowest step, reaching right
+    out.append(f'<path d="M40,{BASE_Y + 30} L244,{BASE_Y + 30} L262,{BASE_Y + 36} L262,{BASE_Y + 52} L230,{BASE_Y + 44} L60,{BASE_Y + 38}Z" fill="#05040c" opacity="0.5" filter="{blur_u(3)}"/>')
+    return "".join(out)
+
+
+def footstool():
+    """A low stone footstool on the upper step, under his feet."""
+    out = []
+    y = BASE_Y - 11
+    out.append(shape(f"M108,{y - 8} L172,{y - 8} L176,{y + 1} L104,{y + 1}Z", linear([(0, "#cec8e4"), (1, "#7a7498")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    fd = f"M104,{y + 1} L176,{y + 1} L176,{BASE_Y - 2} L104,{BASE_Y - 2}Z"
+    out.append(shape(fd, linear([(0, "#6a6490"), (0.5, "#48426a"), (1, "#26223e")], 0, 0, 1, 0), GOLD_DARK, 0.4))
+    out.append(f'<path d="M104,{y + 1.4} L176,{y + 1.4}" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append(f'<path d="M104,{y + 5} L176,{y + 5}" stroke="{GOLD_DEEP}" stroke-width="0.5" opacity="0.6"/>')
+    out.append(f'<path d="M170,{BASE_Y - 4} L184,{BASE_Y - 4} L190,{BASE_Y + 6} L176,{BASE_Y + 6}Z" fill="#05040c" opacity="0.4" filter="{blur_u(1.6)}"/>')
     return "".join(out)
 
 
 def cloak():
-    """The red cloak hanging from his shoulders behind him: spread on the
-    seat under him, its hem falling over the seat's edge in a shallow swag
-    between his knees and down to the dais outside his legs."""
+    """The red cloak hanging from his shoulders behind him and spread on the
+    seat under him, its hem turned over the seat's front edge outside his
+    knees; the seat's lit ledge still shows beyond it at both sides."""
     out = []
+    sy = SEAT_Y
     red = linear([(0, "#e85a62"), (0.45, "#a82a36"), (1, "#4a0c1e")], 0, 0, 1, 0)
-    d = ("M114,134 C102,140 96,170 95,204 C94,236 93,264 92,291 C98,295 106,295 112,293 "
-         "C111,270 110,248 109,228 C122,238 158,240 171,228 "
-         "C170,248 169,270 168,293 C176,296 184,296 190,292 C190,266 189,236 189,206 C187,170 181,140 166,134Z")
+    d = (f"M114,{134 + DY} C104,{142 + DY} 101,{170 + DY} 102,{sy - 6} "
+         f"C103,{sy - 2} 103,{sy + 4} 103,{sy + 15} C106,{sy + 18} 111,{sy + 18} 115,{sy + 15} "
+         f"L116,{sy + 4} L164,{sy + 4} L165,{sy + 15} C169,{sy + 18} 174,{sy + 18} 177,{sy + 15} "
+         f"C177,{sy + 4} 177,{sy - 2} 178,{sy - 6} C179,{170 + DY} 176,{142 + DY} 166,{134 + DY}Z")
     out.append(shape(d, red, GOLD_DARK, 0.6))
     c = clip(f'<path d="{d}"/>')
     out.append(f'<g clip-path="{c}">')
     # where the cloth turns over the seat's edge: lit on top, shaded below
-    out.append(f'<path d="M96,209 L110,209 M170,209 L188,209" fill="none" stroke="#ffb0a0" stroke-width="1.6" opacity="0.35" filter="{blur(0.8)}"/>')
-    out.append(f'<path d="M94,214 C120,216 160,216 190,214 L190,236 L94,236Z" fill="#1a0410" opacity="0.35" filter="{blur(2.5)}"/>')
+    out.append(f'<path d="M103,{sy + 1} L116,{sy + 1} M164,{sy + 1} L177,{sy + 1}" fill="none" stroke="#ffb0a0" stroke-width="1.6" opacity="0.45" filter="{blur(0.8)}"/>')
+    out.append(f'<path d="M94,{sy + 6} L186,{sy + 6} L186,{sy + 20} L94,{sy + 20}Z" fill="#1a0410" opacity="0.3" filter="{blur(2)}"/>')
     # the lining's edge glints along the left where the light reaches it
-    out.append(f'<path d="M100,170 C97,210 96,250 95,290" fill="none" stroke="#ffb0a0" stroke-width="2" opacity="0.45" filter="{blur(1)}"/>')
+    out.append(f'<path d="M105,{170 + DY} C103,{185 + DY} 103,{sy - 8} 104,{sy}" fill="none" stroke="#ffb0a0" stroke-width="2" opacity="0.45" filter="{blur(1)}"/>')
     out.append("</g>")
-    # long folds, and the swag's folds pulled from knee to knee
-    out.append(drape("M104,170 C101,200 101,240 101,290 M182,170 C186,204 187,246 186,292 "
-                     "M118,216 C126,226 134,230 140,231 M162,216 C154,226 146,230 140,231", "#3a0610", "#ffb0a0", 2.0, 0.5))
-    out.append('<path d="M110,229 C122,239 158,241 170,229" fill="none" stroke="#ffc0b0" stroke-width="0.7" opacity="0.5"/>')
+    out.append(drape(f"M107,{172 + DY} C106,185 106,195 107,{sy - 2} M174,{172 + DY} C175,185 175,195 174,{sy - 2} "
+                     f"M108,{sy + 4} C108,{sy + 8} 108,{sy + 11} 109,{sy + 15} M171,{sy + 4} C172,{sy + 8} 172,{sy + 11} 171,{sy + 15}",
+                     "#3a0610", "#ffb0a0", 1.6, 0.5))
     out.append(rim_light(d, RIM, "right", 2.2, 0.6))
+    return "".join(out)
+
+
+def steel_fist(gx, top, s=1.0):
+    """His right gauntlet closed round an upright shaft at x = gx, seen from
+    the front: the back plate of the hand turned to the left, four finger
+    lames wrapped across the shaft one above the other, their tips curling
+    round behind it on the right, and the thumb plate laid over the top two."""
+    out = [f'<g transform="translate({f(gx)},{f(top)}) scale({f(s)})">']
+    lw = f'stroke="{STEEL_LINE}" stroke-width="{f(0.45 / s)}" stroke-linejoin="round"'
+    # the back of the hand, turned out to the left
+    out.append(f'<path d="M-9.4,13.8 C-9.8,9 -9.2,4 -7,0.6 L-3.2,0.2 L-3.2,11.4 C-4.6,13.2 -6.8,14.4 -9.4,13.8Z" '
+               f'fill="{linear([(0, "#f0f2fc"), (0.6, "#a8aec6"), (1, "#5a607c")], 0, 0, 1, 0)}" {lw}/>')
+    out.append(f'<path d="M-8.6,9 C-7,8.4 -5,8.4 -3.4,9" fill="none" stroke="{STEEL_LINE}" stroke-width="{f(0.4 / s)}"/>')
+    out.append(f'<path d="M-8.4,3.6 C-7.4,5 -7.6,8 -8.2,10.6" fill="none" stroke="#ffffff" stroke-width="{f(0.7 / s)}" opacity="0.7"/>')
+    # the finger lames, the lowest drawn first so each lies over the one below
+    for i in (3, 2, 1, 0):
+        y = i * 3.1
+        h = 3.3 - i * 0.12
+        xl = -6.8 + i * 0.4
+        xr = 3.9 - i * 0.45
+        fd = (f"M{f(xl + 1.5)},{f(y)} L{f(xr - 1.4)},{f(y + 0.1)} C{f(xr + 0.4)},{f(y + 0.1)} {f(xr + 0.5)},{f(y + h)} {f(xr - 1.3)},{f(y + h)} "
+              f"L{f(xl + 1.5)},{f(y + h + 0.1)} C{f(xl - 0.6)},{f(y + h + 0.1)} {f(xl - 0.6)},{f(y)} {f(xl + 1.5)},{f(y)}Z")
+        out.append(f'<path d="{fd}" fill="{linear([(0, "#ffffff"), (0.35, "#cdd1e4"), (0.8, "#6e7492"), (1, "#3a3e58")], 0, 0, 1, 0)}" {lw}/>')
+        # a bright knuckle on each lame and the dark turn of the fingertip
+        out.append(f'<ellipse cx="{f(xl + 1.6)}" cy="{f(y + 1.1)}" rx="1.2" ry="0.7" fill="#ffffff" opacity="0.8"/>')
+        out.append(f'<path d="M{f(xr - 1.6)},{f(y + 0.5)} l0,{f(h - 1)}" stroke="{STEEL_LINE}" stroke-width="{f(0.35 / s)}" opacity="0.7"/>')
+        out.append(f'<path d="M{f(-0.8 - i * 0.2)},{f(y + 0.6)} l0.15,{f(h - 1.2)}" stroke="{STEEL_LINE}" stroke-width="{f(0.3 / s)}" opacity="0.6"/>')
+    # the thumb plate, from the heel of the hand across the first two lames
+    td = taper_path([(-7, 9.4), (-3.4, 5.2), (1.8, 2.8)], [3.6, 3.1, 2.5], True)
+    out.append(f'<path d="{td}" fill="{linear([(0, "#ffffff"), (1, "#9aa0ba")], 0, 0, 1, 0)}" {lw}/>')
+    out.append(f'<ellipse cx="{f(1.3)}" cy="{f(2.6)}" rx="1.2" ry="0.75" fill="#ffffff" opacity="0.9" transform="rotate(-24 1.3 2.6)"/>')
+    out.append(f'<path d="M-3,4 l0.7,1.7" stroke="{STEEL_LINE}" stroke-width="{f(0.35 / s)}" opacity="0.7"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def orb_hand(cx, cy, r):
+    """His left gauntlet under the orb: the palm a shallow steel bowl below
+    it, the finger lames curling up round its left side and the thumb up
+    its near right side, so the orb sits in the hand."""
+    out = []
+    g = linear([(0, "#e2e6f4"), (0.45, "#9aa0ba"), (1, "#3a3e58")], 0, 0, 1, 0)
+    # the palm, a bowl under the orb
+    pd = (f"M{f(cx - r - 1.6)},{f(cy + 0.8)} C{f(cx - r - 1.4)},{f(cy + r + 2.6)} {f(cx + r + 1)},{f(cy + r + 3.6)} {f(cx + r + 3.6)},{f(cy + 2)} "
+          f"L{f(cx + r + 5.6)},{f(cy + 5.4)} C{f(cx + r + 3)},{f(cy + r + 6.4)} {f(cx - r - 1)},{f(cy + r + 6.4)} {f(cx - r - 3.4)},{f(cy + 2.4)}Z")
+    out.append(shape(pd, g, STEEL_LINE, 0.45))
+    out.append(f'<path d="M{f(cx - r)},{f(cy + r + 1.6)} C{f(cx - 1)},{f(cy + r + 3.4)} {f(cx + r)},{f(cy + r + 2.4)} {f(cx + r + 3)},{f(cy + 4)}" fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.55"/>')
+    # the fingers: three short lames each, curling up the orb's left side
+    for k, (ax, ay_, ang) in enumerate(((cx - r - 1.6, cy + 3.2, -72), (cx - r - 0.4, cy + 5.8, -48), (cx - r + 2.2, cy + 7.6, -26))):
+        fd = taper_path([(ax, ay_), (ax + math.cos(math.radians(ang)) * 2.2, ay_ + math.sin(math.radians(ang)) * 2.2),
+                         (ax + math.cos(math.radians(ang + 25)) * 4.0, ay_ + math.sin(math.radians(ang + 25)) * 4.0 - 1.2)], [3.4, 3.1, 2.4], True)
+        out.append(shape(fd, linear([(0, "#f4f6ff"), (1, "#7a809c")], 0, 0, 1, 0), STEEL_LINE, 0.4))
+    # the thumb up the near right side
+    td = taper_path([(cx + r + 3, cy + 3), (cx + r + 1.6, cy - 0.6), (cx + r - 0.6, cy - 3.2)], [3, 2.6, 2], True)
+    out.append(shape(td, linear([(0, "#c8cce0"), (1, "#3a3e58")], 0, 0, 1, 0), STEEL_LINE, 0.4))
+    out.append(rim_edge(td, 0.9, 0.7))
     return "".join(out)
 
 
@@ -255,8 +376,9 @@ def cuirass():
     # the tassets hanging over the tops of the thighs
     for sg in (-1, 1):
         x0 = 140 + sg * 0.5
-        td = f"M{x0},192 L{x0 + sg * 22},191 C{x0 + sg * 24},195 {x0 + sg * 24},199 {x0 + sg * 22},202 C{x0 + sg * 15},204.5 {x0 + sg * 6},204.5 {x0},202Z"
-        out.append(shape(td, steel_h() if sg < 0 else linear([(0, "#b0b4c8"), (1, "#30344e")], 0, 0, 1, 0), STEEL_LINE, 0.5))
+        td = f"M{x0},192 L{x0 + sg * 22},191 C{x0 + sg * 25},195 {x0 + sg * 25},199 {x0 + sg * 23},202.5 C{x0 + sg * 15},206 {x0 + sg * 6},205 {x0},202Z"
+        lit = linear([(0, "#ffffff"), (0.45, "#dde1ee"), (1, "#8a90aa")], 0, 0, 0, 1) if sg < 0 else linear([(0, "#d8dcea"), (0.5, "#9aa0b8"), (1, "#464a66")], 0, 0, 1, 1)
+        out.append(shape(td, lit, STEEL_LINE, 0.5))
         out.append(f'<path d="M{x0},197 C{x0 + sg * 8},199.6 {x0 + sg * 16},199.6 {x0 + sg * 23.4},197" fill="none" stroke="{STEEL_LINE}" stroke-width="0.55"/>')
         out.append(f'<path d="M{x0 + sg * 2},199 C{x0 + sg * 8},201 {x0 + sg * 14},201 {x0 + sg * 20},199" fill="none" stroke="#ffffff" stroke-width="0.45" opacity="{0.55 if sg < 0 else 0.25}"/>')
         if sg > 0:
@@ -336,52 +458,58 @@ def unit_(a, b):
 
 
 def emperor():
-    """Seated square on the throne: the cloak behind him, the thighs coming
-    toward us over the seat's edge to the knees, the shins upright in their
-    greaves to steel shoes on the dais; the breastplate over a mail shirt,
-    arms in plate, the ankh in his right fist and the orb on his left palm."""
-    out = [seat_front(), cloak()]
+    """Seated square on the throne: the cloak behind him, his hips on the
+    seat, the thighs a short lit plane coming toward us to knees level with
+    the seat's edge, the shins upright in their greaves to steel shoes on the
+    footstool; the breastplate over a mail shirt, arms in plate, the ankh
+    gripped in his right fist and the orb held in his left hand."""
+    out = [cloak()]
     hx, hy, hh = 140, 110, 21
     N, P = (140, 129), (140, 192)
     mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
     # his right foot set a little back, the left a little forward toward us
-    legs = (((128, 198), (117, 220), (116, 279), -1), ((152, 198), (163, 222), (164, 283), 1))
+    ky = SEAT_Y + 16
+    ay = BASE_Y - 25
+    legs = (((128, SEAT_Y - 2), (118, ky), (118, ay), -1), ((152, SEAT_Y - 2), (162, ky + 1), (162, ay + 1), 1))
     for hip, knee, ankle, sg in legs:
-        # the shoe's shadow on the dais, thrown to the right, away from the light
-        out.append(f'<ellipse cx="{f(ankle[0] + 4)}" cy="{f(ankle[1] + 15)}" rx="9" ry="2.4" fill="#05040c" opacity="0.6" filter="{blur(1.4)}"/>')
-        # the shin's shadow on the seat behind it, thrown the same way
-        out.append(f'<path d="M{f(knee[0] + 9)},{f(knee[1] + 14)} L{f(ankle[0] + 10)},{f(284)}" stroke="#120a22" stroke-width="9" opacity="0.5" filter="{blur_u(2.4)}"/>')
+        # the shin's shadow on the throne's front behind it, thrown right
+        out.append(f'<path d="M{f(knee[0] + 9)},{f(knee[1] + 8)} L{f(ankle[0] + 9)},{f(ankle[1] + 6)}" stroke="#0a0616" stroke-width="9" opacity="0.45" filter="{blur_u(2.4)}"/>')
+    for hip, knee, ankle, sg in legs:
+        # the shoe's shadow on the footstool, thrown to the right
+        out.append(f'<ellipse cx="{f(ankle[0] + 5)}" cy="{f(ankle[1] + 14)}" rx="8.5" ry="2.4" fill="#05040c" opacity="0.6" filter="{blur(1.2)}"/>')
         out.append(greave(knee, ankle, sg))
         out.append(sabaton(ankle[0], ankle[1], sg))
+    # the dark hollow between the thighs where the seat shows through
+    out.append(f'<path d="M134,{SEAT_Y - 4} L146,{SEAT_Y - 4} L152,{ky + 6} L128,{ky + 6}Z" fill="#0a0616" opacity="0.6" filter="{blur_u(1.6)}"/>')
     for hip, knee, ankle, sg in legs:
         out.append(cuisse(hip, knee, sg))
         out.append(poleyn(knee[0], knee[1], sg))
+    # the upper body, sitting down onto the seat
+    out.append(f'<g transform="translate(0,{DY})">')
     # the upper body leans a little toward the sceptre, the weight on that hip
     out.append('<g transform="rotate(-2.5 140 196)">')
     t, j = torso(N, P, 19.5, mail, line=STEEL_LINE, lw=0.6, light=LIGHT, dark=STEEL_DARK, k_dark=0.45)
     out.append(t)
     out.append(cuirass())
     steel = steel_h()
-    # the right arm: the ankh upright in the fist
-    wrist_r, rot_r, hs = (105, 178), -90, 1.6
-    (gx, gy), _ = grip_point(wrist_r, rot_r, hs)
-    out.append(ankh(gx, 96, 204))
-    elbow_r = (101, 159)
+    # the right arm: the elbow at his side, the forearm forward, the fist
+    # closed round the ankh's shaft with the shaft showing above and below
+    gx, ftop, fs = 112.0, 174.0, 1.25
+    wrist_r = (gx - 7.6 * fs, ftop + 12.2 * fs)
+    elbow_r = (100, 160)
+    out.append(ankh(gx, 88, 205))
     out.append(arm(j["sl"], elbow_r, wrist_r, 8.6, fill=steel, line=STEEL_LINE, light=LIGHT, rim=None,
                    hand_=False, dark=STEEL_DARK))
     out.append(arm_plates(j["sl"], elbow_r, wrist_r, -1))
-    gaunt = linear([(0, "#eef0fa"), (0.5, "#9ea4bc"), (1, "#3e4260")], 0, 0, 1, 0)
-    out.append(hand_shaped(wrist_r[0], wrist_r[1], rot_r, hs, "grip", fill=gaunt, line=STEEL_LINE))
-    # the ankh's shaft passes in front of the fingers' roots: redraw it over the fist's top
-    # the left arm: the orb resting on the cupped palm
-    wrist_l, elbow_l = (179, 190), (182, 162)
+    out.append(steel_fist(gx, ftop, fs))
+    # the left arm: the forearm forward, the orb sitting in the cupped hand
+    ox, oy, orr = 171.0, 183.0, 6.2
+    wrist_l, elbow_l = (ox + orr + 4.6, oy + 6.4), (183, 161)
     out.append(arm(j["sr"], elbow_l, wrist_l, 8.6, fill=steel_h(1), line=STEEL_LINE, light=LIGHT, rim=RIM,
                    hand_=False, dark=STEEL_DARK))
     out.append(arm_plates(j["sr"], elbow_l, wrist_l, 1))
-    out.append(hand_shaped(wrist_l[0], wrist_l[1], 90, 1.6, "cup", fill=gaunt, line=STEEL_LINE, mirror=True))
-    out.append(orb(171, 184.5, 6))
-    # the fingertips curl up round the orb's foot
-    out.append(f'<path d="M165.6,188.4 C165.2,190 166,191.4 167.6,191.6" fill="none" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
+    out.append(orb(ox, oy, orr))
+    out.append(orb_hand(ox, oy, orr))
     # steel pauldrons over the shoulders, lames stepping down the upper arm
     for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
         for k in (2, 1, 0):
@@ -409,25 +537,52 @@ def emperor():
     out.append('<path d="M149,104 C152,112 152,120 150,126 L147,118 Z" fill="#6a6a8a" opacity="0.35"/>')
     out.append(crown(hx, hy - 7, 20, 10, 4, jewel=RED))
     out.append("</g>")
-    out.append("</g>")
+    out.append("</g></g>")
     return "".join(out)
-
 
 
 def river():
     """The river coming out of a gorge in the mountains on the left and
-    winding toward us across the plain, widening as it nears."""
+    winding toward us across the barren plain, widening as it nears and
+    catching the glow of the sky."""
     out = []
-    w = linear([(0, "#ffd8b0"), (0.35, "#a8b8e0"), (1, "#2a3a78")], 0, 250, 0, 342, user=True)
-    left = [(58, 251), (54, 256), (44, 262), (40, 270), (50, 280), (62, 292), (58, 308), (38, 324), (18, 336)]
-    right = [(62, 251), (62, 256), (54, 262), (52, 270), (66, 280), (82, 292), (80, 310), (60, 328), (44, 342)]
-    d = f"M{f(left[0][0])},{f(left[0][1])} " + catmull(left) + f" L18,342 L{f(right[-1][0])},{f(right[-1][1])} " + catmull(right[::-1]) + "Z"
+    w = linear([(0, "#ffd8b0"), (0.3, "#e8b8a0"), (0.65, "#9aa4d0"), (1, "#4a5a98")], 0, 250, 0, 342, user=True)
+    left = [(58, 251), (50, 255), (38, 260), (28, 266), (22, 276), (20, 290), (22, 304), (28, 318), (30, 342)]
+    right = [(62, 251), (60, 255), (51, 260), (43, 266), (38, 275), (36, 288), (40, 304), (56, 318), (74, 342)]
+    d = f"M{f(left[0][0])},{f(left[0][1])} " + catmull(left) + f" L{f(right[-1][0])},{f(right[-1][1])} " + catmull(right[::-1]) + "Z"
     out.append(shape(d, w, None))
+    c = clip(f'<path d="{d}"/>')
+    # the sky's light lying along the middle of the water
+    mid = [((a[0] + b[0]) / 2 + 1, (a[1] + b[1]) / 2) for a, b in zip(left, right)]
+    out.append(f'<g clip-path="{c}"><path d="M{f(mid[0][0])},{f(mid[0][1])} {catmull(mid)}" fill="none" stroke="#ffe4c0" stroke-width="3" opacity="0.5" filter="{blur_u(1.2)}"/></g>')
+    # the near bank lit, the far bank a dark lip
     out.append(f'<path d="M{f(right[0][0])},{f(right[0][1])} {catmull(right)}" fill="none" stroke="#ffd8b0" stroke-width="0.8" opacity="0.7"/>')
     out.append(f'<path d="M{f(left[0][0])},{f(left[0][1])} {catmull(left)}" fill="none" stroke="#2a1420" stroke-width="0.8" opacity="0.6"/>')
     # glints on the water, lengthening toward us
-    for x, y, L in ((56, 258, 3), (46, 266, 4), (52, 276, 5), (62, 288, 6), (66, 300, 8), (54, 314, 9), (40, 328, 12)):
-        out.append(f'<rect x="{x - L / 2}" y="{y}" width="{L}" height="0.7" rx="0.35" fill="#fff0d8" opacity="0.75"/>')
+    for x, y, L in ((57, 253, 2), (46, 258, 3), (36, 264, 3), (30, 272, 4), (28, 282, 4), (30, 306, 5), (38, 316, 8), (46, 326, 10), (52, 336, 12)):
+        out.append(f'<rect x="{f(x - L / 2)}" y="{y}" width="{L}" height="0.7" rx="0.35" fill="#fff0d8" opacity="0.8"/>')
+    return "".join(out)
+
+
+def land():
+    """The barren plain in front of the throne: dusty ground lit from the far
+    glow, a few stones and cracks, darker toward us."""
+    out = []
+    gd = "M18,250 L262,250 L262,342 L18,342Z"
+    out.append(ground(gd, "#8a4a48", "#3a1a28", 32, (18, 250, 262, 342), n=170, opacity=0.2))
+    # the far plain takes the sky's glow
+    out.append(glow_ellipse(140, 252, 130, 12, "#ffb070", 0.35))
+    # ridges of dry ground running across, each with a lit lip
+    for y, x0, x1, o in ((258, 70, 250, 0.35), (266, 60, 90, 0.3), (266, 200, 258, 0.3), (310, 20, 60, 0.25), (322, 200, 262, 0.25)):
+        out.append(f'<path d="M{x0},{y} C{(x0 + x1) / 2},{y - 2} {(x0 + x1) / 2},{y + 1.5} {x1},{y}" fill="none" stroke="#e8a070" stroke-width="0.7" opacity="{o}"/>')
+        out.append(f'<path d="M{x0},{y + 1.2} C{(x0 + x1) / 2},{y - 0.8} {(x0 + x1) / 2},{y + 2.7} {x1},{y + 1.2}" fill="none" stroke="#12060e" stroke-width="1.2" opacity="{o}" filter="{blur(0.5)}"/>')
+    # the sky's glow lying on the dust by the river's bend, toward us on the left
+    out.append(glow_ellipse(60, 318, 46, 14, "#ffb890", 0.22))
+    # stones on the plain, lit on their left, with shadows to the right
+    for x, y, r in ((72, 318, 3.6), (236, 312, 3), (248, 328, 4.4), (60, 330, 2.4), (222, 262, 1.8), (90, 262, 1.6)):
+        out.append(f'<ellipse cx="{f(x + r * 0.9)}" cy="{f(y + r * 0.4)}" rx="{f(r * 1.3)}" ry="{f(r * 0.45)}" fill="#05040c" opacity="0.5" filter="{blur(0.6)}"/>')
+        out.append(f'<path d="M{f(x - r)},{f(y + r * 0.3)} C{f(x - r)},{f(y - r * 0.6)} {f(x - r * 0.2)},{f(y - r * 0.8)} {f(x + r * 0.4)},{f(y - r * 0.7)} C{f(x + r)},{f(y - r * 0.5)} {f(x + r * 1.1)},{f(y)} {f(x + r)},{f(y + r * 0.35)}Z" '
+                   f'fill="{linear([(0, "#c08a7a"), (1, "#3a1e2a")], 0, 0, 1, 0.4)}"/>')
     return "".join(out)
 
 
@@ -439,14 +594,13 @@ def scene():
     out.append(glow(140, 120, 120, "#ffb070", 0.3))
     out.append(mountains(252, [(30, 100), (64, 70), (226, 110), (256, 80)], linear([(0, "#d06a4a"), (1, "#4a2030")]), GOLD, None,
                          seed=4, spread=0.6, shade=0.45, light="#ffd0a0", mist="#e0806a"))
-    gd = "M18,250 L262,250 L262,342 L18,342Z"
-    out.append(ground(gd, "#4a2636", "#120810", 32, (18, 250, 262, 342), hatch_color=GOLD, n=200, opacity=0.22))
-    out.append(f'<path d="M80,300 C60,320 220,320 200,300Z" fill="#000" opacity="0.35" filter="{blur(3)}"/>')
+    out.append(land())
     out.append(river())
+    out.append(dais())
+    out.append(dais_shadows())
     out.append(throne())
-    out.append(shape("M84,284 L196,284 L204,300 L76,300Z", linear([(0, "#8e88aa"), (1, "#3a3458")]), GOLD_DARK, 0.5))
-    out.append(f'<rect x="84" y="284" width="112" height="1.2" fill="{GOLD_LIGHT}" opacity="0.5"/>')
+    out.append(footstool())
     # his bulk throws a soft shadow on the throne's back, away from the light
-    out.append(f'<path d="M150,96 C172,100 184,130 184,170 C184,200 176,214 166,216 L150,216Z" fill="#12081e" opacity="0.35" filter="{blur(5)}"/>')
+    out.append(f'<path d="M150,96 C172,100 184,130 184,170 C184,190 180,198 170,200 L150,200Z" fill="#12081e" opacity="0.35" filter="{blur(5)}"/>')
     out.append(emperor())
     return "".join(out)

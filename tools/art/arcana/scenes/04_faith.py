@@ -180,107 +180,153 @@ def hierophant():
     out.append(shape(mant, red, GOLD_DARK, 0.6))
     cm = clip(f'<path d="{mant}"/>')
     out.append(f'<g clip-path="{cm}">')
-    # the light from the window behind him: the top of the lap lit, the cloth
-    # falling from the knees toward us in shade, the far side in shadow
-    out.append(f'<path d="M96,206 C110,203 120,212 126,212 C132,212 136,206 140,206 C144,206 148,212 154,212 C160,212 170,203 184,206 '
-               f'L184,240 L96,240Z" fill="#3a0818" opacity="0.42" filter="{blur(2.0)}"/>')
-    for kx in (125, 155):
-        # the thigh running forward to the knee: a lit dome, shadow under it
-        out.append(glow_ellipse(kx, 199, 9.5, 6.5, "#ff9c90", 0.45))
-        out.append(glow_ellipse(kx - 1.5, 199.5, 4.2, 2.6, "#ffe0c8", 0.34))
-        out.append(f'<path d="M{kx - 11},206 C{kx - 7},211 {kx + 7},211 {kx + 11},206" fill="none" stroke="#2a0410" stroke-width="3" opacity="0.45" filter="{blur(1.4)}"/>')
+    # the alb between the orphreys: over the chest down to the girdle, and
+    # between the knees down to the hem where the cope falls open
+    out.append(shape("M129,139 L151,139 C148,160 145,176 142,188 L138,188 C135,176 132,160 129,139Z",
+                     alb, GOLD_DARK, 0.4))
+    # the orphreys: gold bands down the front edges of the cope, curving in
+    # over the chest to the waist, over the lap, and falling between the
+    # knees to the hem
+    for sx in (-1, 1):
+        bp = [(140 + sx * 10.6, 139), (140 + sx * 8.0, 160), (140 + sx * 3.2, 188), (140 + sx * 2.5, 202), (140 + sx * 2.5, 220), (140 + sx * 2.6, 238)]
+        bw = [5.2, 4.8, 4.2, 4.4, 4.6, 4.8] if sx < 0 else [5.0, 4.4, 3.8, 4.0, 4.2, 4.4]
+        bd = taper_path(bp, bw, False)
+        out.append(shape(bd, gold_v(), GOLD_DEEP, 0.35))
+        out.append(form_shade(bp, bw, bd, (-0.5, -0.85), "#5a3a10", "#fff4c8", 0.3, 0.5))
+        for y in (156, 176, 214, 230):
+            k = min(range(len(bp) - 1), key=lambda i: abs((bp[i][1] + bp[i + 1][1]) / 2 - y))
+            t = (y - bp[k][1]) / (bp[k + 1][1] - bp[k][1])
+            x = bp[k][0] + (bp[k + 1][0] - bp[k][0]) * t
+            out.append(f'<rect x="{f(x - 1.5)}" y="{f(y - 0.4)}" width="3" height="0.8" fill="{RED_DARK}"/><rect x="{f(x - 0.4)}" y="{f(y - 1.5)}" width="0.8" height="3" fill="{RED_DARK}"/>')
+    # the window's light is behind him and to the left: the whole far side
+    # of the figure (our right) in shadow
+    out.append(f'<path d="M158,130 C166,160 170,190 168,240 L190,240 L190,130Z" fill="#2a0410" opacity="0.6" filter="{blur(6)}"/>')
+    # the lap lit from above; the cloth falling from the knees toward us in
+    # shade, darkest under the knees
+    out.append(f'<path d="M96,207 C110,204 118,210 125,210 C132,210 136,205 140,205 C144,205 148,210 155,210 C162,210 170,204 184,207 '
+               f'L184,240 L96,240Z" fill="#3a0818" opacity="0.38" filter="{blur(2.4)}"/>')
+    for kx, k in ((125, 1.0), (155, 0.55)):
+        # the thigh running forward to the knee, lit softly on top
+        out.append(glow_ellipse(kx - 2, 199, 11, 5.5, "#ff8a80", 0.3 * k))
+        out.append(soft(f"M{kx - 11},206 C{kx - 6},211 {kx + 6},211 {kx + 11},206", "#2a0410", 3.6, 0.6, 1.5))
     # the hollow of cloth slung between the knees
-    out.append(f'<path d="M134,200 C136,208 144,208 146,200 L145,236 L135,236Z" fill="#2a0410" opacity="0.45" filter="{blur(2.2)}"/>')
-    # the upper arms under the cope: the hollow inside each arm
-    out.append(soft("M119,150 C117,162 114,176 110,188", "#3a0610", 3.2, 0.5, 1.4))
-    out.append(soft("M161,150 C163,162 166,176 170,188", "#3a0610", 3.2, 0.55, 1.4))
-    # the cope falling from each elbow
-    out.append(soft("M102,190 C106,194 108,200 108,206", "#3a0610", 2.2, 0.4, 1.0))
-    out.append(soft("M178,190 C174,194 172,200 172,206", "#3a0610", 2.2, 0.45, 1.0))
-    # the core shadow down his far side
-    out.append(soft("M176,150 C181,170 183,190 181,236", "#2a0410", 9, 0.5, 3.5))
+    out.append(f'<path d="M133,201 C135,209 145,209 147,201 L146,238 L134,238Z" fill="#2a0410" opacity="0.3" filter="{blur(2.4)}"/>')
+    # folds falling from the shoulders over the chest, beside the orphreys
+    out.append(soft("M124,147 C126,160 128,172 131,186 M156,147 C154,160 152,172 149,186", "#3a0610", 2.2, 0.45, 1.1))
+    out.append(soft("M122,149 C124,161 126,173 129,185", "#ffb0a0", 0.9, 0.35, 0.5))
+    # the cloth drawn over the thighs from the waist: shallow folds
+    out.append(soft("M134,190 C128,194 120,196 112,196 M146,190 C152,194 160,196 168,196", "#3a0610", 1.6, 0.4, 0.9))
+    # folds falling from each knee to the hem: soft valleys with lit ridges
+    # on the side toward the light, none of them hard lines
+    for kx, k in ((125, 1.0), (155, 0.7)):
+        for dx0, dx1, w in ((-7, -11, 2.4), (-1, -2, 2.8), (5, 8, 2.2)):
+            d = f"M{kx + dx0},{208} C{kx + dx0 + (dx1 - dx0) * 0.3},{218} {kx + dx1},{226} {kx + dx1},{237}"
+            out.append(soft(d, "#2a0410", w, 0.5, w * 0.55))
+            out.append(f'<g transform="translate(-1.6,0)">{soft(d, "#ff9c90", w * 0.45, 0.28 * k, w * 0.35)}</g>')
+    # folds from the elbows over the sides of the seat
+    out.append(soft("M104,214 C104,222 103,229 102,236 M176,214 C176,222 177,229 178,236", "#2a0410", 2.2, 0.5, 1.2))
     out.append("</g>")
-    # folds: the cloth slung between the knees, and falling from each knee
-    # (and from the elbows) to the hem
-    out.append(drape("M129,205 C134,212 146,212 151,205 M132,210 C136,216 144,216 148,210", "#2a0410", "#ffb0a0", 1.6, 0.55, 0.5))
-    out.append(drape("M140,214 C139.5,222 140.5,229 140,235", "#2a0410", "#ffb0a0", 2.0, 0.55))
-    out.append(drape("M131,209 C131,219 130,228 130,235 M149,209 C149,219 150,228 150,235", "#3a0610", "#ffb0a0", 1.7, 0.5))
-    out.append(drape("M106,200 C106,212 105,224 104,234 M174,200 C174,212 175,224 176,234", "#3a0610", "#ffb0a0", 1.6, 0.4))
-    # the cloth drawn down from each knee in a fan of folds
-    for kx in (125, 155):
-        out.append(drape(f"M{kx - 9.5},204 C{kx - 6},208.6 {kx + 6},208.6 {kx + 9.5},204", "#2a0410", "#ffc0b0", 1.6, 0.6, 0.0))
-        out.append(drape(f"M{kx - 4},207 C{kx - 7},216 {kx - 9},226 {kx - 10},235 M{kx + 3},207 C{kx + 5},216 {kx + 6},226 {kx + 7},235",
-                         "#2a0410", "#ffb0a0", 1.5, 0.45, 0.6))
     # the warm light of the window catching the shoulders from behind
     out.append(soft("M106,174 C107,166 110,155 116,145 C119,140 125,138 131,137", WARM, 4, 0.9, 1.0, cm))
-    out.append(soft("M184,176 C182,166 170,151 164,145 C161,140 155,138 149,137", WARM, 3, 0.65, 1.0, cm))
+    out.append(soft("M184,176 C182,166 170,151 164,145 C161,140 155,138 149,137", WARM, 3, 0.5, 1.0, cm))
     out.append('<path d="M106.6,172 C107.6,164 110.4,155 116,145.4 C119,140.6 125,138.4 131,137.4" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.8"/>')
-    out.append('<path d="M183.4,175 C181.4,166 169.6,151.4 164,145.4 C161,140.6 155,138.4 149,137.4" fill="none" stroke="#fff0c8" stroke-width="0.6" opacity="0.55"/>')
-    # the alb between the gold orphreys of the cope, closing at the lap
-    out.append(shape("M129,139 L151,139 L141.5,196 L138.5,196Z", alb, GOLD_DARK, 0.5))
-    out.append(shape("M127,139 L132.5,139 L141,196 L138,197Z", gold_v(), GOLD_DEEP, 0.35))
-    out.append(shape("M147.5,139 L153,139 L142,197 L139,196Z", gold_v(), GOLD_DEEP, 0.35))
-    for y in (154, 176):
-        t = (y - 139) / 57
-        for x in (129.8 + t * 9.6, 150.2 - t * 9.6):
-            out.append(f'<rect x="{f(x - 1.6)}" y="{f(y - 0.4)}" width="3.2" height="0.8" fill="{RED_DARK}"/><rect x="{f(x - 0.4)}" y="{f(y - 1.6)}" width="0.8" height="3.2" fill="{RED_DARK}"/>')
+    out.append('<path d="M183.4,175 C181.4,166 169.6,151.4 164,145.4 C161,140.6 155,138.4 149,137.4" fill="none" stroke="#fff0c8" stroke-width="0.6" opacity="0.4"/>')
     # morse clasp
     out.append(f'<circle cx="140" cy="143" r="3" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
     return "".join(out)
 
 
-def bell_sleeve(E, W, t, w0, w1, lobe, lining, light, rim_k, hang_side=1):
-    """A wide red sleeve on a bent arm: it comes out from under the cope at
-    the elbow E, widens along the forearm toward the wrist W and opens at the
-    fraction t of the way, where its gold-lined mouth shows; its slack hangs
-    below the elbow as a pointed lobe reaching to `lobe`.  The forearm goes on
-    in the close white sleeve of the alb.  Returns the markup and the wrist."""
+def wide_sleeve(S, E, W, t, hw, tip, out_sign, light):
+    """A wide bell sleeve of the red cope on a bent arm, the forearm raised:
+    the loose cloth falls from the shoulder S over the upper arm to the elbow
+    E; round the forearm (E to the wrist W) it opens at the fraction t in a
+    wide mouth, seen as an ellipse with the gold lining inside, and its slack
+    hangs below the forearm in a bag of folds down to `tip`.  out_sign is -1
+    when the outer side of the arm is toward -x.  The forearm comes out of the
+    mouth in the close white sleeve of the alb.  Returns the markup of the
+    sleeve and of the alb's forearm separately, and the wrist."""
     ux, uy = W[0] - E[0], W[1] - E[1]
     L = math.hypot(ux, uy)
     ux, uy = ux / L, uy / L
     nx, ny = -uy, ux
+    if nx * out_sign < 0:
+        nx, ny = -nx, -ny
     M = (E[0] + ux * L * t, E[1] + uy * L * t)
-    fill = linear([(0, "#f27078"), (0.5, "#b02c3c"), (1, "#52102a")], 0, 0, 1, 0)
+    Mo = (M[0] + nx * hw, M[1] + ny * hw)
+    Mi = (M[0] - nx * hw, M[1] - ny * hw)
+    dark = "#2a0410"
+    lit_col = "#ffb8a8"
+    lit_out = out_sign < 0          # the light comes from the upper left
+    side_lit, side_dark = ("left", "right") if out_sign < 0 else ("right", "left")
+    fill = linear([(0, "#ee6a72"), (0.45, "#b42e3e"), (1, "#5a1228")], 0, 0, 1, 0)
     out = []
-    # the alb's sleeve on the forearm beyond the mouth
-    ap = [M, lerp(M, W, 0.5), W]
+    # the upper arm in the loose cloth, falling from the shoulder to the elbow
+    up = [S, lerp(S, E, 0.5), (E[0] + nx * 1.5, E[1] + ny * 1.5)]
+    uw = [9, 13, 14]
+    ud = taper_path(up, uw, True)
+    out.append(shape(ud, fill, GOLD_DARK, 0.5))
+    out.append(form_shade(up, uw, ud, light, dark, lit_col, 0.5, 0.35))
+    out.append(drape(f"M{f(S[0] + out_sign * 1)},{f(S[1] + 2)} Q{f(lerp(S, E, 0.5)[0] + out_sign * 2)},{f(lerp(S, E, 0.5)[1])} {f(Mo[0] - out_sign * 1)},{f(Mo[1] - 2)} "
+                     f"M{f(S[0] - out_sign * 3)},{f(S[1] + 3)} Q{f(lerp(S, E, 0.5)[0] - out_sign * 3)},{f(lerp(S, E, 0.55)[1])} {f(M[0] - out_sign * 2)},{f(M[1] - 3)}",
+                     dark, lit_col, 1.3, 0.5, 0.6 * -out_sign))
+    # the bag of the sleeve: from the outer end of the mouth down the outer
+    # side to the lowest point, round under the elbow and up to the inner end
+    T = tip
+    bag = (f"M{f(Mo[0])},{f(Mo[1])} C{f(Mo[0] + out_sign * 3)},{f(Mo[1] + 9)} {f(T[0] + out_sign * 3)},{f(T[1] - 12)} {f(T[0])},{f(T[1])} "
+           f"C{f(T[0] - out_sign * 5)},{f(T[1] + 1)} {f(E[0] - out_sign * 8)},{f(E[1] + 12)} {f(E[0] - out_sign * 9)},{f(E[1] + 2)} "
+           f"C{f(E[0] - out_sign * 10)},{f(E[1] - 4)} {f(Mi[0] - out_sign * 0.5)},{f(Mi[1] + 6)} {f(Mi[0])},{f(Mi[1])}Z")
+    out.append(soft(bag.replace("Z", ""), "#12020a", 3, 0.35, 1.8))
+    out.append(shape(bag, fill, GOLD_DARK, 0.5))
+    cb = clip(f'<path d="{bag}"/>')
+    out.append(f'<g clip-path="{cb}">')
+    # the bag in shade away from the light and at the bottom, where it
+    # turns under
+    out.append(shade(bag, side_dark, 0.55, dark, 0.6))
+    out.append(shade(bag, "bottom", 0.4, dark, 0.45))
+    # folds running from the mouth down into the lowest point
+    for k, w, o in ((0.18, 1.6, 0.55), (0.45, 2.0, 0.6), (0.72, 1.6, 0.5)):
+        a = lerp(Mo, Mi, k)
+        mid = (lerp(a, T, 0.55)[0] - out_sign * 2 * (0.5 - k), lerp(a, T, 0.55)[1])
+        d = f"M{f(a[0])},{f(a[1] + 2.5)} Q{f(mid[0])},{f(mid[1])} {f(lerp(a, T, 0.92)[0])},{f(lerp(a, T, 0.92)[1])}"
+        out.append(soft(d, dark, w, o, w * 0.5))
+        out.append(f'<g transform="translate({f(-out_sign * 1.3 if lit_out else out_sign * 1.3)},0)">{soft(d, lit_col, w * 0.6, o * 0.45, 0.6)}</g>')
+    # the elbow pressing the cloth from inside
+    out.append(soft(f"M{f(E[0] - out_sign * 7)},{f(E[1] + 4)} Q{f(E[0])},{f(E[1] + 7)} {f(E[0] + out_sign * 3)},{f(E[1] + 1)}", dark, 1.6, 0.45, 0.8))
+    out.append("</g>")
+    out.append(rim_light(bag, WARM, side_lit, 1.8, 0.75 if lit_out else 0.35))
+    # the mouth: the gold lining round the inside, the hollow dark deeper in,
+    # the near lip of red cloth turned over its lower edge
+    ang = math.degrees(math.atan2(ny, nx))
+    ry = 3.6
+    out.append(f'<ellipse cx="{f(M[0])}" cy="{f(M[1])}" rx="{f(hw)}" ry="{f(ry)}" transform="rotate({f(ang)} {f(M[0])} {f(M[1])})" '
+               f'fill="{linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DARK)], 0, 0, 1, 1)}" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+    hx_, hy_ = M[0] - ux * 0.8, M[1] - uy * 0.8
+    out.append(f'<ellipse cx="{f(hx_)}" cy="{f(hy_)}" rx="{f(hw - 2.4)}" ry="{f(ry - 1.5)}" transform="rotate({f(ang)} {f(hx_)} {f(hy_)})" fill="#3a0a1c"/>')
+    # the near lip, the outer cloth catching the light along its edge
+    lip = f"M{f(Mo[0])},{f(Mo[1])} A{f(hw)},{f(ry)} {f(ang)} 0 {1 if out_sign < 0 else 0} {f(Mi[0])},{f(Mi[1])}"
+    out.append(f'<path d="{lip}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.6" opacity="0.9"/>')
+    # the alb's sleeve on the forearm coming out of the mouth
+    ap = [(M[0] - ux * 1, M[1] - uy * 1), lerp(M, W, 0.5), W]
     aw = [6.4, 5.8, 5.0]
     ad = taper_path(ap, aw, True)
-    out.append(shape(ad, linear([(0, "#ffffff"), (0.6, "#ece6da"), (1, "#b8ad98")], 0, 0, 1, 0), GOLD_DARK, 0.4))
-    out.append(form_shade(ap, aw, ad, light, "#6a5a48", "#ffffff", 0.35, 0.5))
-    out.append(f'<path d="M{f(W[0] + nx * 2.6 - ux * 1.2)},{f(W[1] + ny * 2.6 - uy * 1.2)} L{f(W[0] - nx * 2.6 - ux * 1.2)},{f(W[1] - ny * 2.6 - uy * 1.2)}" stroke="{GOLD}" stroke-width="1" opacity="0.9"/>')
-    # the slack of the sleeve hanging in a rounded bag below the elbow, from
-    # the lower corner of its mouth round to the back of the elbow
-    low = (nx * hang_side, ny * hang_side)
-    ml = (M[0] + low[0] * w1 * 0.5, M[1] + low[1] * w1 * 0.5)
-    eh = (E[0] - low[0] * w0 * 0.5, E[1] - low[1] * w0 * 0.5)
-    B = lobe
-    bag = (f"M{f(ml[0])},{f(ml[1])} C{f(ml[0] + low[0] * 4)},{f(ml[1] + 6)} {f(B[0] + low[0] * 6)},{f(B[1] - 3)} {f(B[0])},{f(B[1])} "
-           f"C{f(B[0] - low[0] * 4)},{f(B[1] + 1)} {f(eh[0] - low[0] * 1)},{f(eh[1] + 5)} {f(eh[0])},{f(eh[1])} L{f(E[0])},{f(E[1])}Z")
-    out.append(shape(bag, fill, GOLD_DARK, 0.45))
-    out.append(shade(bag, "bottom", 0.55, "#2a0410", 0.7))
-    out.append(soft(f"M{f(lerp(ml, B, 0.25)[0])},{f(lerp(ml, B, 0.25)[1])} Q{f(B[0] + low[0] * 3)},{f(B[1] - 5)} {f(lerp(B, eh, 0.4)[0])},{f(lerp(B, eh, 0.4)[1])}", "#2a0410", 1.4, 0.55, 0.6))
-    # the gold lining turned out along the lower lip of the bag
-    out.append(f'<path d="M{f(B[0] + low[0] * 2)},{f(B[1] - 0.6)} C{f(B[0] - low[0] * 2)},{f(B[1] + 0.6)} {f(eh[0])},{f(eh[1] + 5)} {f(eh[0])},{f(eh[1] + 2)}" fill="none" stroke="{GOLD}" stroke-width="0.8" opacity="0.8"/>')
-    # the tube widening from the elbow to the mouth, the elbow rounded
-    sp = [(E[0] - ux * 3, E[1] - uy * 3), lerp(E, M, 0.5), M]
-    sw = [w0, (w0 + w1) / 2, w1]
-    sd = taper_path(sp, sw, True)
-    out.append(soft(sd.replace("Z", ""), "#1a0210", 2.4, 0.35, 1.6))
-    out.append(shape(sd, fill, GOLD_DARK, 0.5))
-    out.append(form_shade(sp, sw, sd, light, "#2a0410", "#ffc0b0", 0.45, 0.35))
-    out.append(drape(f"M{f(E[0] + nx * 1.2)},{f(E[1] + ny * 1.2)} L{f(M[0] + nx * 2.4 - ux * 2)},{f(M[1] + ny * 2.4 - uy * 2)}", "#2a0410", "#ffb0a0", 1.1, 0.45))
-    # the warm light along its lit edge
-    sg = lit_side(sp, light)
-    rl = offset(sp, [sg * x * 0.44 for x in sw])
-    c = clip(f'<path d="{sd}"/>')
-    out.append(f'<g clip-path="{c}"><path d="{taper_path(rl, [x * 0.14 for x in sw], True)}" fill="{WARM}" opacity="{f(rim_k)}" filter="{blur(0.45)}"/></g>')
-    # the mouth: the gold lining seen inside the near rim, dark deeper in
-    ang = math.degrees(math.atan2(uy, ux))
-    r = w1 / 2
-    out.append(f'<ellipse cx="{f(M[0])}" cy="{f(M[1])}" rx="2.4" ry="{f(r)}" transform="rotate({f(ang)} {f(M[0])} {f(M[1])})" fill="{lining}" stroke="{GOLD_DARK}" stroke-width="0.45"/>')
-    out.append(f'<ellipse cx="{f(M[0] + ux * 0.7)}" cy="{f(M[1] + uy * 0.7)}" rx="1.3" ry="{f(r - 2.2)}" transform="rotate({f(ang)} {f(M[0] + ux * 0.7)} {f(M[1] + uy * 0.7)})" fill="#4a1424"/>')
-    return "".join(out), (W[0] + ux * 0.5, W[1] + uy * 0.5)
+    alb = [shape(ad, linear([(0, "#ffffff"), (0.6, "#ece6da"), (1, "#b8ad98")], 0, 0, 1, 0), GOLD_DARK, 0.4)]
+    alb.append(form_shade(ap, aw, ad, light, "#6a5a48", "#ffffff", 0.35, 0.5))
+    alb.append(f'<path d="M{f(W[0] + nx * 2.6 - ux * 1.2)},{f(W[1] + ny * 2.6 - uy * 1.2)} L{f(W[0] - nx * 2.6 - ux * 1.2)},{f(W[1] - ny * 2.6 - uy * 1.2)}" stroke="{GOLD}" stroke-width="1.1" opacity="0.95"/>')
+    # the shadow of the mouth's rim on the forearm
+    ca = clip(f'<path d="{ad}"/>')
+    alb.append(soft(f"M{f(Mo[0])},{f(Mo[1] - 1)} L{f(Mi[0])},{f(Mi[1] - 1)}", "#3a2a20", 2.2, 0.45, 0.9, ca))
+    return "".join(out), "".join(alb), (W[0] + ux * 0.5, W[1] + uy * 0.5)
+
+
+FIST = 1.15
+
+
+def left_fist(gx, top):
+    """His left fist round the staff, seen from the front: the mirror of
+    front_fist(), the back of the hand toward the outside (+x), with the
+    far side of the fist, away from the light, in shade."""
+    m = f'<g transform="translate({f(gx)},{f(top)}) scale({f(-FIST)},{f(FIST)}) translate({f(-gx)},{f(-top)})">{front_fist(gx, top)}</g>'
+    return m
 
 
 def hierophant_arms(hx=140, hy=122, hh=20):
@@ -288,24 +334,31 @@ def hierophant_arms(hx=140, hy=122, hh=20):
     light = (-0.5, -0.85)
     # blessing arm (his right): the elbow rests by the arm of the throne and
     # the forearm rises from it to the hand held up beside his head
-    fa, wr = bell_sleeve((103, 186), (111, 153), 0.5, 10.5, 15, (100, 205), gold_v(), light, 0.9, -1)
+    sl, alb, wr = wide_sleeve((118, 152), (104, 186), (111, 153), 0.46, 10, (97, 214), -1, light)
     out.append(glow(108, 130, 12, GOLD_LIGHT, 0.45))
-    out.append(fa)
+    out.append(sl)
+    out.append(alb)
     out.append(taper([(wr[0] - 0.3, wr[1] + 1.5), (wr[0] + 0.3, wr[1] - 3.0)], [4.8, 4.3], skin(), SKIN_LINE, 0.35, shade_k=0.25))
     out.append(blessing_hand(wr[0] + 0.4, wr[1] - 2.4, 6, 1.12))
-    out.append(soft(f"M{f(wr[0] - 5.5)},{f(wr[1] - 16)} L{f(wr[0] - 3.6)},{f(wr[1] - 3)}", WARM, 1.2, 0.6, 0.5))
-    # the triple cross in his left fist, its foot on the step of the throne
-    fa, wr = bell_sleeve((182, 180), (171, 175.5), 0.5, 10.5, 14, (181, 201), gold_v(), light, 0.6, -1)
-    rr, hs = 90, 1.5
-    (gx, gy), _ = grip_point(wr, rr, hs)
+    # the triple cross in his left fist, standing beside his knee with its
+    # foot on the step of the throne; the elbow rests on the arm of the throne
+    gx, ftop = 173.5, 155.0
+    wrist = (gx + 6.4 * FIST, ftop + 12.8 * FIST + 1.5)
+    sl, alb, wr = wide_sleeve((162, 152), (185, 192), wrist, 0.5, 9, (190, 216), 1, light)
     st = gold_h()
-    out.append(fa)
+    out.append(sl)
+    out.append(alb)
     out.append(glow(gx, 62, 14, GOLD_LIGHT, 0.45))
-    out.append(cast_shadow(gx + 1, 248, 4, 1.2, 0.6))
+    out.append(cast_shadow(gx + 1.5, 248, 5, 1.3, 0.6))
     out.append(f'<rect x="{f(gx - 1.4)}" y="56" width="2.8" height="192" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # the shaft's own shadow on the lap below the fist
+    out.append(soft(f"M{f(gx + 2.6)},{f(ftop + 14)} L{f(gx + 2.6)},236", "#1a0208", 1.6, 0.4, 0.8))
     for yy, w in ((62, 8), (70, 12), (78, 16)):
         out.append(f'<rect x="{f(gx - w/2)}" y="{yy}" width="{w}" height="2.6" fill="{st}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    out.append(hand_shaped(wr[0], wr[1], rr, hs, "grip", mirror=True))
+    out.append(f'<rect x="{f(gx - 2.2)}" y="245.6" width="4.4" height="2.6" rx="0.6" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    # the wrist between the alb's cuff and the back of the hand
+    out.append(taper([(wr[0] + 0.2, wr[1] + 1.0), (wr[0] + 0.6, wr[1] - 3.6)], [4.6, 4.4], skin(), SKIN_LINE, 0.35, shade_k=0.35))
+    out.append(left_fist(gx, ftop))
     # head
     out.append(neck_shaped((hx, hy), hh, (140, 140), 6.6))
     out.append(face(hx, hy, hh, "front", "open", age=0.9, jaw="broad", nose="long", eye="heavy", mouth=1.05))

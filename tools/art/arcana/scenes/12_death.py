@@ -5,7 +5,6 @@ child kneeling with flowers held up to him, and in the dust by the horse the
 empty crown and the red royal mantle; the low sun between two towers
 beyond the river, a small boat sailing on it."""
 import math
-import random
 
 from lib import *
 
@@ -443,79 +442,200 @@ def bishop():
     return "".join(out)
 
 
-def ermine(points, w, seed):
-    """A band of ermine along the curve through `points`: white fur with its
-    small black tails."""
-    d = f"M{f(points[0][0])},{f(points[0][1])} " + catmull(points)
-    out = [f'<path d="{d}" fill="none" stroke="#4a4058" stroke-width="{f(w + 0.8)}" stroke-linecap="round"/>',
-           f'<path d="{d}" fill="none" stroke="#f4f0ec" stroke-width="{f(w)}" stroke-linecap="round"/>',
-           f'<path d="{d}" fill="none" stroke="#9a90b0" stroke-width="{f(w * 0.45)}" opacity="0.5" transform="translate(0,{f(w * 0.3)})" filter="{blur(0.3)}"/>']
-    rnd = random.Random(seed)
-    for x, y, tx, ty in sample_curve(points, 3.4)[1:-1]:
-        o = rnd.uniform(-0.2, 0.2) * w
-        px, py = x - ty * o, y + tx * o
-        out.append(f'<path d="M{f(px - 0.4)},{f(py - 0.6)} L{f(px + 0.4)},{f(py - 0.6)} L{f(px)},{f(py + 0.9)}Z" fill="#0e0c14"/>')
+def ermine_tails(pts_, s=1.0):
+    """The small black tails sewn into white ermine, at the given points."""
+    out = []
+    for px, py in pts_:
+        out.append(f'<path d="M{f(px - 0.45 * s)},{f(py - 0.5 * s)} C{f(px - 0.2 * s)},{f(py - 0.9 * s)} {f(px + 0.2 * s)},{f(py - 0.9 * s)} {f(px + 0.45 * s)},{f(py - 0.5 * s)} '
+                   f'L{f(px + 0.1 * s)},{f(py + 1.0 * s)} L{f(px - 0.1 * s)},{f(py + 1.0 * s)}Z" fill="#0e0c14"/>')
+    return "".join(out)
+
+
+def chain(points, r=0.75, step=1.3):
+    """A loose gold chain along the curve through `points`: links alternating
+    flat and edge-on, lit from the right."""
+    out = []
+    for k, (x, y, tx, ty) in enumerate(sample_curve(points, step)):
+        a = math.degrees(math.atan2(ty, tx))
+        if k % 2 == 0:
+            out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r)}" ry="{f(r * 0.62)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5" transform="rotate({f(a)} {f(x)} {f(y)})"/>')
+            out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r)}" ry="{f(r * 0.62)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.28" transform="rotate({f(a)} {f(x)} {f(y)})"/>')
+        else:
+            out.append(f'<path d="M{f(x - tx * r)},{f(y - ty * r)} L{f(x + tx * r)},{f(y + ty * r)}" stroke="{GOLD}" stroke-width="0.55" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def fallen_crown(cx, cy, s=1.0, rot=-90):
+    """The king's gold crown tipped over on its side, its open round turned
+    toward us and the sun: the thick rim of the circlet, the crushed red
+    cap inside it, the band with a ruby between two sapphires and the
+    pearled points fanned out behind it along the ground.  Drawn upright
+    round (cx, cy), the middle of the opening, then turned by `rot`."""
+    w, bh, ro = 8.2 * s, 3.4 * s, 3.2 * s
+    k = 1.34 * ro                     # control offset that bows a cubic into a half ellipse
+
+    def rim(x, y0):
+        return y0 - ro * math.sqrt(max(0.0, 1 - (x / w) ** 2))
+
+    pts_ = []
+    for i in range(7):
+        t = i / 6
+        x = (-w + t * 2 * w) * 0.94
+        pts_.append((x, rim(x, -bh) - (7.0 * s if i % 2 == 0 else 3.4 * s), i % 2 == 0))
+    crest = " ".join(f"L{f(x)},{f(y)} L{f((x + pts_[i + 1][0]) / 2)},{f(rim((x + pts_[i + 1][0]) / 2, -bh) + 0.2 * s)}"
+                     for i, (x, y, _) in enumerate(pts_) if i < 6)
+    band = (f"M{f(-w)},{f(-bh)} {crest} L{f(pts_[6][0])},{f(pts_[6][1])} "
+            f"L{f(w)},{f(-bh)} L{f(w)},0 C{f(w)},{f(-k)} {f(-w)},{f(-k)} {f(-w)},0Z")
+    g = [f'<g transform="translate({f(cx)},{f(cy)}) rotate({f(rot)})">']
+    g.append(shape(band, linear([(0, "#6a4010"), (0.4, "#b8862a"), (0.75, GOLD_LIGHT), (1, "#fff2c0")], 1, 0, 0, 0), GOLD_DEEP, 0.4))
+    c = clip(f'<path d="{band}"/>')
+    g.append(f'<g clip-path="{c}">')
+    g.append(f'<path d="M{f(-w)},{f(-bh)} C{f(-w)},{f(-bh - k)} {f(w)},{f(-bh - k)} {f(w)},{f(-bh)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+    g.append(f'<path d="M{f(-w)},{f(-bh - 0.6 * s)} C{f(-w)},{f(-bh - k - 0.6 * s)} {f(w)},{f(-bh - k - 0.6 * s)} {f(w)},{f(-bh - 0.6 * s)}" fill="none" stroke="#fff6d0" stroke-width="0.4" opacity="0.7"/>')
+    g.append("</g>")
+    # pearls on the tall points
+    for x, y, tall in pts_:
+        if tall:
+            g.append(f'<circle cx="{f(x)}" cy="{f(y - 0.3 * s)}" r="{f(0.85 * s)}" fill="{radial([(0, "#ffffff"), (0.6, "#f0e6d0"), (1, "#a89880")], 0.35, 0.65, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.2"/>')
+    # the jewels set in the band
+    jy = -bh * 0.5 - ro
+    g.append(f'<ellipse cx="0" cy="{f(jy)}" rx="{f(1.2 * s)}" ry="{f(1.25 * s)}" fill="{radial([(0, "#ff9a9a"), (0.5, RED), (1, "#5a0a14")], 0.4, 0.65, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
+    for x in (-w * 0.58, w * 0.58):
+        g.append(f'<ellipse cx="{f(x)}" cy="{f(rim(x, -bh * 0.5))}" rx="{f(0.75 * s)}" ry="{f(0.9 * s)}" fill="{radial([(0, "#9ad0ff"), (0.5, "#2a6ab0"), (1, "#0a2a5a")], 0.4, 0.65, 0.7)}" stroke="{GOLD_DEEP}" stroke-width="0.2"/>')
+    # the open round: the thick rim of the circlet and, inside, the far wall
+    # of the band lit by the sun and the crushed velvet cap
+    g.append(f'<ellipse cx="0" cy="0" rx="{f(w)}" ry="{f(ro)}" fill="{linear([(0, "#7a4a10"), (0.5, GOLD_LIGHT), (1, "#fff2c0")], 0, 0, 1, 0)}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    g.append(f'<ellipse cx="0" cy="{f(0.15 * s)}" rx="{f(w - 1.0 * s)}" ry="{f(ro - 0.9 * s)}" fill="{linear([(0, "#ffd890"), (0.3, "#a8701e"), (0.7, "#3a1e08"), (1, "#1a0c04")], 1, 0, 0, 0)}" stroke="#5a3410" stroke-width="0.3"/>')
+    g.append(f'<ellipse cx="{f(-0.6 * s)}" cy="{f(0.5 * s)}" rx="{f(w - 3.0 * s)}" ry="{f(ro - 1.9 * s)}" fill="#6a1020" opacity="0.9"/>')
+    g.append(f'<path d="M{f(-w + 1.2 * s)},{f(0.6 * s)} C{f(-w + 2)},{f(ro)} {f(w - 2)},{f(ro)} {f(w - 1.2 * s)},{f(0.6 * s)}" fill="none" stroke="#fff6d0" stroke-width="0.5" opacity="0.8"/>')
+    g.append("</g>")
+    return "".join(g)
+
+
+def sceptre(x0, y0, x1, y1):
+    """The fallen sceptre lying in the dust: a gold rod banded in two places,
+    the orb and little cross at its head (x1, y1) catching the sun."""
+    out = []
+    L = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / L, (y1 - y0) / L
+    a = math.degrees(math.atan2(uy, ux))
+    out.append(f'<path d="M{f(x0 - 1)},{f(y0 + 1.4)} L{f(x1 - 2)},{f(y1 + 1.6)}" stroke="#05030a" stroke-width="1.8" opacity="0.45" filter="{blur(0.7)}"/>')
+    g = [f'<g transform="translate({f(x0)},{f(y0)}) rotate({f(a)})">']
+    rod = linear([(0, "#fff2c0"), (0.35, GOLD_LIGHT), (0.7, "#a0701e"), (1, "#4a2a08")], 0, 0, 0, 1)
+    g.append(f'<rect x="0" y="-0.75" width="{f(L - 3.2)}" height="1.5" rx="0.75" fill="{rod}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    for t in (0.3, 0.62, 0.86):
+        g.append(f'<rect x="{f(L * t - 0.7)}" y="-1.15" width="1.4" height="2.3" rx="0.5" fill="{rod}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
+    # the orb and the cross
+    g.append(f'<circle cx="{f(L - 1.6)}" cy="0" r="2.1" fill="{radial([(0, "#fff6d0"), (0.45, GOLD_LIGHT), (1, "#7a4a10")], 0.62, 0.3, 0.75)}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    g.append(f'<path d="M{f(L - 3.6)},0 L{f(L + 0.4)},0" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    g.append(f'<path d="M{f(L + 0.4)},0 L{f(L + 3.2)},0 M{f(L + 2.1)},-1.2 L{f(L + 2.1)},1.2" stroke="{GOLD}" stroke-width="0.7" stroke-linecap="round"/>')
+    g.append("</g>")
+    out.append("".join(g))
     return "".join(out)
 
 
 def mantle_and_crown():
-    """The dead king's red mantle lying crumpled in the dust where it fell,
-    heaped in a few soft folds, its ermine hem along the ground and one corner
-    turned back to show the ermine lining; his crown rolled off beside it,
-    lying on its side."""
+    """What is left of the king: his red velvet mantle thrown down empty and
+    lying spread flat in the dust, crumpled into low folds that fan out from
+    the gathered collar at the back to the hem, a gold braid along its hem,
+    the front corner turned back to show the ermine lining; the gold clasp
+    lying loose on its chain, the sceptre fallen across the cloth, and the
+    crown tipped over on its side beside it, the low sun on the right
+    catching the gold and the crests of the velvet."""
     out = []
-    out.append(f'<path d="M176,325 C190,329 214,330 238,325 L170,331 L140,332 L150,328Z" fill="#05030a" opacity="0.4" filter="{blur(1.6)}"/>')
-    # the cloth spread flat on the ground, its hem rippling
-    flat = ("M176,321 C184,317 196,319 206,317 C216,315 228,318 239,315 C241,319 238,324 232,325.6 "
-            "C226,327 220,326 214,327.4 C206,328.6 200,327.4 194,328 C187,328.4 181,327 177.6,325.4 C175.4,324 175.4,322.4 176,321Z")
-    out.append(shape(flat, linear([(0, "#6a1422"), (0.6, "#9a2a36"), (1, "#d0505a")], 0, 0, 1, 0), "#3a0814", 0.4))
-    # the heap: the cloth bunched where it fell, its folds running down from
-    # a few peaks to the ground, lit from the right
-    heap = ("M177,324 C179,320.6 182,318.6 186,317.6 L190.6,313.4 C193,311.6 195.6,312 197.6,313.8 L203,309.2 "
-            "C205.6,307 209.6,307.2 211.6,309.8 L216,312.4 C219,310.4 222.6,310.8 225,313 L229.6,315.2 "
-            "C233,315.6 236,317 237,319.6 C235,323.6 231,325.6 226,326 C212,327.4 196,327.4 183,326.4 C179.6,326 177,325.6 177,324Z")
-    out.append(shape(heap, linear([(0, "#c03a46"), (0.5, "#8a2030"), (1, "#3a0814")]), "#3a0814", 0.4))
-    c = clip(f'<path d="{heap}"/>')
-    out.append(f'<g clip-path="{c}">')
-    for d_, w, k in (("M203,309.6 C200,314 197,320 195,327", 2.2, 0.75), ("M211,310 C214,315 216,321 218,327", 2, 0.6),
-                     ("M190.6,313.8 C188.6,317 186,321 184,326", 1.6, 0.6), ("M225,313.4 C227,317 229,321 231,325.6", 1.6, 0.7),
-                     ("M197.6,314 C200,318 203,322 206,327", 1.2, 0.45)):
-        out.append(soft(d_, "#ff9a90", w * 0.55, k, w * 0.22))
-        out.append(f'<g transform="translate(-1.6,0.4)">{soft(d_, "#24030c", w * 1.2, 0.7, w * 0.4)}</g>')
-    out.append(f'<ellipse cx="206" cy="327" rx="30" ry="3" fill="#24030c" opacity="0.55" filter="{blur(1.2)}"/>')
-    out.append("</g>")
-    out.append(rim_light(heap, "#ffc090", "right", 2, 0.9))
-    out.append(rim_light(heap, "#ffc090", "top", 1.2, 0.55))
-    # one corner turned back: the ermine lining
-    corner = "M228,318.6 C230,313 235,310 240.4,310.6 C241,314 240,317.4 238.6,319.4 C235,320.6 231,320.4 228,318.6Z"
-    out.append(shape(corner, linear([(0, "#c8c0d4"), (0.6, "#f4f0ec"), (1, "#ffffff")], 0, 0, 1, 0), "#4a4058", 0.35))
-    rnd = random.Random(31)
-    for i in range(6):
-        px, py = 231 + rnd.uniform(0, 8), 313 + rnd.uniform(0, 5.6)
-        out.append(f'<path d="M{f(px - 0.4)},{f(py - 0.6)} L{f(px + 0.4)},{f(py - 0.6)} L{f(px)},{f(py + 0.9)}Z" fill="#0e0c14"/>')
-    # the ermine hem running along the front edge
-    out.append(ermine([(178, 325.6), (186, 327.6), (194, 327.2), (202, 328), (212, 327.2), (222, 327.4), (231, 325.6), (238.4, 320.4)], 2.8, 17))
-    # the crown on its side, its open round toward us
-    cx, cy = 170, 319
-    out.append(f'<ellipse cx="{cx + 1}" cy="{cy + 5}" rx="10" ry="1.8" fill="#05030a" opacity="0.5" filter="{blur(0.9)}"/>')
-    g = [f'<g transform="rotate(-32 {cx} {cy + 4})">']
-    g.append(f'<ellipse cx="{cx}" cy="{cy - 1}" rx="7.4" ry="3" fill="#3a2410" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
-    pts_ = []
-    for i in range(11):
-        tt = i / 10
-        px = cx - 7.4 + tt * 14.8
-        py = cy - 1 - (8.6 if i % 2 == 0 else 4.4) - 1.6 * math.sin(tt * math.pi)
-        pts_.append((px, py))
-    band = (f"M{f(cx - 7.4)},{f(cy - 1)} L" + " L".join(f"{f(a)},{f(b)}" for a, b in pts_) +
-            f" L{f(cx + 7.4)},{f(cy - 1)} C{f(cx + 7.4)},{f(cy + 2.4)} {f(cx - 7.4)},{f(cy + 2.4)} {f(cx - 7.4)},{f(cy - 1)}Z")
-    g.append(shape(band, linear([(0, "#8a5a18"), (0.5, GOLD), (0.85, GOLD_LIGHT), (1, "#ffe8b0")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
-    g.append(f'<path d="M{f(cx - 7.4)},{f(cy - 2.6)} C{f(cx - 7.4)},{f(cy + 0.8)} {f(cx + 7.4)},{f(cy + 0.8)} {f(cx + 7.4)},{f(cy - 2.6)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
-    for k, (a, b) in enumerate(pts_):
-        if k % 2 == 0:
-            g.append(f'<circle cx="{f(a)}" cy="{f(b)}" r="0.8" fill="{GOLD_LIGHT}" stroke="{GOLD_DEEP}" stroke-width="0.2"/>')
-    g.append(f'<circle cx="{cx}" cy="{cy - 0.2}" r="1.1" fill="{RED}"/><circle cx="{cx - 4.4}" cy="{cy - 0.6}" r="0.7" fill="#3a7ab8"/><circle cx="{cx + 4.4}" cy="{cy - 0.6}" r="0.7" fill="#3a7ab8"/>')
+    # the mantle's flat shadow thrown left across the dust
+    out.append(f'<path d="M255,311 C252,324 236,330 214,331.4 C196,332.4 178,331.6 164,330.6 C168,324 172,316 180,311 Z" fill="#05030a" opacity="0.5" filter="{blur(1.4)}"/>')
+    # the cloth, spread out in a rough half round: the collar gathered in at
+    # the back, a corner at each end, the hem rippling in front where it
+    # crumpled; the right corner is folded back over it along G1-G2
+    G1, G2, T = (254.2, 318.2), (231.4, 326.8), (236.4, 311.6)
+    outline = ("M180,312.6 C183,310.6 186.4,309.8 190,309.4 C194,309 196.6,311 199.6,310.6 "
+               "C202.4,310.2 203.6,308.4 206.4,307.6 C209,306.8 211,306.2 213,307.2 C215,308.2 216.4,307.4 219,306.6 "
+               "C223,305.8 227,307.2 231,306.6 C236,305.8 241,306.6 245.6,307.2 C249.4,307.6 253,307.2 256,308.4 "
+               f"C255.4,311.6 256.4,315.4 {G1[0]},{G1[1]} "
+               f"C247,321.6 238,324.4 {G2[0]},{G2[1]} "
+               "C227.6,327.6 225,327.2 221.6,329 "
+               "C217.6,331 213.6,329 209.6,330.2 C205,331.4 201.6,329.4 197.6,330.2 "
+               "C193.6,331 190,329 186.6,329.4 C182,329.8 176,330.2 171.2,329.4 "
+               "C173.4,326.6 172.6,323.6 174.2,320.4 C175.6,317.4 177.4,314.6 180,312.6Z")
+    velvet = linear([(0, "#3a0612"), (0.3, "#6a1020"), (0.7, "#982030"), (1, "#c63a44")], 174, 0, 255, 0, user=True)
+    out.append(shape(outline, velvet, "#2a040c", 0.45))
+    c = clip(f'<path d="{outline}"/>')
+    g = [f'<g clip-path="{c}">']
+    # the far part of the cloth, lying further off, a little cooler
+    g.append(f'<path d="M168,302 L258,302 L258,311 C230,310.4 200,312 168,316Z" fill="#2a0a2a" opacity="0.35" filter="{blur(1.4)}"/>')
+    # broad folds fanning from the collar to the hem: each crest lit on its
+    # sun side, its valley of shadow on the other
+    crests = [
+        ("M203,310.6 C196,313 191,317.6 186,319.4 C182,321 179,323.6 177,326.4", 2.4, 0.6),
+        ("M205.4,310.4 C200,315 198.6,318.6 196.6,321.4 C195,324 194.6,326.4 194.4,329", 2.6, 0.7),
+        ("M209,309.6 C207.4,314 208.6,318 207.2,322.4 C206.4,325 207,327.6 208,329.6", 3.0, 0.85),
+        ("M214.6,313.4 C217,317.6 218,321.6 222.6,328.4", 2.2, 0.7),
+        ("M218,309.4 C222,311.6 225,316 228.4,318.4 C230.6,320 231.4,322 232,324", 2.8, 0.9),
+        ("M224,308.6 C232,310 241,311.6 249,314.6", 2.2, 0.9),
+        ("M184,311.6 C191,312.4 198,312.4 203,310.8", 1.6, 0.55),
+        ("M228,312.4 C233,311.6 238,312 243,313.4", 1.2, 0.5),
+    ]
+    for d_, w, k in crests:
+        g.append(f'<g transform="translate(-1.6,0.9)">{soft(d_, "#1a0208", w * 1.4, 0.8, w * 0.5)}</g>')
+        g.append(soft(d_, "#ff7a7a", w * 0.8, k * 0.7, w * 0.35))
+        if w > 2.3:
+            g.append(f'<g transform="translate(0.35,-0.25)">{soft(d_, "#ffc8b0", w * 0.2, k * 0.4, 0.2)}</g>')
+    # where two folds crumple across each other, and the puckers of the
+    # gathered collar
+    g.append(soft("M183,322.4 C186,320.6 189,320.6 191.6,322", "#1a0208", 1.8, 0.6, 0.6))
+    g.append(soft("M183.4,321.2 C186,319.6 188.6,319.6 191,320.8", "#ff9a8a", 0.7, 0.5, 0.3))
+    g.append(soft("M200,322.4 C202,320.6 204.6,320.6 206,321.6", "#1a0208", 1.4, 0.5, 0.5))
+    for d_ in ("M205.4,309 C208,310.2 211,310.6 214,310", "M204.6,311.4 C208,312.6 212,312.8 215.6,311.8"):
+        g.append(soft(d_, "#1a0208", 1.4, 0.7, 0.45))
+    # the shadow the turned-back corner throws to its left
+    # the gold braid along the hem
+    hem = (f"M{G2[0]},{G2[1]} C227.6,327.6 225,327.2 221.6,329 "
+           "C217.6,331 213.6,329 209.6,330.2 C205,331.4 201.6,329.4 197.6,330.2 "
+           "C193.6,331 190,329 186.6,329.4 C182,329.8 176,330.2 171.2,329.4")
+    g.append(f'<path d="{hem}" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.2" transform="translate(0,-0.9)"/>')
+    g.append(f'<path d="{hem}" fill="none" stroke="{GOLD}" stroke-width="1.2" transform="translate(0,-1.0)"/>')
+    g.append(f'<path d="{hem}" fill="none" stroke="#fff0b8" stroke-width="0.5" stroke-dasharray="0.9 1.2" opacity="0.8" transform="translate(0,-1.2)"/>')
     g.append("</g>")
     out.append("".join(g))
+    out.append(rim_light(outline, "#ffc090", "right", 2.2, 0.6))
+    out.append(rim_light(outline, "#ffb080", "top", 1.0, 0.45))
+    # the corner folded back over the cloth along G1-G2: the ermine lining
+    # lies turned up, its point T on the velvet, its edges rippling like the hem
+    fl_edge = (f"M{G1[0]},{G1[1]} C251,315.4 246,313.6 242.4,313.6 C240,313.6 238.4,312 {T[0]},{T[1]} "
+               f"C234.4,314.6 235.4,317.6 233.6,320.2 C232.4,322.2 231.4,324.4 {G2[0]},{G2[1]}")
+    flap = fl_edge + f" C238,324.4 247,321.6 {G1[0]},{G1[1]}Z"
+    out.append(f'<path d="{flap}" fill="#1a0208" opacity="0.55" filter="{blur(0.9)}" transform="translate(-1.6,0.6)"/>')
+    fur = linear([(0, "#a8a0bc"), (0.45, "#e4e0ea"), (0.85, "#ffffff"), (1, "#fff0e0")], 0, 0, 1, 1)
+    out.append(shape(flap, fur, "#4a4058", 0.4))
+    cf = clip(f'<path d="{flap}"/>')
+    out.append(f'<g clip-path="{cf}">')
+    # the fur rounds over into the fold and catches the sun there; a soft
+    # hollow runs up the middle of the turned-back corner
+    out.append(f'<path d="M{G2[0]},{G2[1]} C238,324.4 247,321.6 {G1[0]},{G1[1]}" fill="none" stroke="#fff4e0" stroke-width="2" opacity="0.95" filter="{blur(0.5)}"/>')
+    out.append(f'<path d="M{T[0] + 1},{T[1] + 1.6} C238.6,317 240.6,320.4 242.4,323" fill="none" stroke="#6a6080" stroke-width="1.6" opacity="0.35" filter="{blur(0.8)}"/>')
+    out.append("</g>")
+    tails = [(238.6, 314.8), (242.6, 316.4), (246.6, 316.8), (250.4, 318.2), (236.8, 318.8), (240.8, 319.6), (244.8, 320.6),
+             (235, 322.4), (238.8, 323.2), (248.6, 321)]
+    out.append(f'<g clip-path="{cf}">{ermine_tails(tails, 0.95)}</g>')
+    # the velvet's red edge and its gold braid showing along the turned-up rim
+    rim_d = fl_edge
+    out.append(f'<path d="{rim_d}" fill="none" stroke="#8a1a2a" stroke-width="0.9"/>')
+    out.append(f'<path d="{rim_d}" fill="none" stroke="{GOLD}" stroke-width="0.45" transform="translate(0.3,-0.4)"/>')
+    # the sceptre fallen across the cloth, the orb at its head in the sun
+    out.append(sceptre(192, 327.6, 226, 318.6))
+    # the clasp: two gold roundels that once met at the king's breast, one
+    # still sewn at the collar, the other dragged out on its loose chain
+    out.append(chain([(211, 309.2), (214.2, 313.8), (212.6, 318.4), (216.2, 322), (220.4, 322.8)]))
+    for x, y, r in ((210.4, 308.6, 1.9), (221.4, 322.4, 1.8)):
+        out.append(f'<ellipse cx="{f(x - 0.6)}" cy="{f(y + 1.1)}" rx="{f(r * 1.1)}" ry="{f(r * 0.5)}" fill="#05030a" opacity="0.5" filter="{blur(0.5)}"/>')
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{f(r * 0.78)}" fill="{radial([(0, "#fff6d0"), (0.4, GOLD_LIGHT), (1, "#7a4a10")], 0.65, 0.35, 0.75)}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+        out.append(f'<ellipse cx="{x}" cy="{f(y + 0.1)}" rx="{f(r * 0.4)}" ry="{f(r * 0.32)}" fill="{RED}" stroke="#5a0a14" stroke-width="0.2"/>')
+    # the crown on its side beside the mantle, glinting
+    out.append(f'<ellipse cx="164" cy="324.4" rx="10" ry="1.8" fill="#05030a" opacity="0.55" filter="{blur(0.8)}"/>')
+    out.append(fallen_crown(169.4, 317, 1.0, -90))
+    out.append(glow(168, 316, 7, "#ffd890", 0.3))
+    out.append(sparkle(171.6, 313.2, 2.4, "#fff6d8", 0.9))
     return "".join(out)
 
 
@@ -524,7 +644,7 @@ def child():
     up a posy of flowers to him: a short belted smock over a round little
     body, the back knee on the ground and the other raised."""
     out = []
-    hx, hy, hh = 130, 289.4, 13.6
+    hx, hy, hh = 130, 290.2, 12.6
     N, P = (130, 298.4), (128.6, 314)
     tunic = linear([(0, "#4a5688"), (0.45, "#8c9ccc"), (0.85, "#d4dcf2"), (1, "#fff0dc")], 116, 0, 142, 0, user=True)
     sk = linear([(0, "#c8906c"), (0.5, SKIN), (1, "#fff0e0")], 0, 0, 1, 0)
@@ -554,7 +674,7 @@ def child():
     out.append(neck_shaped((hx, hy), hh, N, 4, light=LIGHT))
     out.append(hair_back(hx, hy, hh, "short", HAIR_BLOND))
     out.append(f'<g transform="rotate(-14 {hx} {hy + 4})">')
-    out.append(face(hx, hy, hh, "right", "open", child=True))
+    out.append(face(hx, hy, hh, "front", "open", turn=1.0, child=True))
     out.append(hair_front(hx, hy, hh, "soft", HAIR_BLOND, "right"))
     out.append("</g>")
     return "".join(out)

@@ -202,7 +202,6 @@ def tower():
         out.append(f'<path d="M{f(x - dx * 3)},{f(y + 1)} L{f(x - dx * 12)},{f(y + 6)}" stroke="#ffc890" stroke-width="{f(h * 0.5)}" '
                    f'stroke-linecap="round" opacity="0.22" filter="{blur(0.8)}"/>')
         out.append(stone(x, y, w, h, r, s))
-    out.append(embers(151, 100, 40, 190, 110, 26, rmax=1.2))
     return "".join(out)
 
 
@@ -340,7 +339,8 @@ def crag():
 def scene():
     out = [sky("#06040e", "#241432", "#5a2230", 18, 300, 0.5)]
     out.append(horizon_glow(300, "#ff7a3a", 0.45, 110))
-    out.append(starfield(151, 20, 60, 260, 200, 26, big=0))
+    # a few faint stars high up, where the storm has not yet closed the sky
+    out.append(starfield(151, 24, 62, 256, 130, 9, big=0))
     # the flash lights the whole sky for an instant
     out.append(glow(60, 60, 150, "#6a8ae8", 0.18))
     out.append(storm())
@@ -353,13 +353,35 @@ def scene():
     # the crown knocked off the top, tumbling away
     out.append(crown_flight())
     avoid = lambda x, y: TX0 - 6 < x < TX1 + 6 and y > 100
-    out.append(debris(152, 30, 110, 250, 290, 16, avoid))
+    out.append(debris(152, 92, 112, 196, 270, 9, avoid))
     out.append(faller(74, 190, 155, cloth("#e05a5a", "#a8283a", "#4a1020"), cloth("#ff8a7a", "#c0303a", "#5a1020"), HAIR_DARK, True, 1,
                       lv=(-0.9, -0.42), fire_dx=-1.3))
     out.append(faller(210, 228, -150, cloth("#6a9ae8", "#2f5ab8", "#14286a"), cloth("#7ab0ff", "#2c4eb0", "#101c5a"), HAIR_BLOND, False, 2,
                       lv=(0.87, -0.5), fire_dx=1.3))
-    out.append(embers(153, 30, 120, 250, 300, 30, avoid=avoid))
+    out.append(sparks())
     out.append(yods())
+    return "".join(out)
+
+
+# sparks: a handful spat out of the blaze on the top and the windows, and a
+# few cold ones where the bolt tears into the stone; the open sky belongs to
+# the yods alone.  (x, y, radius, warm)
+SPARKS = (
+    (124, 96, 0.9, 1), (131, 84, 0.6, 1), (152, 80, 0.8, 1), (160, 92, 0.6, 1), (118, 106, 0.5, 1),
+    (147, 70, 0.5, 1), (167, 108, 0.7, 1),
+    (112, 152, 0.6, 1), (168, 199, 0.7, 1), (110, 250, 0.5, 1),
+    (128, 110, 0.7, 0), (121, 101, 0.5, 0), (137, 104, 0.45, 0),
+)
+
+
+def sparks():
+    """Sparks about the fire and the strike: small bright points with a
+    soft halo, warm from the flames, blue-white from the bolt."""
+    out = []
+    for x, y, r, w in SPARKS:
+        col = "#ffb050" if w else "#a8c8ff"
+        out.append(f'<circle cx="{x}" cy="{y}" r="{f(r * 2.4)}" fill="{col}" opacity="0.55" filter="{blur(1.2)}"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="{f(r)}" fill="{"#fff4d0" if w else "#f4f8ff"}"/>')
     return "".join(out)
 
 
@@ -384,12 +406,18 @@ def yods():
          "C-0.2,-6.9 1.0,-5.6 1.2,-3.9 C1.3,-3.1 1.3,-2.5 1.4,-1.6 C1.9,-1.2 2.1,-0.6 2.1,0 "
          "C2.1,1.2 1.2,2.1 0,2.1 C-1.2,2.1 -2.1,1.2 -2.1,0Z")
     fill = radial([(0, "#fff2c0"), (0.3, "#ffe08a"), (0.75, "#f0b43a"), (1, "#c8801c")], 0.4, 0.74, 0.75)
+    dim = radial([(0, "#ffe4a8"), (0.35, "#f4c670"), (0.8, "#d8983a"), (1, "#a8661c")], 0.4, 0.74, 0.75)
     halo_, body, glint = [], [], []
+    far = max(math.hypot(x - FIRE_X, y - FIRE_Y) for x, y, _ in YODS)
     for x, y, a in YODS:
-        t = f'transform="translate({x},{y}) rotate({a})"'
-        halo_.append(f'<path d="{d}" {t}/>')
-        body.append(f'<path d="{d}" {t}/>')
-        glint.append(f'<ellipse cx="-0.7" cy="-0.6" rx="0.55" ry="0.75" {t}/>')
-    return (f'<g fill="#ffa030" opacity="0.85" filter="{blur(1.6)}">{"".join(halo_)}</g>'
-            f'<g fill="{fill}" stroke="#a8661a" stroke-width="0.3">{"".join(body)}</g>'
-            f'<g fill="#ffffff" opacity="0.6">{"".join(glint)}</g>')
+        # the nearer the blaze, the hotter: brighter, a wider glow, a touch
+        # larger; the far ones cool and fade toward the edges of the sky
+        k = 1 - math.hypot(x - FIRE_X, y - FIRE_Y) / far
+        s = 0.92 + 0.16 * k
+        t = f'transform="translate({x},{y}) rotate({a}) scale({f(s)})"'
+        halo_.append(f'<path d="{d}" {t} opacity="{f(0.4 + 0.55 * k)}"/>')
+        body.append(f'<path d="{d}" {t} fill="{fill if k > 0.45 else dim}" opacity="{f(0.72 + 0.28 * min(1, k * 1.6))}"/>')
+        glint.append(f'<ellipse cx="-0.7" cy="-0.6" rx="0.55" ry="0.75" {t} opacity="{f(0.3 + 0.5 * k)}"/>')
+    return (f'<g fill="#ffa030" filter="{blur(1.6)}">{"".join(halo_)}</g>'
+            f'<g stroke="#a8661a" stroke-width="0.3">{"".join(body)}</g>'
+            f'<g fill="#ffffff">{"".join(glint)}</g>')

@@ -10,11 +10,15 @@ from lib import *
 
 def stars():
     out = [glow(140, 66, 150, "#9ab8ff", 0.3), glow(140, 66, 70, "#fff0c8", 0.6)]
-    out.append(light_beams(140, 66, 24, 230, "#e8f0ff", 0.16, seed=16, width=(2, 5)))
-    # long diffraction spikes
-    for ang, L, w in ((0, 120, 1.6), (90, 110, 1.6), (45, 56, 1.0), (135, 56, 1.0)):
+    # a faint crown of rays that dies away in the sky round the star
+    out.append(light_beams(140, 66, 24, 70, "#e8f0ff", 0.09, seed=16, width=(4, 8)))
+    # the star's own points drawn out into short soft flares: broad at the
+    # heart, blurred, and gone long before the seven small stars
+    for ang, L, w in ((0, 40, 3.2), (90, 32, 3.2), (45, 22, 2.2), (135, 22, 2.2)):
+        fade = radial([(0, "#ffffff", 0.85), (0.35, "#f4f0ff", 0.4), (1, "#cfe0ff", 0)], 140, 66, L, user=True)
         out.append(f'<g transform="rotate({ang} 140 66)">'
-                   f'<path d="M{140-L},66 L140,{66-w} L{140+L},66 L140,{66+w}Z" fill="{radial([(0, "#ffffff", 0.9), (1, "#cfe0ff", 0)], 140, 66, L, user=True)}"/></g>')
+                   f'<path d="M{140-L},66 Q140,{66-w * 0.2} 140,{66-w} Q140,{66-w * 0.2} {140+L},66 Q140,{66+w * 0.2} 140,{66+w} Q140,{66+w * 0.2} {140-L},66Z" '
+                   f'fill="{fade}" filter="{blur(1.2)}"/></g>')
     big = star_path(140, 66, 27, 9, 8)
     out.append(f'<path d="{big}" fill="#ffd870" filter="{blur(4)}" opacity="0.9"/>')
     out.append(f'<path d="{big}" fill="{radial([(0, "#ffffff"), (0.45, "#fff0b0"), (1, "#e8a838")])}" stroke="{GOLD_DARK}" stroke-width="0.5"/>')
@@ -169,7 +173,7 @@ def land():
     out.append(f'<ellipse cx="160" cy="272" rx="86" ry="20" fill="#9ab8e8" opacity="0.2" filter="{blur(9)}"/>')
     out.append(f'<ellipse cx="165" cy="275" rx="40" ry="8" fill="#c8d8ff" opacity="0.18" filter="{blur(5)}"/>')
     out.append(tree())
-    out.append(f'<g transform="translate(222,158) scale(1.4)">{ibis(0, 0)}</g>')
+    out.append(f'<g transform="translate(221,163.4) scale(1.1)">{ibis(0, 0)}</g>')
     # the pool: dark water mirroring the sky, paler toward its far edge
     water = linear([(0, "#4a6ab8"), (0.25, "#203c86"), (0.7, "#0c1a4a"), (1, "#050b26")], 0, 254, 0, 322, user=True)
     out.append(shape(POOL, water, "#0a1230", 0.6))
@@ -198,18 +202,18 @@ def land():
     return "".join(out)
 
 
-def jug(g, up, side):
+def jug(g, up, side, k=1.0):
     """A clay ewer hanging from the fist by its handle: g is where the fist
     grips the handle, `up` the way its mouth points, `side` the way from the
-    ewer's axis out to its handle."""
+    ewer's axis out to its handle; k its size."""
     # local drawing: axis vertical, mouth at the top, handle on the +x side;
     # the handle's grip at (8.2, 0.5)
     ux, uy = up
     px, py = side
-    ex = g[0] - 8.2 * px + 0.5 * ux
-    ey = g[1] - 8.2 * py + 0.5 * uy
+    ex = g[0] - (8.2 * px - 0.5 * ux) * k
+    ey = g[1] - (8.2 * py - 0.5 * uy) * k
     body = radial([(0, "#ffb080"), (0.6, "#c8583a"), (1, "#6a2020")], 0.35, 0.35, 0.75)
-    out = [f'<g transform="matrix({f(px)},{f(py)},{f(-ux)},{f(-uy)},{f(ex)},{f(ey)})">']
+    out = [f'<g transform="matrix({f(px * k)},{f(py * k)},{f(-ux * k)},{f(-uy * k)},{f(ex)},{f(ey)})">']
     out.append('<path d="M1.6,-5.4 C5,-6.6 8.8,-5.4 8.6,-1 C8.4,2.6 7.6,5 5.4,6.6" fill="none" stroke="#5a1a10" stroke-width="2"/>')
     out.append('<path d="M1.6,-5.4 C5,-6.6 8.8,-5.4 8.6,-1 C8.4,2.6 7.6,5 5.4,6.6" fill="none" stroke="#c8643e" stroke-width="1"/>')
     out.append(f'<path d="M-1.8,-8.2 L1.8,-8.2 L2,-3 C5.8,-2 7,1.4 6.6,5 C6.2,9 3.6,11.6 0,11.6 C-3.6,11.6 -6.2,9 -6.6,5 C-7,1.4 -5.8,-2 -2,-3Z" fill="{body}" stroke="{GOLD_DARK}" stroke-width="0.45"/>')
@@ -263,14 +267,14 @@ def ibis(x, y):
     return "".join(out)
 
 
-def jug_at(wrist, rot, s, up, side):
+def jug_at(wrist, rot, s, up, side, k=1.0):
     """The fist at `wrist` (turned `rot`) grips the ewer's handle; returns the
-    markup of the ewer and the point of its mouth."""
+    markup of the ewer (of size k) and the point of its mouth."""
     a = math.radians(rot)
     g = (wrist[0] - math.sin(a) * 6.2 * s, wrist[1] + math.cos(a) * 6.2 * s)
-    c = (g[0] - 8.2 * side[0] + 0.5 * up[0], g[1] - 8.2 * side[1] + 0.5 * up[1])
-    mouth = (c[0] + up[0] * 10, c[1] + up[1] * 10)
-    return jug(g, up, side), mouth
+    c = (g[0] - (8.2 * side[0] - 0.5 * up[0]) * k, g[1] - (8.2 * side[1] - 0.5 * up[1]) * k)
+    mouth = (c[0] + up[0] * 10 * k, c[1] + up[1] * 10 * k)
+    return jug(g, up, side, k), mouth
 
 
 def stream(p0, d0, p1, width=1.8, spread=1.0):
@@ -294,12 +298,15 @@ def sculpt(points, widths, light, k=1.35):
 LIGHT = (-0.35, -0.94)
 # the legs are drawn full size and fitted to the body: the raised thigh
 # drawn in toward the hip, the kneeling leg settled a little lower under it
-RAISE = "translate(156 0) scale(0.9 1) translate(-156 0)"
+RAISE = "translate(156 0) scale(0.87 1) translate(-156 0)"
 KNEEL = "translate(0 232) scale(1 0.92) translate(0 -232)"
 SHADOW = "#3a2450"
 SHADE_WARM = "#4a2840"
 KEY = "#fff4e4"
 RIM = "#bcd4ff"
+# her waist and hips (half widths): a slim waist over hips a little wider
+# than the shoulders
+WW, HW = 7.9, 15.0
 
 
 def skin_field():
@@ -437,50 +444,70 @@ def kneeling_leg(outline=False, accents=False):
 def raised_leg(outline=False):
     """Her left leg, raised: the thigh reaching forward over her lap to the
     knee, the shin dropping from it and the foot dipped in the pool."""
-    segs = ["M156,230",
-            "C152,228.6 149,227.4 146,226.6",
-            "C138,224.8 130,223.8 123,223",            # the top of the thigh
-            "C116,222 110.6,221.2 107.4,222.2",        # to the top of the knee
-            "C104.4,223.2 103,226 103.4,229.4",        # round the kneecap
-            "C103.8,231.6 104.9,233.2 104.7,235.4",    # under it, the tendon, the head of the shin bone
-            "C104.2,242 102.2,252 100.3,261.6",        # the shin bone, straight to the ankle
+    segs = ["M156,231",
+            "C152,229.6 149,228.8 146,228.4",
+            "C138,227.6 130,227.4 123,227.2",          # the top of the thigh, long and slim
+            "C118,227 114.4,226.6 111.8,227",          # to the top of the knee
+            "C108.8,227.6 107.4,230 107.8,233",        # round the kneecap
+            "C108.2,235 109,236.6 108.8,238.6",        # under it, the tendon, the head of the shin bone
+            "C108,245 104.6,253 101.8,261.6",          # the shin bone slanting forward to the ankle
             "C97.6,263.8 93,266.6 89.4,268.6",         # the instep going down into the water
             "C87.2,269.8 86.2,271 87.4,271.8",         # the toes
             "C91,272.4 96,272 100,271.6",              # the sole
             "C103,271.4 105.6,271.6 107,270",          # the heel
             "C107.8,268.2 107.2,265.6 106.6,263.4",    # the Achilles tendon
-            "C108.4,258 112.6,252 115.6,247",          # the calf
-            "C117.4,243.8 117.6,240.2 116.8,237.6",    # up to the back of the knee
-            "C121,239.8 131,243.8 141,246.6",          # under the thigh
-            "C145,247.6 149,248.4 152.4,248",          # into the fold over the kneeling thigh
-            "C155,246 156.4,240 156,230"]
+            "C109,258 114.4,252 117.8,247.4",          # the calf
+            "C119.6,244.6 120,241.6 119.6,239",        # up to the back of the knee
+            "C124,240.6 131,242.6 139,244.6",          # under the thigh
+            "C144,245.8 149,247 152.4,247.4",          # into the fold over the kneeling thigh
+            "C155,245.6 156.4,240 156,231"]
     if outline:
         return " ".join(segs) + "Z"
     m = []
     # the thigh: its top plane faces the star, its underside turns into
     # shadow with a little cold light thrown back from below
-    m.append(band([(150, 231), (136, 228), (122, 226.4), (110, 225.6)], [5, 4.6, 4, 3], KEY, 0.55, 1.2))
-    m.append(band([(150, 244.6), (140, 243), (130, 240), (119, 236.6)], [9, 10, 9, 6], SHADE_WARM, 0.62, 1.5))
-    m.append(stroke([(148, 247.4), (140, 246), (128, 242.6), (120, 239.8)], RIM, 0.9, 0.45, 0.4))
-    m.append(stroke([(150, 226.8), (138, 224.8), (124, 223.4), (112, 222.6)], "#ffffff", 0.7, 0.55, 0.3))
+    m.append(band([(150, 232.6), (136, 230.6), (122, 230), (113, 229.8)], [4.4, 4, 3.6, 2.6], KEY, 0.55, 1.1))
+    m.append(band([(150, 243.8), (140, 242.2), (130, 240), (121, 238)], [7, 7.4, 6.4, 4], SHADE_WARM, 0.62, 1.4))
+    m.append(stroke([(148, 246.6), (140, 245.2), (128, 242.2), (121, 240.2)], RIM, 0.9, 0.45, 0.4))
+    m.append(stroke([(150, 229.8), (138, 228.6), (124, 228.2), (114, 227.8)], "#ffffff", 0.7, 0.55, 0.3))
+    # the long muscle down the front of the thigh, a soft ridge of light
+    # between the lit top and the shaded underside
+    m.append(stroke([(146, 236.4), (136, 235.2), (126, 234.4), (118, 234.6)], SHADOW, 1.4, 0.16, 0.8))
     # the kneecap catching the light, the dimple under it, the fold behind
-    m.append(f'<path d="M105.6,223.4 C108,222.8 109.6,225 109.4,227.6 C109.2,230 107.6,231.2 105.8,230.6 C104.4,228.8 104.2,225.2 105.6,223.4Z" '
+    m.append(f'<path d="M109.6,227.8 C112,227.2 113.6,229.4 113.4,232 C113.2,234.4 111.6,235.6 109.8,235 C108.4,233.2 108.2,229.6 109.6,227.8Z" '
              f'fill="#ffffff" opacity="0.35" filter="{blur(0.4)}"/>')
-    m.append(stroke([(104.6, 231.6), (107, 232.8), (109.4, 232)], SHADOW, 0.9, 0.45, 0.4))
-    m.append(stroke([(113, 234.8), (115.4, 237), (116.4, 239.4)], SHADOW, 1.6, 0.5, 0.6))
+    m.append(stroke([(108.8, 236), (111.2, 237.2), (113.6, 236.4)], SHADOW, 0.9, 0.45, 0.4))
+    m.append(stroke([(117, 236.8), (119, 238.8), (119.6, 241)], SHADOW, 1.4, 0.5, 0.6))
     # the shin: the bone's edge lit down its front, the flat of the bone
     # just behind it, the calf swelling into shadow
-    m.append(band([(113.2, 240), (112.4, 247), (109.2, 255), (105.4, 263)], [4.6, 6.4, 5, 2.6], SHADOW, 0.6, 1.3))
-    m.append(stroke([(105.4, 236.6), (104.4, 244), (102.8, 252), (101.2, 260)], KEY, 1.2, 0.7, 0.35))
-    m.append(stroke([(108, 238), (107, 246), (105.4, 254)], SHADOW, 1.2, 0.18, 0.6))
-    m.append(stroke([(115.2, 243.4), (114.2, 248), (112, 252)], RIM, 0.8, 0.5, 0.3))
+    m.append(band([(116.6, 242), (115, 248), (111, 255.5), (105.4, 263)], [4, 5.6, 4.6, 2.6], SHADOW, 0.6, 1.3))
+    m.append(stroke([(109.6, 239.6), (107.6, 246), (104.8, 253), (102.2, 260)], KEY, 1.2, 0.7, 0.35))
+    m.append(stroke([(112, 241), (110.4, 247.6), (107.8, 254.6)], SHADOW, 1.2, 0.18, 0.6))
+    m.append(stroke([(118.8, 243.8), (117.4, 248.2), (114.8, 252.4)], RIM, 0.8, 0.5, 0.3))
     # the ankle bone and the tendon behind it
     m.append(f'<path d="M102,263.2 C102.2,262 104.6,261.8 105,263 C104.8,264.2 102.6,264.4 102,263.2Z" fill="{KEY}" opacity="0.45"/>')
     m.append(stroke([(102, 265), (104, 265.8), (105.4, 265)], SHADOW, 0.6, 0.4, 0.25))
     # the top of the foot lit, the sole dark under it
     m.append(stroke([(100, 263.4), (95, 266.4), (90, 269)], KEY, 1.2, 0.5, 0.4))
     m.append(band([(104, 270.4), (96, 271.2), (89, 271.4)], [3, 2.6, 1.6], SHADOW, 0.5, 0.6))
-    return body_part(segs, 2, "".join(m), len(segs) - 1)
+    return body_part(segs, 1, "".join(m), len(segs) - 1)
+
+
+def body_light(cp, folds=False):
+    """One light over the whole body, laid on each part clipped to it: the
+    back and the kneeling leg turned from the star sink into shade, the lower
+    body dims toward the ground; with `folds`, the shade under the raised
+    thigh, the groin's fold and the cold rim down the back of the hip."""
+    away = linear([(0, SHADE_WARM, 0), (0.4, SHADE_WARM, 0), (0.75, SHADE_WARM, 0.32), (1, SHADE_WARM, 0.45)], 136, 0, 176, 0, user=True)
+    low = linear([(0, SHADE_WARM, 0), (0.5, SHADE_WARM, 0.06), (1, SHADE_WARM, 0.3)], 0, 236, 0, 282, user=True)
+    out = [f'<g clip-path="{cp}"><rect x="60" y="180" width="160" height="105" fill="{away}"/>'
+           f'<rect x="60" y="180" width="160" height="105" fill="{low}"/>']
+    if folds:
+        out.append(f'<path d="M138,247 C146,250 156,251 168,254" fill="none" stroke="{SHADOW}" stroke-width="7" opacity="0.5" filter="{blur(2.2)}"/>'
+                   f'<path d="M147.6,230.2 C151,231.2 154.4,233.6 156.6,237.4" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.3" filter="{blur(0.8)}"/>'
+                   f'<path d="M160,228 C164,234 168,246 170.6,266" fill="none" stroke="{RIM}" stroke-width="1.6" opacity="0.75" filter="{blur(0.5)}"/>')
+    out.append("</g>")
+    return "".join(out)
 
 
 def woman():
@@ -508,23 +535,43 @@ def woman():
     out.append(f'<ellipse cx="168" cy="277" rx="40" ry="3.4" fill="#02040c" opacity="0.65" filter="{blur(2)}"/>')
     out.append(f'<ellipse cx="188" cy="276.4" rx="30" ry="1.8" fill="#02040c" opacity="0.75" filter="{blur(0.9)}"/>')
     # torso, the hips settling back over the kneeling leg
-    t, j = torso(N, P, 14, sk, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark=SHADOW,
+    t, j = torso(N, P, 14, sk, WW, HW, female=True, turn=-0.45, line=SKIN_LINE, lw=0.5, light=light, dark=SHADOW,
                  nude=True, rim=KEY, k_dark=0.62)
     out.append(t)
     # the body's own forms: the chest lit from above, the ribs and belly
     # turning into the far side, the cold sky along her back
-    tc = clip(f'<path d="{lib.torso_frame(N, P, 14, None, None, True, -0.45)[0]}"/>')
+    tc = clip(f'<path d="{lib.torso_frame(N, P, 14, WW, HW, True, -0.45)[0]}"/>')
     out.append(f'<g clip-path="{tc}">'
                f'<ellipse cx="139" cy="193" rx="9" ry="5" fill="{KEY}" opacity="0.4" filter="{blur(2)}"/>'
                f'<path d="M139,205 C143,208 149,208 153,204" fill="none" stroke="{SHADOW}" stroke-width="2.4" opacity="0.4" filter="{blur(1)}"/>'
                f'<path d="M147,190 C150,198 148,206 147,214 C146,222 148,230 152,238 L170,238 L170,186Z" fill="{SHADE_WARM}" opacity="0.42" filter="{blur(1.6)}"/>'
                f'<path d="M157,196 C158,210 156,222 159,236" fill="none" stroke="{SHADOW}" stroke-width="6" opacity="0.45" filter="{blur(2)}"/>'
                f'<path d="M153,192 C154,202 153,210 153,216 C155,222 159,226 160,232" fill="none" stroke="{RIM}" stroke-width="1.1" opacity="0.55" filter="{blur(0.4)}"/>'
+               # the ribcage: its lit front planes, the arch of the lowest
+               # ribs and the soft hollow of the stomach under it
+               f'<ellipse cx="133.4" cy="209" rx="3.6" ry="5.4" transform="rotate(-8 133.4 209)" fill="{KEY}" opacity="0.32" filter="{blur(1.2)}"/>'
+               f'<path d="M128.6,214.2 C133,212.6 137.8,210.4 141.2,207.8 C144.6,210.2 148.6,212.6 152.6,214" fill="none" stroke="{SHADOW}" stroke-width="2.6" opacity="0.42" filter="{blur(1.1)}"/>'
+               f'<path d="M129.4,212.4 C133.4,211 137.4,209 140.8,206.6" fill="none" stroke="#fff4ea" stroke-width="1" opacity="0.45" filter="{blur(0.5)}"/>'
+               # the waist drawn in at the side, the flank turning into shade
+               f'<path d="M131,210 C134.4,214 135.6,218 134.8,223" fill="none" stroke="{SHADOW}" stroke-width="2.4" opacity="0.3" filter="{blur(1.1)}"/>'
+               f'<path d="M148.6,212 C148,217 148.6,222 150.6,227" fill="none" stroke="{SHADOW}" stroke-width="3.4" opacity="0.34" filter="{blur(1.3)}"/>'
+               # the soft line down the middle of the belly to the navel
+               f'<path d="M141.4,209.6 C141.8,213 142.2,216.4 142.6,219.6" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.16" filter="{blur(0.6)}"/>'
+               # the round of the lower belly catching the star, its underside
+               # sinking toward the lap
+               f'<ellipse cx="141" cy="224.2" rx="6" ry="3.8" fill="{KEY}" opacity="0.45" filter="{blur(1.4)}"/>'
                f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>'
-               f'<path d="M140,230 C146,231 152,229 157,226" fill="none" stroke="{SHADOW}" stroke-width="4" opacity="0.3" filter="{blur(1.5)}"/>'
+               f'<path d="M134,229 C140,231.4 147,231 153,227.6" fill="none" stroke="{SHADOW}" stroke-width="3.4" opacity="0.34" filter="{blur(1.3)}"/>'
                f'</g>')
+    out.append(body_light(tc, True))
     # where the kneeling leg rests on the grass: dark under the knee, along
     # the shin and under the bent toes, a thin lighter gap under the instep
+    # the top of the kneeling thigh fades into the hip above it
+    kfade = lib.uid("fade")
+    kramp = linear([(0, "#000000"), (1, "#ffffff")], 152, 232.6, 156.4, 236, user=True)
+    lib.defs_add(f'<mask id="{kfade}" maskUnits="userSpaceOnUse" x="60" y="200" width="180" height="100">'
+                 f'<rect x="60" y="200" width="180" height="100" fill="{kramp}"/></mask>')
+    out.append(f'<g mask="url(#{kfade})">')
     out.append(f'<g transform="{KNEEL}">'
                f'<ellipse cx="182" cy="280.4" rx="27" ry="2.2" fill="#02040c" opacity="0.7" filter="{blur(1.2)}"/>'
                f'<ellipse cx="204" cy="280.6" rx="14" ry="1.4" fill="#02040c" opacity="0.45" filter="{blur(1)}"/>'
@@ -532,43 +579,42 @@ def woman():
                f'<path d="M162,280.1 L189,280.1" stroke="#010208" stroke-width="1.1" opacity="0.85" filter="{blur(0.4)}"/>'
                f'<ellipse cx="215" cy="280.3" rx="3" ry="1" fill="#010208" opacity="0.9" filter="{blur(0.5)}"/>'
                f'{kneeling_leg()}</g>')
+    kc = clip(f'<path d="{kneeling_leg(True)}" transform="{KNEEL}"/>')
+    out.append(body_light(kc, True))
+    out.append("</g>")
     # the ewers: the left tipped toward the pool, the right toward the land
-    hs = 1.35
-    wl, rl = (94, 224), -24
+    hs = 1.22
+    wl, rl = (100.4, 221), -24
     upl, sdl = (-0.94, 0.34), (-0.34, -0.94)
-    jl, ml = jug_at(wl, rl, hs, upl, sdl)
-    wr, rr = (186, 211), 16
+    jl, ml = jug_at(wl, rl, hs, upl, sdl, 0.86)
+    wr, rr = (179.4, 215), 16
     upr, sdr = (0.94, 0.34), (0.34, -0.94)
-    jr, mr = jug_at(wr, rr, hs, upr, sdr)
-    out.append(f'<g transform="{RAISE}">{raised_leg()}</g>')
-    # one light over the whole body: the back and the kneeling leg turned
-    # from the star sink into shade, the lower body dims toward the ground
-    body = clip(f'<path d="{lib.torso_frame(N, P, 14, None, None, True, -0.45)[0]}"/>'
-                f'<path d="{kneeling_leg(True)}" transform="{KNEEL}"/><path d="{raised_leg(True)}" transform="{RAISE}"/>')
-    away = linear([(0, SHADE_WARM, 0), (0.4, SHADE_WARM, 0), (0.75, SHADE_WARM, 0.32), (1, SHADE_WARM, 0.45)], 136, 0, 176, 0, user=True)
-    low = linear([(0, SHADE_WARM, 0), (0.5, SHADE_WARM, 0.06), (1, SHADE_WARM, 0.3)], 0, 236, 0, 282, user=True)
-    out.append(f'<g clip-path="{body}"><rect x="90" y="180" width="130" height="105" fill="{away}"/>'
-               f'<rect x="90" y="180" width="130" height="105" fill="{low}"/>'
-               f'<path d="M138,247 C146,250 156,251 168,254" fill="none" stroke="{SHADOW}" stroke-width="7" opacity="0.5" filter="{blur(2.2)}"/>'
-               f'<path d="M160,228 C164,234 168,246 170.6,266" fill="none" stroke="{RIM}" stroke-width="1.6" opacity="0.75" filter="{blur(0.5)}"/>'
-               f'</g>')
+    jr, mr = jug_at(wr, rr, hs, upr, sdr, 0.86)
+    # the raised thigh grows out of the hip: its end fades into the skin of
+    # the buttock and the kneeling thigh, the groin's fold a soft shade
+    fade = lib.uid("fade")
+    ramp = linear([(0, "#ffffff"), (1, "#000000")], 149, 0, 157.4, 0, user=True)
+    lib.defs_add(f'<mask id="{fade}" maskUnits="userSpaceOnUse" x="60" y="200" width="120" height="90">'
+                 f'<rect x="60" y="200" width="120" height="90" fill="{ramp}"/></mask>')
+    rc = clip(f'<path d="{raised_leg(True)}" transform="{RAISE}"/>')
+    out.append(f'<g mask="url(#{fade})"><g transform="{RAISE}">{raised_leg()}</g>{body_light(rc)}</g>')
     out.append(f'<g transform="{KNEEL}">{kneeling_leg(accents=True)}</g>')
     # the water closes over the toes: the foot below the surface goes blue
     # and dim, rings spread from the ankle
     uw = clip('<rect x="60" y="268.4" width="60" height="20"/>')
     out.append(f'<g clip-path="{uw}"><path d="{raised_leg(True)}" transform="{RAISE}" fill="#1a3a80" opacity="0.6"/></g>')
-    out.append('<ellipse cx="100" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
-    out.append('<ellipse cx="100" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
-    out.append('<ellipse cx="100" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
+    out.append('<ellipse cx="102" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append('<ellipse cx="102" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    out.append('<ellipse cx="102" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
     # the arms reaching out with the ewers
     arm_kw = dict(fill=sk, hand_fill=hand_skin(), light=light, rim=KEY, dark=SHADOW, hand_pose="grip", hand_s=hs)
     out.append(jr)
-    out.append(arm(j["sr"], (167, 206), wr, 6.8, hand_rot=rr, **arm_kw))
-    out.append(sculpt([j["sr"], (158, 196), (167, 206), (177, 209), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(arm(j["sr"], (162.6, 209), wr, 6.8, hand_rot=rr, **arm_kw))
+    out.append(sculpt([j["sr"], (157, 199), (162.6, 209), (171, 212.4), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
     out.append(shoulder(j["sr"], tc, -1))
     out.append(jl)
-    out.append(arm(j["sl"], (113, 214), wl, 6.8, hand_rot=rl, hand_mirror=True, **arm_kw))
-    out.append(sculpt([j["sl"], (122, 204), (113, 214), (103, 220), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(arm(j["sl"], (117.8, 212.6), wl, 6.8, hand_rot=rl, hand_mirror=True, **arm_kw))
+    out.append(sculpt([j["sl"], (123.6, 203.6), (117.8, 212.6), (109, 217.4), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
     out.append(shoulder(j["sl"], tc, 1))
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))

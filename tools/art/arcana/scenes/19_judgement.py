@@ -32,19 +32,75 @@ def tube_dir():
 # --- the angel ------------------------------------------------------------------
 
 def blast(bx, by, ang):
-    """Light and sound pouring from the trumpet's bell toward the water."""
-    out = [glow(bx, by, 60, "#fff0c0", 0.5)]
-    out.append(light_beams(bx, by, 26, 250, "#fff6d8", 0.22, spread=80, rot=ang, seed=19, width=(2, 6)))
-    for k in range(4):
-        r = 10 + k * 10
-        a0, a1 = math.radians(ang - 30), math.radians(ang + 30)
+    """Light and sound pouring from the trumpet's bell toward the water: a
+    bright breath at the mouth, a few soft beams, and the rings of the call
+    spreading out and down over the sea, fainter and wider as they go."""
+    out = [glow(bx, by, 46, "#fff0c0", 0.5)]
+    out.append(light_beams(bx, by, 9, 190, "#fff6d8", 0.13, spread=64, rot=104, seed=19, width=(4, 9)))
+    for k in range(8):
+        r = 9 + k * 12 + k * k * 0.9
+        # the near rings wrap the bell's mouth; the far ones swing down
+        # toward the risen below
+        a0 = math.radians(ang - 26 + k * 3)
+        a1 = math.radians(ang + 30 + k * 9)
         p0 = (bx + r * math.cos(a0), by + r * math.sin(a0))
         p1 = (bx + r * math.cos(a1), by + r * math.sin(a1))
-        arc = f"M{f(p0[0])},{f(p0[1])} A{r},{r} 0 0 1 {f(p1[0])},{f(p1[1])}"
-        op = 0.75 - k * 0.16
-        out.append(f'<path d="{arc}" fill="none" stroke="#ffe8a0" stroke-width="2.4" opacity="{f(op*0.55)}" filter="{blur(1.4)}"/>')
-        out.append(f'<path d="{arc}" fill="none" stroke="#fffbe8" stroke-width="0.6" opacity="{f(op)}" stroke-linecap="round"/>')
+        arc = f"M{f(p0[0])},{f(p0[1])} A{f(r)},{f(r)} 0 0 1 {f(p1[0])},{f(p1[1])}"
+        op = 0.8 * (1 - k / 8.5) ** 1.3
+        out.append(f'<path d="{arc}" fill="none" stroke="#ffe8a0" stroke-width="{f(2.2 + k * 0.5)}" opacity="{f(op * 0.45)}" '
+                   f'stroke-linecap="round" filter="{blur(1.2 + k * 0.25)}"/>')
+        out.append(f'<path d="{arc}" fill="none" stroke="#fffbe8" stroke-width="{f(max(0.35, 0.65 - k * 0.04))}" opacity="{f(op)}" stroke-linecap="round"/>')
     return "".join(out)
+
+
+def light_cone():
+    """The angel's light poured down from the cloud and the trumpet in one
+    broad soft cone that widens over the sea and lands on the risen; a
+    brighter core follows the call from the bell."""
+    out = []
+    cone = "M92,124 L212,118 L262,286 L22,286Z"
+    g = linear([(0, "#fff2d0", 0.42), (0.45, "#ffe8c8", 0.22), (1, "#f0d8e8", 0.08)], 0, 118, 0, 286, user=True)
+    out.append(f'<path d="{cone}" fill="{g}" filter="{blur(9)}"/>')
+    core = "M150,126 L208,120 L214,282 L96,282Z"
+    g2 = linear([(0, "#fff8e0", 0.36), (0.5, "#fff0d0", 0.16), (1, "#fff0d0", 0.04)], 0, 120, 0, 282, user=True)
+    out.append(f'<path d="{core}" fill="{g2}" filter="{blur(7)}"/>')
+    # where it lands, the sea is lit in a broad pool round the coffins
+    out.append(glow_ellipse(142, 276, 118, 20, "#fff0c8", 0.3))
+    # a few motes turning slowly in the light
+    for x, y, r in ((118, 168, 0.6), (176, 150, 0.7), (152, 196, 0.5), (96, 214, 0.55), (196, 206, 0.6), (134, 232, 0.45)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="{f(r * 2.6)}" fill="#fff0c8" opacity="0.35" filter="{blur(1)}"/>'
+                   f'<circle cx="{x}" cy="{y}" r="{f(r)}" fill="#fffbef" opacity="0.9"/>')
+    return "".join(out)
+
+
+def far_range():
+    """A far range of icy peaks rising out of the haze in the middle of the
+    sea, pale and cold, their lit faces taking the angel's light."""
+    out = ['<g opacity="0.5">']
+    out.append(mountains(262, [(106, 84), (146, 106), (184, 78)], linear([(0, "#e4eaff"), (0.5, "#8e96cc"), (1, "#5a5e9c")]),
+                         None, "#ffffff", seed=23, spread=0.62, shade=0.32, light="#fff6e0", mist="#a8a4d8", hatch_=False))
+    out.append("</g>")
+    # the haze between them and the nearer peaks
+    out.append(f'<rect x="18" y="200" width="244" height="62" fill="{linear([(0, "#b4a8dc", 0), (1, "#b4a8dc", 0.55)])}"/>')
+    return "".join(out)
+
+
+def far_coffin(x, y, L, rot):
+    """A coffin far out on the sea, small and dark, its rim catching the
+    light and a bright line of water along it."""
+    c, s_ = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+    pl = [(-L / 2, L * 0.1), (L * 0.2, L * 0.17), (L / 2, L * 0.12), (L / 2, -L * 0.12), (L * 0.2, -L * 0.17), (-L / 2, -L * 0.1)]
+    q = [(x + u * c - v * s_ * 0.35, y + u * s_ + v * 0.35) for u, v in pl]
+    top = "M" + " L".join(f"{f(a)},{f(b)}" for a, b in q) + "Z"
+    side = (f"M{f(q[3][0])},{f(q[3][1])} L{f(q[4][0])},{f(q[4][1])} L{f(q[5][0])},{f(q[5][1])} "
+            f"L{f(q[5][0])},{f(q[5][1] + 1.6)} L{f(q[4][0])},{f(q[4][1] + 1.6)} L{f(q[3][0])},{f(q[3][1] + 1.6)}Z")
+    inner = "M" + " L".join(f"{f(x + (a - x) * 0.72)},{f(y + (b - y) * 0.62)}" for a, b in q) + "Z"
+    return (f'<ellipse cx="{f(x)}" cy="{f(y + 2.2)}" rx="{f(L * 0.75)}" ry="1.4" fill="#1a1830" opacity="0.35" filter="{blur(0.8)}"/>'
+            f'<path d="{side}" fill="#3a3050"/>'
+            f'<path d="{top}" fill="#8a7c96"/>'
+            f'<path d="{inner}" fill="#1e1828"/>'
+            f'<path d="M{f(q[0][0])},{f(q[0][1])} L{f(q[1][0])},{f(q[1][1])} L{f(q[2][0])},{f(q[2][1])}" fill="none" stroke="{WARM}" stroke-width="0.45" opacity="0.9"/>'
+            f'<path d="M{f(q[5][0] - 2)},{f(q[5][1] + 1.9)} L{f(q[3][0] + 2)},{f(q[3][1] + 1.9)}" stroke="#f4f6ff" stroke-width="0.4" opacity="0.7"/>')
 
 
 def cloud_bank():
@@ -253,24 +309,31 @@ def angel():
 def pale(x0, x1):
     """The skin of the risen: the grey of the grave still on it, warming
     where the light falls."""
-    return linear([(0, "#f4e4dc"), (0.45, "#d8c6c6"), (1, "#7e7290")], x0, 0, x1, 0, user=True)
+    return linear([(0, "#fde2cc"), (0.4, "#ecccb8"), (0.78, "#b8a0a2"), (1, "#7a6e8a")], x0, 0, x1, 0, user=True)
 
 
 def pale_v(y0, y1):
-    return linear([(0, "#f8eae2"), (0.45, "#d8c8c8"), (1, "#857a96")], 0, y0, 0, y1, user=True)
+    return linear([(0, "#fee4d0"), (0.5, "#eccab6"), (0.85, "#c4aaa8"), (1, "#8c7e98")], 0, y0, 0, y1, user=True)
 
 
 def hand_pale():
-    return linear([(0, "#f8eee8"), (0.6, "#dccfd0"), (1, "#a498ac")], 0, 0, 1, 1)
+    return linear([(0, "#ffeede"), (0.55, "#efd0bc"), (1, "#b09ca6")], 0, 0, 1, 1)
 
 
-def bare_arm(S, E, W_, w, hand_rot, mirror, pose="open", hs=None, light=LIGHT):
+def bare_arm(S, E, W_, w, hand_rot, mirror, pose="open", hs=None, light=LIGHT, span=None):
     """A bare arm of the risen, modelled and rimmed by the light above."""
-    out = [arm(S, E, W_, w, fill=pale_v(min(S[1], W_[1]) - 4, max(S[1], E[1], W_[1]) + 4), line=PALE_LINE, light=light,
-               rim=WARM, dark=SHADOW, hand_pose=pose, hand_s=hs or w * 0.2, hand_rot=hand_rot, hand_mirror=mirror,
+    # the shadow side keeps a little of the grave's grey, warmed toward mauve
+    # so the limb reads as flesh, not stone
+    dk = "#5e4658"
+    y0, y1 = span or (min(S[1], W_[1]) - 4, max(S[1], E[1], W_[1]) + 4)
+    out = [arm(S, E, W_, w, fill=pale_v(y0, y1), line=PALE_LINE, light=light,
+               rim=WARM, dark=dk, hand_pose=pose, hand_s=hs or w * 0.2, hand_rot=hand_rot, hand_mirror=mirror,
                hand_fill=hand_pale())]
     pts_ = [S, lerp(S, E, 0.5), E, lerp(E, W_, 0.5), W_]
-    out.append(lib.sculpt(pts_, [w * 1.1, w * 0.98, w * 0.76, w * 0.8, w * 0.55], light, WARM, SHADOW, 1.6, lib.SCULPT_WORLD))
+    out.append(lib.sculpt(pts_, [w * 1.1, w * 0.98, w * 0.76, w * 0.8, w * 0.55], light, WARM, dk, 1.05, lib.SCULPT_WORLD))
+    # the warm light from above glows on the raised forearm and the hand
+    out.append(f'<path d="M{f(E[0])},{f(E[1])} L{f(W_[0])},{f(W_[1])}" stroke="#ffd8b0" stroke-width="{f(w * 1.6)}" '
+               f'stroke-linecap="round" opacity="0.16" filter="{blur(w * 0.5)}"/>')
     return "".join(out)
 
 
@@ -321,12 +384,12 @@ def man(x, hy):
     out.append(shroud(x, P[1] - 8, P[1] + 8, sw * 0.78, 1))
     # the arms flung open and up, the shoulders rounding over into them
     lm = (-0.45, -0.9)
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 15, j["sr"][1] + 1), (j["sr"][0] + 24, j["sr"][1] - 12), 5.2, 218, True, hs=1.0, light=lm))
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 14, j["sl"][1] - 3), (j["sl"][0] - 21, j["sl"][1] - 18), 5.0, 150, False, hs=1.0, light=lm))
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 13, j["sr"][1] - 3), (j["sr"][0] + 19, j["sr"][1] - 18), 6.4, 200, True, hs=1.3, light=lm))
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 12, j["sl"][1] - 5), (j["sl"][0] - 16, j["sl"][1] - 21), 6.2, 166, False, hs=1.28, light=lm))
     out.append(neck_shaped((x, hy), hh, N, 5.6, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
     tilt = f'<g transform="rotate(-10 {x} {hy + 6})">'
     out.append(tilt)
-    out.append(face(x, hy, hh, "left", "open", skin_fill=radial([(0, "#f8ece6"), (0.7, "#e0d0d0"), (1, "#a898a8")], 0.4, 0.3, 0.8),
+    out.append(face(x, hy, hh, "left", "open", skin_fill=radial([(0, "#fce8da"), (0.7, "#e8cebe"), (1, "#aa94a0")], 0.4, 0.3, 0.8),
                     jaw="square", eye="round", blush=False, brow="#4a3628", age=0.3))
     out.append(hair_front(x, hy, hh, "cap", HAIR_DARK, "left"))
     out.append(f'<path d="M{f(x - 7)},{f(hy - 6)} Q{f(x)},{f(hy - 11.5)} {f(x + 7)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
@@ -355,7 +418,7 @@ def woman(x, hy):
                f'</g>')
     out.append(shroud(x, P[1] - 7, P[1] + 8, sw * 0.9, 2))
     lw_ = (0.45, -0.9)
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 12, j["sr"][1] - 4), (j["sr"][0] + 16, j["sr"][1] - 19), 4.4, 200, True, hs=0.92, light=lw_))
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 11, j["sr"][1] - 4), (j["sr"][0] + 15, j["sr"][1] - 19), 5.4, 194, True, hs=1.12, light=lw_))
     # her hair falls forward over both shoulders
     hair = linear([(0, "#a8683a"), (0.5, HAIR_BROWN), (1, "#2a160c")])
     for sg in (-1, 1):
@@ -366,13 +429,14 @@ def woman(x, hy):
                    f'fill="none" stroke="#e8b888" stroke-width="0.45" opacity="0.7"/>')
     out.append(neck_shaped((x, hy), hh, N, 4.8, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
     out.append(tilt)
-    out.append(face(x, hy, hh, "right", "open", skin_fill=radial([(0, "#faefea"), (0.7, "#e4d6d6"), (1, "#aa9aac")], 0.6, 0.3, 0.8),
+    out.append(face(x, hy, hh, "right", "open", skin_fill=radial([(0, "#fdeadc"), (0.7, "#ead2c4"), (1, "#ac98a6")], 0.6, 0.3, 0.8),
                     jaw="soft", eye="round", blush=True, full=1.15))
     out.append(hair_front(x, hy, hh, "part", HAIR_BROWN, "right"))
     out.append(f'<path d="M{f(x - 6.5)},{f(hy - 6)} Q{f(x)},{f(hy - 11)} {f(x + 6.5)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
     out.append("</g>")
     # the far hand lifted to her cheek, the fingers touching it
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 5, j["sl"][1] + 10), (x - 6.5, hy + 9.5), 4.2, 168, False, "open", 0.9, light=lw_))
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 5, j["sl"][1] + 11), (x - 6.5, hy + 9.5), 5.0, 168, False, "open", 1.05, light=lw_,
+                        span=(hy - 6, hy + 40)))
     return "".join(out)
 
 
@@ -402,13 +466,13 @@ def child(x, hy):
                f'<path d="M{f(x + 0.7)},{f(N[1] + 3)} L{f(x + 0.7)},{f(P[1])}" stroke="#fffaf0" stroke-width="0.4" opacity="0.4"/>'
                f'</g>')
     out.append(shroud(x, P[1] - 6, P[1] + 6, sw * 0.8, 3))
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 8, j["sl"][1] - 4), (j["sl"][0] - 10, j["sl"][1] - 15), 3.7, 160, True, "open", 0.75, light=(0.3, -0.95)))
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 5, j["sr"][1] - 10), (j["sr"][0] + 11, j["sr"][1] - 21), 3.7, 206, False, "open", 0.75, light=(0.3, -0.95)))
+    out.append(bare_arm(j["sl"], (j["sl"][0] - 8, j["sl"][1] - 3), (j["sl"][0] - 10, j["sl"][1] - 15), 4.4, 170, True, "open", 0.92, light=(0.3, -0.95)))
+    out.append(bare_arm(j["sr"], (j["sr"][0] + 7, j["sr"][1] - 7), (j["sr"][0] + 10, j["sr"][1] - 19), 4.4, 195, False, "open", 0.92, light=(0.3, -0.95)))
     out.append(neck_shaped((x, hy), hh, N, 4.4, fill=pale(x - 3, x + 3), line=PALE_LINE, light=LIGHT, dark=SHADOW))
     # the back of the head: ears at the sides, soft fair hair over the skull
     # to the nape, lit on the crown
-    out.append(f'<ellipse cx="{f(x - 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#d8c4c4" stroke="{PALE_LINE}" stroke-width="0.3"/>')
-    out.append(f'<ellipse cx="{f(x + 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#c8b4bc" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    out.append(f'<ellipse cx="{f(x - 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#ecccbc" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    out.append(f'<ellipse cx="{f(x + 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#c8aeae" stroke="{PALE_LINE}" stroke-width="0.3"/>')
     hd = (f"M{f(x)},{f(hy - 11 * s)} C{f(x + 6.4 * s)},{f(hy - 11 * s)} {f(x + 8.2 * s)},{f(hy - 5 * s)} {f(x + 7.8 * s)},{f(hy + 1 * s)} "
           f"C{f(x + 7.2 * s)},{f(hy + 3 * s)} {f(x + 5.4 * s)},{f(hy + 4.6 * s)} {f(x + 3.2 * s)},{f(hy + 5.4 * s)} "
           f"Q{f(x + 1.6 * s)},{f(hy + 4.4 * s)} {f(x)},{f(hy + 6.2 * s)} Q{f(x - 1.6 * s)},{f(hy + 4.4 * s)} {f(x - 3.2 * s)},{f(hy + 5.4 * s)} "
@@ -550,13 +614,17 @@ def hex_lid(cx, cy, L, W, rot, fy):
 def scene():
     out = [sky("#080a28", "#3a2e72", "#8a6aa8", 18, 300, 0.5)]
     out.append(horizon_glow(262, "#c8a8e0", 0.4, 80))
-    out.append(starfield(191, 20, 20, 260, 200, 40, big=2))
+    out.append(starfield(191, 20, 20, 260, 190, 30, big=2, avoid=lambda x, y: 90 < x < 230 and y > 126))
+    out.append(far_range())
     out.append(mountains(262, [(36, 74), (72, 48), (214, 62), (252, 84)], linear([(0, "#f4f8ff"), (1, "#6a7ab0")]), GOLD, "#ffffff",
                          seed=19, spread=0.5, shade=0.3, light="#fff4d8", mist="#8a90c8"))
     out.append(water(258, 342, "#7a84a8", "#1a1c34", 19, 16, line="#e8f0ff", opacity=0.5))
-    out.append(glow_ellipse(150, 296, 100, 24, "#fff0c0", 0.22))
+    # coffins far out on the sea, the first of many
+    for x, y, L, r in ((104, 262.5, 11, -6), (176, 261.5, 9, 8), (244, 264, 10, -4)):
+        out.append(far_coffin(x, y, L, r))
+    out.append(light_cone())
     out.append(angel())
-    out.append('<g transform="translate(140,304) scale(1.08) translate(-140,-292)">')
+    out.append('<g transform="translate(140,306) scale(1.16) translate(-140,-292)">')
     # the woman's coffin, on the left, its lid propped on end behind it
     cw = Coffin(72, 274, 44, 20, 10, head=-1, tilt=-3, fy=0.5, seed=1)
     out.append(lid(hex_lid(44, 292, 40, 15, -10, 0.5), (1.2, 2.2), 294, 191))
@@ -576,5 +644,4 @@ def scene():
     out.append(cc.front())
     out.append(lid(hex_lid(112, 312, 32, 12, -16, 0.5), (0.8, 2.2), 316, 193))
     out.append("</g>")
-    out.append(embers(192, 30, 130, 250, 250, 24, "#fff4d0", 0.9))
     return "".join(out)
