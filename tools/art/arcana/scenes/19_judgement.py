@@ -14,13 +14,35 @@ WARM = "#fff0c8"          # the rim the trumpet's light lays on heads and should
 SHADOW = "#3c3458"
 PALE_LINE = "#6a5a6a"
 
-# the trumpet: mouthpiece at the angel's lips, the bell over the water
-MOUTH = (142.6, 74.6)
-BELL = (200.0, 121.0)
+# the angel's head, and how far it leans over toward the trumpet
+HEAD = (139.0, 67.0, 17.0)
+TILT = 7.0
+
+
+def head_point(x, y):
+    """A point drawn on the upright head, carried by the lean of the head
+    about the chin."""
+    hx, hy, hh = HEAD
+    px, py = hx, hy + hh * 0.45
+    a = math.radians(TILT)
+    dx, dy = x - px, y - py
+    return (px + dx * math.cos(a) - dy * math.sin(a), py + dx * math.sin(a) + dy * math.cos(a))
+
+
+# the trumpet: the mouthpiece pressed to the angel's lips (where face() puts
+# the mouth of a head turned to the right), the bell out over the water
+_LIPS = head_point(HEAD[0] + 1.6 * 0.75 * HEAD[2] / 20, HEAD[1] + 6.6 * HEAD[2] / 20)
+MOUTH = (_LIPS[0] + 0.5, _LIPS[1] + 0.3)
+BELL = (210.0, 128.0)
 
 
 def tube_at(t):
     return (MOUTH[0] + (BELL[0] - MOUTH[0]) * t, MOUTH[1] + (BELL[1] - MOUTH[1]) * t)
+
+
+def tube_len(d):
+    """The fraction of the tube d units from the mouthpiece."""
+    return d / tube_dir()[2]
 
 
 def tube_dir():
@@ -120,9 +142,13 @@ def cloud_bank():
     out.append(f'<g fill="{back}">{lobes}</g>')
     out.append("".join(f'<path d="M{f(x - r * 0.85)},{f(y + r * 0.5)} A{r},{r} 0 0 0 {f(x + r * 0.85)},{f(y + r * 0.5)}" fill="none" '
                        f'stroke="#c8c8f0" stroke-width="0.7" opacity="0.4"/>' for x, y, r in rows[0]))
-    # the bank's own flat ends are trimmed away where no billow hangs below
-    ends = clip('<rect x="0" y="0" width="280" height="113"/><rect x="50" y="0" width="180" height="200"/>')
-    out.append(f'<g clip-path="{ends}">' + cloud(40, 116, 200, 17, tones, None, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5) + "</g>")
+    # the bank's own flat ends fade away where no billow hangs below: a mask
+    # with soft edges, so its glow has no hard corner in the sky
+    ends = uid("mk")
+    defs_add(f'<mask id="{ends}" maskUnits="userSpaceOnUse" x="0" y="0" width="280" height="360">'
+             f'<g fill="#ffffff" filter="{blur_u(3)}"><rect x="-20" y="-20" width="320" height="131"/>'
+             f'<rect x="52" y="-20" width="176" height="240"/></g></mask>')
+    out.append(f'<g mask="url(#{ends})">' + cloud(40, 116, 200, 17, tones, None, 1, 9, light="#fff8e0", lx=0.0, glow_=0.5) + "</g>")
     # the seam between the bank and the billows melts away
     out.append(f'<path d="M40,117.5 C90,120 190,120 240,117.5" fill="none" stroke="#b898c0" stroke-width="5" opacity="0.65" filter="{blur(2)}"/>')
     fl = (((60, 119, 6.5), (82, 120.5, 7), (122, 121, 7), (142, 120, 7.5), (164, 121, 7), (186, 120, 7.5), (206, 119.5, 6.5), (224, 118, 5)))
@@ -200,12 +226,16 @@ def trumpet():
     bell = f"M{f(up[0][0])},{f(up[0][1])} {catmull(up)} L{f(dn[-1][0])},{f(dn[-1][1])} {catmull(dn[::-1])}Z"
     bg = linear([(0, GOLD_DEEP), (0.3, GOLD_LIGHT), (0.55, GOLD), (1, GOLD_DEEP)],
                 BELL[0] - nx * r1, BELL[1] - ny * r1, BELL[0] + nx * r1, BELL[1] + ny * r1, user=True)
-    body = (shape(tube, tg, GOLD_DEEP, 0.4) + shape(bell, bg, GOLD_DEEP, 0.45)
+    # the mouthpiece's cup, a little wider than the tube, pressed to the lips
+    m1 = tube_at(tube_len(2.6))
+    cup = (f"M{f(MOUTH[0] + nx * 1.45)},{f(MOUTH[1] + ny * 1.45)} Q{f(m1[0] + nx * 0.9)},{f(m1[1] + ny * 0.9)} {f(m1[0] + nx * 0.95)},{f(m1[1] + ny * 0.95)} "
+           f"L{f(m1[0] - nx * 0.95)},{f(m1[1] - ny * 0.95)} Q{f(m1[0] - nx * 0.9)},{f(m1[1] - ny * 0.9)} {f(MOUTH[0] - nx * 1.45)},{f(MOUTH[1] - ny * 1.45)}Z")
+    body = (shape(tube, tg, GOLD_DEEP, 0.4) + shape(cup, tg, GOLD_DEEP, 0.35) + shape(bell, bg, GOLD_DEEP, 0.45)
             # bands round the tube and the mouthpiece's cup
             + "".join(f'<path d="M{f(tube_at(t)[0] + nx * 1.6)},{f(tube_at(t)[1] + ny * 1.6)} L{f(tube_at(t)[0] - nx * 1.6)},{f(tube_at(t)[1] - ny * 1.6)}" '
                       f'stroke="{GOLD_DEEP}" stroke-width="1.3"/><path d="M{f(tube_at(t)[0] + nx * 1.5)},{f(tube_at(t)[1] + ny * 1.5)} '
                       f'L{f(tube_at(t)[0] - nx * 1.5)},{f(tube_at(t)[1] - ny * 1.5)}" stroke="{GOLD_LIGHT}" stroke-width="0.5"/>'
-                      for t in (0.06, 0.55, 0.79))
+                      for t in (tube_len(4.2), 0.55, 0.79))
             # the light along its upper side
             + f'<path d="M{f(MOUTH[0] - nx * 0.4)},{f(MOUTH[1] - ny * 0.4)} L{f(b0[0] - nx * 0.6)},{f(b0[1] - ny * 0.6)} {catmull([(p[0] - nx * r * 0.55, p[1] - ny * r * 0.55) for p, r in pts_])}" '
               f'fill="none" stroke="#fffbe8" stroke-width="0.55" opacity="0.9"/>')
@@ -220,7 +250,7 @@ def trumpet():
 def banner():
     """The white banner with the red equal-armed cross, tied to the trumpet
     at two points and hanging straight down in soft folds."""
-    a, b = tube_at(0.5), tube_at(0.77)
+    a, b = tube_at(tube_len(45)), tube_at(tube_len(67))
     hgt = 27.0
     # the hem dips and rises with the folds
     hem = [(a[0] - 0.6, a[1] + hgt), (lerp(a, b, 0.33)[0], lerp(a, b, 0.33)[1] + hgt + 1.6),
@@ -255,7 +285,7 @@ def banner():
 
 def angel():
     out = []
-    hx, hy, hh = 139, 67, 17
+    hx, hy, hh = HEAD
     out.append(glow(140, 76, 130, "#ffd890", 0.45))
     out.append(light_beams(140, 70, 22, 160, "#fff0c8", 0.14, seed=191, width=(3, 8)))
     wg = linear([(0, "#ffffff"), (0.45, "#ffd0b8"), (1, "#b04a6a")])
@@ -275,30 +305,40 @@ def angel():
     out.append(f'<g clip-path="{keep}">{t}'
                + drape("M134,90 C133,96 132,102 132,108 M146,90 C147,96 148,102 148,108", "#2a2a6a", "#ffffff", 1.4, 0.5)
                + "</g>")
-    out.append(halo(hx, hy, 13.5, GOLD_LIGHT, 0.8))
-    out.append(hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.35))
+    # the head leans a little over the trumpet, the neck staying put
+    pv = (hx, hy + hh * 0.45)
+    lean = f'<g transform="rotate({f(TILT)} {f(pv[0])} {f(pv[1])})">'
+    out.append(lean + halo(hx, hy, 13.5, GOLD_LIGHT, 0.8) + hair_back(hx, hy, hh, "long", HAIR_BLOND, 0.35) + "</g>")
     out.append(neck_shaped((hx, hy), hh, N, 5.4, light=lv))
-    out.append(face(hx, hy, hh, "right", "closed", jaw="narrow", nose="short"))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "right"))
+    s_ = hh / 20
+    out.append(lean + face(hx, hy, hh, "right", "closed", jaw="narrow", nose="short")
+               # the near cheek filled a little with the breath
+               + f'<ellipse cx="{f(hx + 3.9 * s_)}" cy="{f(hy + 4.6 * s_)}" rx="{f(2.1 * s_)}" ry="{f(1.7 * s_)}" fill="#fff4ec" opacity="0.32" filter="{blur(0.4)}"/>'
+               + f'<path d="M{f(hx + 5.6 * s_)},{f(hy + 3.2 * s_)} Q{f(hx + 6.5 * s_)},{f(hy + 5.2 * s_)} {f(hx + 4.8 * s_)},{f(hy + 6.9 * s_)}" fill="none" stroke="#c07a6a" stroke-width="0.3" opacity="0.45"/>'
+               + hair_front(hx, hy, hh, "part", HAIR_BLOND, "right") + "</g>")
     out.append(cloud_bank())
-    # the far arm (the angel's right) crosses the chest to steady the
-    # trumpet by the mouth, the near arm runs along under it to the bell
+    # both hands round the tube from below: the near arm (the angel's
+    # right) bent across the chest to hold it by the mouthpiece, the far arm
+    # reaching down along it to hold it further on, short of the banner
     ux, uy, L = tube_dir()
     rot = math.degrees(math.atan2(uy, ux)) + 180
     hs = 1.15
+    ra = math.radians(rot)
+    # the wrist sits this far below the tube, on the fist's axis
+    below = (math.sin(ra) * 6.2 * hs, -math.cos(ra) * 6.2 * hs)
     sleeve = linear([(0, "#aab6ea"), (0.45, "#6a78c4"), (1, "#30307e")], 0, 0, 0, 1)
-    g1 = tube_at(0.17)
-    w1 = (g1[0] - 6.2 * hs * math.sin(math.radians(rot)) * -1, g1[1] - 6.2 * hs * math.cos(math.radians(rot)))
-    e1 = (133.0, 103.0)
-    g2 = tube_at(0.6)
-    w2 = (g2[0] + 6.2 * hs * math.sin(math.radians(rot)), g2[1] - 6.2 * hs * math.cos(math.radians(rot)))
-    e2 = (160.5, 106.0)
+    g_near = tube_at(tube_len(10.5))
+    w_near = (g_near[0] + below[0], g_near[1] + below[1])
+    e_near = (131.0, 104.0)
+    g_far = tube_at(tube_len(37.5))
+    w_far = (g_far[0] + below[0], g_far[1] + below[1])
+    e_far = (155.5, 102.5)
     out.append(trumpet())
-    for sh, el, wr in ((j["sl"], e1, w1), (j["sr"], e2, w2)):
-        out.append(arm(sh, el, wr, 5.0, light=lv, sleeve=sleeve, sleeve_to=0.8, sleeve_k=1.4, cuff=GOLD, hand_pose="grip",
-                       hand_s=hs, hand_rot=rot, sleeve_light="#eef2ff"))
-        out.append(sleeve_folds(sh, el, wr, 5.0, 1.4, 0.8))
     out.append(banner())
+    for sh, el, wr, to in ((j["sr"], e_far, w_far, 0.8), (j["sl"], e_near, w_near, 0.86)):
+        out.append(arm(sh, el, wr, 5.0, light=lv, sleeve=sleeve, sleeve_to=to, sleeve_k=1.4, cuff=GOLD, hand_pose="grip",
+                       hand_s=hs, hand_rot=rot, sleeve_light="#eef2ff"))
+        out.append(sleeve_folds(sh, el, wr, 5.0, 1.4, to))
     ang = math.degrees(math.atan2(uy, ux))
     out.append(blast(BELL[0] + ux * 2, BELL[1] + uy * 2, ang + 35))
     return "".join(out)
