@@ -65,30 +65,38 @@ def rim_edge(d, width=1.6, opacity=0.8):
 
 
 def cuisse(hip, knee, sg):
-    """The thigh coming toward us, foreshortened: a plate from under the
-    tassets to the knee, its top lit, two lames crossing it as shallow arcs."""
-    hx, hy = hip
-    kx, ky = knee
-    ow, iw = 11.5, 10.0
-    d = (f"M{f(hx + sg * ow)},{f(hy)} C{f(hx + sg * (ow + 1.5))},{f(hy + 8)} {f(kx + sg * 12)},{f(ky - 10)} {f(kx + sg * 10.4)},{f(ky - 1)} "
-         f"C{f(kx + sg * 7)},{f(ky + 4)} {f(kx - sg * 6)},{f(ky + 4)} {f(kx - sg * 9)},{f(ky - 1)} "
-         f"C{f(kx - sg * 10.4)},{f(ky - 10)} {f(hx - sg * (iw + 0.5))},{f(hy + 8)} {f(hx - sg * iw)},{f(hy)}Z")
-    g = linear([(0, "#ffffff"), (0.3, "#d6dae8"), (0.75, "#7e849e"), (1, "#3a3e58")], 0, 0, 1, 0) if sg < 0 else steel_h(1)
-    out = [shape(d, g, STEEL_LINE, 0.5)]
+    """The thigh coming toward us, foreshortened: a broad plate from under
+    the tassets to the knee, its top a lit plane, the outer side turning
+    down into shade, two lames crossing it as arcs bowed toward the knee."""
+    pts_ = [hip, lerp(hip, knee, 0.5), knee]
+    wid = [22.0, 21.6, 19.4]
+    d = taper_path(pts_, wid, True)
+    g = linear([(0, "#ffffff"), (0.3, "#dadeec"), (0.7, "#868ca6"), (1, "#3a3e58")], 0, 0, 1, 0) if sg < 0 else \
+        linear([(0, "#e6eaf6"), (0.35, "#b4b8ce"), (0.75, "#626888"), (1, "#262a44")], 0, 0, 1, 0)
+    out = [shape(d, g, STEEL_LINE, 0.55)]
     c = clip(f'<path d="{d}"/>')
-    # the top of the thigh faces the light, the side away from it turns dark
+    (ux, uy), L = unit_(hip, knee)
+    n = (-uy, ux)
+    if n[0] * sg < 0:
+        n = (-n[0], -n[1])             # n points to the outer side
+    p = lambda s, t: _at(hip, (ux, uy), n, s, t)
     out.append(f'<g clip-path="{c}">')
-    out.append(f'<ellipse cx="{f((hx + kx) / 2 - 3)}" cy="{f(hy + 4)}" rx="9" ry="5" fill="#ffffff" opacity="0.45" filter="{blur(1.6)}"/>')
-    side = hx + 10 if sg > 0 else hx + 6
-    out.append(f'<path d="M{f(side)},{f(hy)} C{f(side + 1)},{f(hy + 12)} {f(kx + 7)},{f(ky - 10)} {f(kx + 6)},{f(ky)}" fill="none" stroke="{STEEL_DARK}" stroke-width="5" opacity="0.45" filter="{blur(1.8)}"/>')
-    for t in (0.38, 0.72):
-        y = hy + (ky - hy) * t
-        x = hx + (kx - hx) * t
-        w = 10.5 + t * 0.5
-        out.append(f'<path d="M{f(x - w)},{f(y - 1)} C{f(x - w * 0.5)},{f(y + 2.4)} {f(x + w * 0.5)},{f(y + 2.4)} {f(x + w)},{f(y - 1)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.6" opacity="0.85"/>')
-        out.append(f'<path d="M{f(x - w * 0.85)},{f(y + 0.2)} C{f(x - w * 0.4)},{f(y + 2.8)} {f(x)},{f(y + 3)} {f(x + w * 0.3)},{f(y + 2.6)}" fill="none" stroke="#ffffff" stroke-width="0.5" opacity="0.5"/>')
+    # the top of the thigh faces the light: a broad soft highlight along it
+    h0, h1 = p(2, -sg * 1.5 - 2.5), p(L - 4, -sg * 1.5 - 2)
+    out.append(f'<path d="M{f(h0[0])},{f(h0[1])} L{f(h1[0])},{f(h1[1])}" stroke="#ffffff" stroke-width="6" opacity="{0.5 if sg < 0 else 0.3}" stroke-linecap="round" filter="{blur(1.6)}"/>')
+    # the outer side turns down away from us; the inner edge falls into the hollow
+    o0, o1 = p(0, 10), p(L, 9)
+    out.append(f'<path d="M{f(o0[0])},{f(o0[1])} L{f(o1[0])},{f(o1[1])}" stroke="{STEEL_DARK}" stroke-width="{6 if sg > 0 else 3.5}" opacity="{0.55 if sg > 0 else 0.3}" filter="{blur(1.4)}"/>')
+    i0, i1 = p(0, -10.5), p(L, -9.5)
+    out.append(f'<path d="M{f(i0[0])},{f(i0[1])} L{f(i1[0])},{f(i1[1])}" stroke="{STEEL_DARK}" stroke-width="{5 if sg < 0 else 3}" opacity="0.45" filter="{blur(1.2)}"/>')
+    # the shadow of the tassets lying across the top of the thigh
+    t0, t1 = p(3, -12), p(3, 12)
+    out.append(f'<path d="M{f(t0[0])},{f(t0[1])} L{f(t1[0])},{f(t1[1])}" stroke="#0a0616" stroke-width="5" opacity="0.45" filter="{blur(1.4)}"/>')
+    # the two lames
+    for s in (L * 0.45, L * 0.72):
+        out.append(_seam(hip, (ux, uy), n, s, 11.5, 1.6, 0.65 if sg < 0 else 0.4))
     out.append("</g>")
-    out.append(rim_edge(d, 1.6, 0.75))
+    out.append(rim_edge(d, 1.6, 0.8 if sg > 0 else 0.35))
     return "".join(out)
 
 
@@ -97,7 +105,13 @@ def poleyn(kx, ky, sg):
     and a small lame above and below it."""
     out = []
     # the lames that join it to the cuisse and the greave
-    for y0, w in ((ky - 7.5, 8.6), (ky + 6.5, 8.2)):
+    # the upper one arches over the top of the cop, the lower one hangs under it
+    w = 7.6
+    y0 = ky - 9.5
+    ld = (f"M{f(kx - w)},{f(y0 + 3.4)} C{f(kx - w * 0.6)},{f(y0 - 0.6)} {f(kx + w * 0.6)},{f(y0 - 0.6)} {f(kx + w)},{f(y0 + 3.4)} "
+          f"L{f(kx + w - 0.4)},{f(y0 + 6.4)} C{f(kx + w * 0.6)},{f(y0 + 2.6)} {f(kx - w * 0.6)},{f(y0 + 2.6)} {f(kx - w + 0.4)},{f(y0 + 6.4)}Z")
+    out.append(shape(ld, steel_h(sg), STEEL_LINE, 0.45))
+    for y0, w in ((ky + 6.5, 7.6),):
         ld = f"M{f(kx - w)},{f(y0 - 1.6)} C{f(kx - w * 0.5)},{f(y0 + 1)} {f(kx + w * 0.5)},{f(y0 + 1)} {f(kx + w)},{f(y0 - 1.6)} L{f(kx + w - 0.6)},{f(y0 + 1.8)} C{f(kx + w * 0.5)},{f(y0 + 4)} {f(kx - w * 0.5)},{f(y0 + 4)} {f(kx - w + 0.6)},{f(y0 + 1.8)}Z"
         out.append(shape(ld, steel_h(sg), STEEL_LINE, 0.45))
     # the fan: ribs spreading from the side of the cop
@@ -133,7 +147,9 @@ def greave(knee, ankle, sg):
     calf swelling on the outer side, a lit ridge down the shin bone."""
     kx, ky = knee
     ax, ay = ankle
-    pts_ = [(kx, ky + 4), (kx + sg * 0.6, ky + 15), (ax + sg * 0.2, ay - 16), (ax, ay)]
+    top = (kx, ky + 4)
+    pts_ = [top, lerp(top, (ax, ay), 0.4), lerp(top, (ax, ay), 0.75), (ax, ay)]
+    pts_[1] = (pts_[1][0] + sg * 0.6, pts_[1][1])
     wid = [15.6, 16.6, 11.8, 9.8]
     d = taper_path(pts_, wid, True)
     out = [shape(d, steel_h(sg), STEEL_LINE, 0.5)]
@@ -285,29 +301,37 @@ def footstool():
 
 
 def cloak():
-    """The red cloak hanging from his shoulders behind him and spread on the
-    seat under him, its hem turned over the seat's front edge outside his
-    knees; the seat's lit ledge still shows beyond it at both sides."""
+    """The red cloak hanging from his shoulders, broad behind the pauldrons
+    and falling outside his arms to the seat, spread on the seat under him,
+    its hem turned over the seat's front edge outside his knees; the seat's
+    lit ledge still shows beyond it at both sides."""
     out = []
     sy = SEAT_Y
-    red = linear([(0, "#e85a62"), (0.45, "#a82a36"), (1, "#4a0c1e")], 0, 0, 1, 0)
-    d = (f"M114,{134 + DY} C104,{142 + DY} 101,{170 + DY} 102,{sy - 6} "
-         f"C103,{sy - 2} 103,{sy + 4} 103,{sy + 15} C106,{sy + 18} 111,{sy + 18} 115,{sy + 15} "
-         f"L116,{sy + 4} L164,{sy + 4} L165,{sy + 15} C169,{sy + 18} 174,{sy + 18} 177,{sy + 15} "
-         f"C177,{sy + 4} 177,{sy - 2} 178,{sy - 6} C179,{170 + DY} 176,{142 + DY} 166,{134 + DY}Z")
+    red = linear([(0, "#e85a62"), (0.4, "#a82a36"), (1, "#4a0c1e")], 0, 0, 1, 0)
+    d = (f"M126,{127 + DY} C114,{126 + DY} 101,{129 + DY} 96,{138 + DY} "
+         f"C91,{150 + DY} 91,{172 + DY} 93,{sy - 6} "
+         f"C94,{sy - 2} 94,{sy + 4} 94,{sy + 15} C98,{sy + 18} 104,{sy + 18} 108,{sy + 15} "
+         f"L109,{sy + 4} L171,{sy + 4} L172,{sy + 15} C176,{sy + 18} 182,{sy + 18} 186,{sy + 15} "
+         f"C186,{sy + 4} 186,{sy - 2} 187,{sy - 6} "
+         f"C189,{172 + DY} 189,{150 + DY} 184,{138 + DY} C179,{129 + DY} 166,{126 + DY} 154,{127 + DY}Z")
     out.append(shape(d, red, GOLD_DARK, 0.6))
     c = clip(f'<path d="{d}"/>')
     out.append(f'<g clip-path="{c}">')
+    # heavy folds hanging straight from the shoulders outside the arms
+    for x, o in ((97, 0.35), (103, 0.3), (177, 0.45), (183, 0.4)):
+        out.append(f'<path d="M{x},{140 + DY} C{x - 1},{165 + DY} {x - 1},{185 + DY} {x},{sy + 2}" fill="none" stroke="#2a0410" stroke-width="2.4" opacity="{o}" filter="{blur(1)}"/>')
     # where the cloth turns over the seat's edge: lit on top, shaded below
-    out.append(f'<path d="M103,{sy + 1} L116,{sy + 1} M164,{sy + 1} L177,{sy + 1}" fill="none" stroke="#ffb0a0" stroke-width="1.6" opacity="0.45" filter="{blur(0.8)}"/>')
-    out.append(f'<path d="M94,{sy + 6} L186,{sy + 6} L186,{sy + 20} L94,{sy + 20}Z" fill="#1a0410" opacity="0.3" filter="{blur(2)}"/>')
+    out.append(f'<path d="M94,{sy + 1} L109,{sy + 1} M171,{sy + 1} L186,{sy + 1}" fill="none" stroke="#ffb0a0" stroke-width="1.6" opacity="0.45" filter="{blur(0.8)}"/>')
+    out.append(f'<path d="M84,{sy + 6} L196,{sy + 6} L196,{sy + 20} L84,{sy + 20}Z" fill="#1a0410" opacity="0.3" filter="{blur(2)}"/>')
     # the lining's edge glints along the left where the light reaches it
-    out.append(f'<path d="M105,{170 + DY} C103,{185 + DY} 103,{sy - 8} 104,{sy}" fill="none" stroke="#ffb0a0" stroke-width="2" opacity="0.45" filter="{blur(1)}"/>')
+    out.append(f'<path d="M95,{140 + DY} C92,{160 + DY} 93,{sy - 8} 95,{sy}" fill="none" stroke="#ffb0a0" stroke-width="2" opacity="0.5" filter="{blur(1)}"/>')
+    # the arms shade the cloth beside them
+    out.append(f'<path d="M108,{150 + DY} L104,{sy - 4} M172,{150 + DY} L176,{sy - 4}" stroke="#1a0410" stroke-width="7" opacity="0.4" filter="{blur(2.4)}"/>')
     out.append("</g>")
-    out.append(drape(f"M107,{172 + DY} C106,185 106,195 107,{sy - 2} M174,{172 + DY} C175,185 175,195 174,{sy - 2} "
-                     f"M108,{sy + 4} C108,{sy + 8} 108,{sy + 11} 109,{sy + 15} M171,{sy + 4} C172,{sy + 8} 172,{sy + 11} 171,{sy + 15}",
+    out.append(drape(f"M100,{172 + DY} C99,185 99,195 100,{sy - 2} M181,{172 + DY} C182,185 182,195 181,{sy - 2} "
+                     f"M99,{sy + 4} C99,{sy + 8} 99,{sy + 11} 100,{sy + 15} M180,{sy + 4} C181,{sy + 8} 181,{sy + 11} 180,{sy + 15}",
                      "#3a0610", "#ffb0a0", 1.6, 0.5))
-    out.append(rim_light(d, RIM, "right", 2.2, 0.6))
+    out.append(rim_light(d, RIM, "right", 2.4, 0.65))
     return "".join(out)
 
 
@@ -417,37 +441,172 @@ def cuirass():
     return "".join(out)
 
 
-def arm_plates(S, E, W, sg):
-    """Plate over an arm: the upper cannon, a couter with its wing at the
-    elbow, the lower cannon to the wrist and the flared cuff of the gauntlet."""
-    out = []
-    # the couter: a cop on the point of the elbow, a shell-shaped wing inside
+def _at(o, a, n, s, t):
+    """The point s along the axis a and t across it (along n) from o."""
+    return (o[0] + a[0] * s + n[0] * t, o[1] + a[1] * s + n[1] * t)
+
+
+def _band(o, a, n, s0, s1, w0, w1, bow):
+    """A plate band across a limb: from s0 to s1 along the axis, w0 and w1
+    its half widths at the two edges, both edges bowed toward +a by `bow`."""
+    p = lambda s, t: _at(o, a, n, s, t)
+    a0, a1, m0 = p(s0, -w0), p(s0, w0), p(s0 + bow * 2, 0)
+    b0, b1, m1 = p(s1, w1), p(s1, -w1), p(s1 + bow * 2, 0)
+    return (f"M{f(a0[0])},{f(a0[1])} Q{f(m0[0])},{f(m0[1])} {f(a1[0])},{f(a1[1])} "
+            f"L{f(b0[0])},{f(b0[1])} Q{f(m1[0])},{f(m1[1])} {f(b1[0])},{f(b1[1])}Z")
+
+
+def _seam(o, a, n, s, w, bow, lit=0.55):
+    """The edge of one plate lying over the next: a dark line bowed along the
+    limb with the lower plate's lit lip just under it."""
+    p = lambda s_, t: _at(o, a, n, s_, t)
+    a0, a1, m = p(s, -w), p(s, w), p(s + bow * 2, 0)
+    b0, b1, mb = p(s + 0.9, -w * 0.9), p(s + 0.9, w * 0.35), p(s + 0.9 + bow * 2, -w * 0.3)
+    return (f'<path d="M{f(a0[0])},{f(a0[1])} Q{f(m[0])},{f(m[1])} {f(a1[0])},{f(a1[1])}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.6" opacity="0.9"/>'
+            f'<path d="M{f(b0[0])},{f(b0[1])} Q{f(mb[0])},{f(mb[1])} {f(b1[0])},{f(b1[1])}" fill="none" stroke="#ffffff" stroke-width="0.55" opacity="{f(lit)}"/>')
+
+
+def plate_tube(pts_, wid, sg, k_dark=0.5):
+    """A plate shell round a limb: steel lit from the upper left, a core
+    shadow on the far side, a bright streak down the lit side, the warm rim
+    of the glow behind on the right edge."""
+    d = taper_path(pts_, wid, True)
+    out = [shape(d, steel_h(sg), STEEL_LINE, 0.55)]
+    out.append(form_shade(pts_, wid, d, LIGHT, STEEL_DARK, "#ffffff", k_dark, 0.6))
+    out.append(rim_edge(d, 1.5, 0.8 if sg > 0 else 0.45))
+    return d, "".join(out)
+
+
+def couter(S, E, W, sg):
+    """The elbow cop: a shell plate over the point of the elbow with a ridge
+    running to its point, a fluted fan wing on the outer side, and the rims
+    of the plates above and below it."""
     (ux, uy), _ = unit_(S, E)
     (vx, vy), _ = unit_(E, W)
     bx, by = ux - vx, uy - vy
     L = math.hypot(bx, by) or 1
-    bx, by = bx / L, by / L          # toward the point of the elbow
-    px, py = E[0] + bx * 1.0, E[1] + by * 1.0
-    wing_dir = (-bx, -by)
-    wx, wy = E[0] + wing_dir[0] * 3 + sg * 3, E[1] + wing_dir[1] * 3
-    wd = (f"M{f(px)},{f(py - 3.5)} C{f(wx - 3)},{f(wy - 7)} {f(wx + 5)},{f(wy - 6)} {f(wx + 4)},{f(wy)} "
-          f"C{f(wx + 5)},{f(wy + 6)} {f(wx - 3)},{f(wy + 7)} {f(px)},{f(py + 3.5)}Z")
-    out.append(shape(wd, linear([(0, "#dfe3f2"), (1, "#4a506c")], 0, 0, 1, 1), STEEL_LINE, 0.45))
-    out.append(f'<path d="M{f(px)},{f(py)} L{f(wx + 3.5)},{f(wy)}" stroke="{STEEL_LINE}" stroke-width="0.45"/>')
-    out.append(f'<ellipse cx="{f(px)}" cy="{f(py)}" rx="4.2" ry="4.6" fill="{steel_dome()}" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
-    out.append(f'<ellipse cx="{f(px - 1.8)}" cy="{f(py - 2.2)}" rx="1.5" ry="1.1" fill="#ffffff" opacity="0.7" filter="{blur(0.4)}"/>')
-    out.append(f'<circle cx="{f(px)}" cy="{f(py + 0.4)}" r="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.25"/>')
-    # lames across the forearm and the gauntlet's cuff at the wrist
-    for t in (0.45,):
-        a = lerp(E, W, t)
-        nx, ny = -vy, vx
-        out.append(f'<path d="M{f(a[0] - nx * 3.6)},{f(a[1] - ny * 3.6)} Q{f(a[0] + vx * 1.2)},{f(a[1] + vy * 1.2)} {f(a[0] + nx * 3.6)},{f(a[1] + ny * 3.6)}" fill="none" stroke="{STEEL_LINE}" stroke-width="0.5"/>')
-    a = lerp(E, W, 0.86)
-    nx, ny = -vy, vx
-    cf = (f"M{f(a[0] - nx * 3.6)},{f(a[1] - ny * 3.6)} L{f(a[0] + nx * 3.6)},{f(a[1] + ny * 3.6)} "
-          f"L{f(W[0] + nx * 5 + vx * 1.5)},{f(W[1] + ny * 5 + vy * 1.5)} L{f(W[0] - nx * 5 + vx * 1.5)},{f(W[1] - ny * 5 + vy * 1.5)}Z")
+    b = (bx / L, by / L)                  # toward the point of the elbow
+    m = (-b[1], b[0])
+    if m[1] > 0:
+        m = (-m[0], -m[1])                # m runs up the upper arm's side
+    o = (E[0] + b[0] * 1.2, E[1] + b[1] * 1.2)
+    p = lambda s, t: _at(o, b, m, s, t)
+    out = []
+    # the fan: ribs spreading out past the point of the elbow
+    root_a, root_b = p(1.0, 5.0), p(1.0, -5.0)
+    tips = [p(7.5, 7.5), p(10.5, 3.2), p(10.8, -1.6), p(9.0, -6.2), p(5.5, -9.0)]
+    fd = f"M{f(root_a[0])},{f(root_a[1])} L{f(tips[0][0])},{f(tips[0][1])} "
+    for q0, q1 in zip(tips, tips[1:]):
+        mid = ((q0[0] + q1[0]) / 2 + b[0] * 1.7, (q0[1] + q1[1]) / 2 + b[1] * 1.7)
+        fd += f"Q{f(mid[0])},{f(mid[1])} {f(q1[0])},{f(q1[1])} "
+    fd += f"L{f(root_b[0])},{f(root_b[1])}Z"
+    fan = linear([(0, "#f0f2fc"), (0.55, "#9aa0ba"), (1, "#3a3e58")], 0, 0, 1, 1) if sg < 0 else \
+        linear([(0, "#c4c8dc"), (0.6, "#6a7090"), (1, "#2a2e48")], 0, 0, 1, 1)
+    out.append(shape(fd, fan, STEEL_LINE, 0.45))
+    root = p(1.5, 0)
+    for q0, q1 in zip(tips, tips[1:]):
+        mid = ((q0[0] + q1[0]) / 2, (q0[1] + q1[1]) / 2)
+        out.append(f'<path d="M{f(root[0])},{f(root[1])} L{f(mid[0])},{f(mid[1])}" stroke="{STEEL_LINE}" stroke-width="0.45" opacity="0.75"/>')
+    for q in tips[1:-1]:
+        out.append(f'<path d="M{f(root[0])},{f(root[1])} L{f(q[0])},{f(q[1])}" stroke="#ffffff" stroke-width="0.45" opacity="{0.6 if sg < 0 else 0.3}"/>')
+    out.append(rim_edge(fd, 1.2, 0.75 if sg > 0 else 0.35))
+    # the cop: a plate cupped over the elbow, pointed toward its point
+    cp = [p(-5.5, 7.0), p(1.5, 7.6), p(6.8, 3.0), p(7.6, 0), p(6.8, -3.0), p(1.5, -7.6), p(-5.5, -7.0), p(-7.0, 0)]
+    cd = closed_path(cp)
+    g = linear([(0, "#ffffff"), (0.35, "#d4d8ea"), (0.75, "#787e9a"), (1, "#30344e")], 0, 0, 1, 1) if sg < 0 else \
+        linear([(0, "#e4e8f6"), (0.35, "#aeb2c8"), (0.75, "#5e6484"), (1, "#242842")], 0, 0, 1, 1)
+    out.append(shape(cd, g, STEEL_LINE, 0.5))
+    c = clip(f'<path d="{cd}"/>')
+    r0, r1 = p(-5.5, 0), p(7.4, 0)
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(r0[0])},{f(r0[1])} L{f(r1[0])},{f(r1[1])}" stroke="{STEEL_DARK}" stroke-width="2.4" opacity="0.35" transform="translate(1,0.8)" filter="{blur(0.7)}"/>'
+               f'<path d="M{f(r0[0])},{f(r0[1])} L{f(r1[0])},{f(r1[1])}" stroke="#ffffff" stroke-width="0.8" opacity="0.75"/>'
+               f'</g>')
+    out.append(rim_edge(cd, 1.3, 0.8 if sg > 0 else 0.4))
+    # a rolled gilt rim on the cop's inner edge
+    e0, e1, e2 = p(-5.5, 7.0), p(-7.6, 0), p(-5.5, -7.0)
+    out.append(f'<path d="M{f(e0[0])},{f(e0[1])} Q{f(e1[0])},{f(e1[1])} {f(e2[0])},{f(e2[1])}" fill="none" stroke="{GOLD}" stroke-width="0.8" opacity="0.85"/>')
+    bs = p(0.5, 0)
+    out.append(f'<circle cx="{f(bs[0])}" cy="{f(bs[1])}" r="1.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def plate_arm(S, E, W, sg):
+    """An arm in full plate, broad as a man's arm is: the rerebrace from under
+    the pauldron to the elbow, the vambrace swelling below the elbow and
+    tapering to the wrist, the couter over the joint and the flared cuff of
+    the gauntlet."""
+    out = []
+    (ux, uy), Lu = unit_(S, E)
+    (vx, vy), Lv = unit_(E, W)
+    nu, nv = (-uy, ux), (-vy, vx)
+    # the vambrace first, the rerebrace's lower edge lies over it
+    vp = [E, lerp(E, W, 0.3), lerp(E, W, 0.7), W]
+    vw = [12.6, 12.0, 9.8, 8.2]
+    vd, vm = plate_tube(vp, vw, sg)
+    out.append(vm)
+    c = clip(f'<path d="{vd}"/>')
+    # the hinge seam down the forearm and a lame across its top
+    h0, h1 = _at(E, (vx, vy), nv, 4, -sg * 3.2), _at(E, (vx, vy), nv, Lv - 3, -sg * 2.2)
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(h0[0])},{f(h0[1])} L{f(h1[0])},{f(h1[1])}" stroke="{STEEL_LINE}" stroke-width="0.5" opacity="0.7"/>'
+               + _seam(E, (vx, vy), nv, 6.5, 7, 1.0) + "</g>")
+    # the rerebrace
+    rp = [S, lerp(S, E, 0.5), E]
+    rw = [15.4, 14.2, 12.2]
+    rd, rm = plate_tube(rp, rw, sg)
+    out.append(rm)
+    c = clip(f'<path d="{rd}"/>')
+    out.append(f'<g clip-path="{c}">' + _seam(S, (ux, uy), nu, Lu * 0.62, 8, 1.2) + "</g>")
+    out.append(couter(S, E, W, sg))
+    # the gauntlet's cuff flaring over the wrist
+    a = lerp(E, W, 0.8)
+    c0, c1 = _at(a, (vx, vy), nv, 0, -4.4), _at(a, (vx, vy), nv, 0, 4.4)
+    c2, c3 = _at(W, (vx, vy), nv, 2.2, 6.0), _at(W, (vx, vy), nv, 2.2, -6.0)
+    cf = f"M{f(c0[0])},{f(c0[1])} L{f(c1[0])},{f(c1[1])} L{f(c2[0])},{f(c2[1])} L{f(c3[0])},{f(c3[1])}Z"
     out.append(shape(cf, steel_h(sg), STEEL_LINE, 0.45))
-    out.append(f'<path d="M{f(W[0] + nx * 5 + vx * 1.5)},{f(W[1] + ny * 5 + vy * 1.5)} L{f(W[0] - nx * 5 + vx * 1.5)},{f(W[1] - ny * 5 + vy * 1.5)}" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append(f'<path d="M{f(c2[0])},{f(c2[1])} L{f(c3[0])},{f(c3[1])}" stroke="{GOLD}" stroke-width="0.9"/>')
+    out.append(f'<path d="M{f(c0[0])},{f(c0[1])} L{f(c1[0])},{f(c1[1])}" stroke="#ffffff" stroke-width="0.5" opacity="0.55"/>')
+    return "".join(out)
+
+
+def pauldron(S, E, sg):
+    """The shoulder defence: a broad domed cap from the side of the neck out
+    past the arm, and three lames stepping down the upper arm beneath it;
+    the highlight up and to the left, the rolled edges gilt."""
+    (ax, ay), _ = unit_(S, E)
+    a = (ax, ay)
+    n = (-ay, ax)
+    out = []
+    for k in (2, 1, 0):
+        s0 = 6.0 + k * 4.2
+        bd = _band(S, a, n, s0, s0 + 5.6, 9.6 - k * 0.3, 9.2 - k * 0.3, 0.9)
+        g = linear([(0, "#eef0fa"), (0.4, "#b0b4ca"), (1, "#3a3e58")], 0, 0, 1, 1) if sg < 0 else \
+            linear([(0, "#c8ccde"), (0.4, "#868ca8"), (1, "#242842")], 0, 0, 1, 1)
+        out.append(shape(bd, g, STEEL_LINE, 0.5))
+        lip = _seam(S, a, n, s0 + 0.6, 8.6 - k * 0.3, 0.9, 0.6 if sg < 0 else 0.35)
+        out.append(lip.split("/>", 1)[1])
+        out.append(rim_edge(bd, 1.2, 0.75 if sg > 0 else 0.35))
+    # the cap, laid over the shoulder like a shell
+    X = lambda x: 140 + sg * (x - 140)
+    cp = [(X(150), 134.5), (X(157), 130.4), (X(165.5), 129.6), (X(172.5), 132.2), (X(176.4), 138.2),
+          (X(176), 144.4), (X(170.5), 146.6), (X(162.5), 144.2), (X(155), 140.6)]
+    d = closed_path(cp)
+    g = linear([(0, "#ffffff"), (0.3, "#d4d8ea"), (0.7, "#80869f"), (1, "#30344e")], 0, 0, 0.8, 1) if sg < 0 else \
+        linear([(0, "#e0e4f2"), (0.3, "#acb0c6"), (0.7, "#5e6484"), (1, "#242842")], 0, 0, 0.8, 1)
+    out.append(shape(d, g, STEEL_LINE, 0.6))
+    c = clip(f'<path d="{d}"/>')
+    # the crest of the shoulder, a lit ridge, and the cap turning down into shade
+    out.append(f'<g clip-path="{c}">'
+               f'<path d="M{f(X(152))},{f(134.6)} C{f(X(159))},{f(131.6)} {f(X(168))},{f(131.4)} {f(X(174.5))},{f(137.6)}" fill="none" stroke="#ffffff" stroke-width="1.2" opacity="{0.85 if sg < 0 else 0.45}"/>'
+               f'<path d="M{f(X(152))},{f(136.4)} C{f(X(159))},{f(133.6)} {f(X(168))},{f(133.4)} {f(X(174))},{f(139.6)}" fill="none" stroke="{STEEL_DARK}" stroke-width="1.6" opacity="0.3" filter="{blur(0.6)}"/>'
+               f'<path d="M{f(X(156))},{f(143)} C{f(X(164))},{f(147)} {f(X(171))},{f(148.4)} {f(X(177))},{f(143)}" fill="none" stroke="{STEEL_DARK}" stroke-width="3.2" opacity="0.45" filter="{blur(1.1)}"/>'
+               f'</g>')
+    # the rolled, gilt lower edge
+    out.append(f'<path d="M{f(X(155))},{f(140.6)} C{f(X(159))},{f(143.2)} {f(X(165))},{f(145.8)} {f(X(170.5))},{f(146.6)} C{f(X(173.5))},{f(146.8)} {f(X(175.8))},{f(145.8)} {f(X(176.1))},{f(143.8)}" '
+               f'fill="none" stroke="{GOLD}" stroke-width="1.1"/>')
+    out.append(rim_edge(d, 1.6, 0.85 if sg > 0 else 0.4))
+    out.append(f'<circle cx="{f(X(163.5))}" cy="135.5" r="1.1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     return "".join(out)
 
 
@@ -457,20 +616,24 @@ def unit_(a, b):
     return (dx / L, dy / L), L
 
 
+SQ = 0.88          # the cuirass is drawn a little shorter than its path data
+
+
 def emperor():
-    """Seated square on the throne: the cloak behind him, his hips on the
-    seat, the thighs a short lit plane coming toward us to knees level with
-    the seat's edge, the shins upright in their greaves to steel shoes on the
-    footstool; the breastplate over a mail shirt, arms in plate, the ankh
-    gripped in his right fist and the orb held in his left hand."""
+    """Seated square on the throne: the cloak broad behind him, his hips on
+    the seat, the thighs a lit plane coming toward us to the knees at the
+    seat's edge, the shins upright in their greaves to steel shoes on the
+    footstool; the breastplate over a mail shirt, arms in full plate under
+    broad pauldrons, the ankh gripped in his right fist and the orb held in
+    his left hand."""
     out = [cloak()]
     hx, hy, hh = 140, 110, 21
-    N, P = (140, 129), (140, 192)
+    N, P = (140, 129), (140, 186)
     mail = linear([(0, "#b8bccc"), (0.5, "#6a7088"), (1, "#2a2e44")], 0, 0, 1, 0)
-    # his right foot set a little back, the left a little forward toward us
-    ky = SEAT_Y + 16
-    ay = BASE_Y - 25
-    legs = (((128, SEAT_Y - 2), (118, ky), (118, ay), -1), ((152, SEAT_Y - 2), (162, ky + 1), (162, ay + 1), 1))
+    # the knees set apart, as a ruler sits, his left a little nearer to us
+    ky = SEAT_Y + 17
+    ay = BASE_Y - 24
+    legs = (((129, SEAT_Y - 9), (115, ky), (116, ay), -1), ((151, SEAT_Y - 9), (165, ky + 1), (164, ay + 1), 1))
     for hip, knee, ankle, sg in legs:
         # the shin's shadow on the throne's front behind it, thrown right
         out.append(f'<path d="M{f(knee[0] + 9)},{f(knee[1] + 8)} L{f(ankle[0] + 9)},{f(ankle[1] + 6)}" stroke="#0a0616" stroke-width="9" opacity="0.45" filter="{blur_u(2.4)}"/>')
@@ -479,53 +642,48 @@ def emperor():
         out.append(f'<ellipse cx="{f(ankle[0] + 5)}" cy="{f(ankle[1] + 14)}" rx="8.5" ry="2.4" fill="#05040c" opacity="0.6" filter="{blur(1.2)}"/>')
         out.append(greave(knee, ankle, sg))
         out.append(sabaton(ankle[0], ankle[1], sg))
-    # the dark hollow between the thighs where the seat shows through
-    out.append(f'<path d="M134,{SEAT_Y - 4} L146,{SEAT_Y - 4} L152,{ky + 6} L128,{ky + 6}Z" fill="#0a0616" opacity="0.6" filter="{blur_u(1.6)}"/>')
+    # the dark hollow between the thighs where the cloak on the seat shows
+    out.append(f'<path d="M134,{SEAT_Y - 8} L146,{SEAT_Y - 8} L158,{ky + 4} L122,{ky + 4}Z" fill="#0a0616" opacity="0.7" filter="{blur_u(1.6)}"/>')
     for hip, knee, ankle, sg in legs:
         out.append(cuisse(hip, knee, sg))
+    for hip, knee, ankle, sg in legs:
         out.append(poleyn(knee[0], knee[1], sg))
     # the upper body, sitting down onto the seat
     out.append(f'<g transform="translate(0,{DY})">')
     # the upper body leans a little toward the sceptre, the weight on that hip
-    out.append('<g transform="rotate(-2.5 140 196)">')
+    out.append('<g transform="rotate(-2.5 140 190)">')
     t, j = torso(N, P, 19.5, mail, line=STEEL_LINE, lw=0.6, light=LIGHT, dark=STEEL_DARK, k_dark=0.45)
     out.append(t)
-    out.append(cuirass())
-    steel = steel_h()
-    # the right arm: the elbow at his side, the forearm forward, the fist
+    out.append(f'<g transform="matrix(1,0,0,{SQ},0,{f(137 * (1 - SQ))})">{cuirass()}</g>')
+    # the right arm: the elbow out at his side, the forearm forward, the fist
     # closed round the ankh's shaft with the shaft showing above and below
-    gx, ftop, fs = 112.0, 174.0, 1.25
+    gx, ftop, fs = 112.0, 172.0, 1.25
     wrist_r = (gx - 7.6 * fs, ftop + 12.2 * fs)
-    elbow_r = (100, 160)
-    out.append(ankh(gx, 88, 205))
-    out.append(arm(j["sl"], elbow_r, wrist_r, 8.6, fill=steel, line=STEEL_LINE, light=LIGHT, rim=None,
-                   hand_=False, dark=STEEL_DARK))
-    out.append(arm_plates(j["sl"], elbow_r, wrist_r, -1))
+    sh_r, elbow_r = (118.5, 141), (98, 162)
+    out.append(ankh(gx, 88, 203))
+    out.append(plate_arm(sh_r, elbow_r, wrist_r, -1))
     out.append(steel_fist(gx, ftop, fs))
     # the left arm: the forearm forward, the orb sitting in the cupped hand
-    ox, oy, orr = 171.0, 183.0, 6.2
-    wrist_l, elbow_l = (ox + orr + 4.6, oy + 6.4), (183, 161)
-    out.append(arm(j["sr"], elbow_l, wrist_l, 8.6, fill=steel_h(1), line=STEEL_LINE, light=LIGHT, rim=RIM,
-                   hand_=False, dark=STEEL_DARK))
-    out.append(arm_plates(j["sr"], elbow_l, wrist_l, 1))
+    ox, oy, orr = 171.0, 181.0, 6.2
+    wrist_l, sh_l, elbow_l = (ox + orr + 4.6, oy + 6.6), (161.5, 141), (183, 162)
+    out.append(plate_arm(sh_l, elbow_l, wrist_l, 1))
     out.append(orb(ox, oy, orr))
     out.append(orb_hand(ox, oy, orr))
-    # steel pauldrons over the shoulders, lames stepping down the upper arm
-    for sx, sg in ((j["sl"][0], -1), (j["sr"][0], 1)):
-        for k in (2, 1, 0):
-            y0 = 131 + k * 4
-            pd = (f"M{f(sx - sg * (7 - k))},{f(y0)} C{f(sx + sg * 2)},{f(y0 - 3)} {f(sx + sg * (10 + k * 0.5))},{f(y0 + 1)} {f(sx + sg * (11 + k * 0.5))},{f(y0 + 10)} "
-                  f"C{f(sx + sg * 6)},{f(y0 + 11)} {f(sx - sg * 2)},{f(y0 + 10)} {f(sx - sg * (8 - k))},{f(y0 + 8)}Z")
-            out.append(shape(pd, steel_dome() if k == 0 else steel_h(sg), STEEL_LINE, 0.5))
-            if sg > 0:
-                out.append(rim_edge(pd, 1.3, 0.8))
-        out.append(f'<path d="M{f(sx - sg * 4)},{f(133.4)} C{f(sx + sg * 1)},{f(131.6)} {f(sx + sg * 6)},{f(133)} {f(sx + sg * 8)},{f(136)}" fill="none" stroke="#ffffff" stroke-width="0.7" opacity="{0.7 if sg < 0 else 0.35}"/>')
-    # the cloak's front edges over the shoulders, clasped with gold
+    # the cloak's collar standing behind the shoulders, its edges turned
+    # over them and clasped with gold on the breast
     red = linear([(0, "#f0646a"), (0.5, "#b02c38"), (1, "#4a0c1e")], 0, 0, 1, 0)
     for sg in (-1, 1):
-        fr = f"M{140 + sg * 11},130 C{140 + sg * 20},129 {140 + sg * 29},132 {140 + sg * 31},138 C{140 + sg * 26},137 {140 + sg * 18},136 {140 + sg * 12},136Z"
+        X = lambda x: 140 + sg * (x - 140)
+        fr = (f"M{f(X(147))},{f(128.5)} C{f(X(156))},{f(124.6)} {f(X(168))},{f(124.4)} {f(X(177))},{f(128.6)} "
+              f"C{f(X(181))},{f(131)} {f(X(182))},{f(135)} {f(X(181))},{f(138)} "
+              f"C{f(X(172))},{f(131)} {f(X(160))},{f(131)} {f(X(150))},{f(135.5)}Z")
         out.append(shape(fr, red, GOLD_DARK, 0.5))
-        out.append(f'<circle cx="{140 + sg * 12}" cy="133" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+        out.append(f'<path d="M{f(X(150))},{f(128)} C{f(X(158))},{f(125.6)} {f(X(168))},{f(125.6)} {f(X(175))},{f(128.6)}" fill="none" stroke="#ffb0a0" stroke-width="0.9" opacity="{0.6 if sg < 0 else 0.3}"/>')
+    for sh, el, sg in ((sh_r, elbow_r, -1), (sh_l, elbow_l, 1)):
+        out.append(pauldron(sh, el, sg))
+    for sg in (-1, 1):
+        out.append(f'<circle cx="{140 + sg * 11}" cy="135" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<path d="M129,135.4 Q140,140 151,135.4" fill="none" stroke="{GOLD}" stroke-width="0.8"/>')
     # head
     out.append(neck_shaped((hx, hy), hh, N, 7.4, light=LIGHT))
     # the head turned a little toward the ankh, stern, tipped by a degree or two

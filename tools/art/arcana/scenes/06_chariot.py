@@ -40,20 +40,35 @@ def _blob(cx, cy, rx, ry, color, opacity, sd, rot=0):
             f'filter="{blur(sd)}" transform="rotate({f(rot)} {f(cx)} {f(cy)})"/>')
 
 
-def lion_paw(x, y, w, fill, line, lit, dark, lw=0.35):
-    """A lion's forepaw lying flat, its toes toward +x: the pad rounded at the
-    front, three clefts between the four toes, light along its top."""
-    d = (f"M{f(x - w * 0.1)},{f(y)} L{f(x + w * 0.78)},{f(y)} C{f(x + w * 1.04)},{f(y)} {f(x + w * 1.08)},{f(y - w * 0.34)} {f(x + w * 0.86)},{f(y - w * 0.44)} "
-         f"C{f(x + w * 0.56)},{f(y - w * 0.58)} {f(x + w * 0.16)},{f(y - w * 0.56)} {f(x - w * 0.1)},{f(y - w * 0.42)}Z")
-    out = [shape(d, fill, line, lw)]
-    c = clip(f'<path d="{d}"/>')
-    out.append(f'<g clip-path="{c}">')
-    out.append(_soft(f"M{f(x)},{f(y - w * 0.5)} C{f(x + w * 0.4)},{f(y - w * 0.62)} {f(x + w * 0.8)},{f(y - w * 0.5)} {f(x + w * 1.0)},{f(y - w * 0.3)}", lit, w * 0.22, 0.8, w * 0.06))
-    out.append(_soft(f"M{f(x)},{f(y + w * 0.02)} L{f(x + w * 0.9)},{f(y + w * 0.02)}", dark, w * 0.25, 0.6, w * 0.08))
-    out.append("</g>")
-    for k in (0.5, 0.68, 0.85):
-        out.append(f'<path d="M{f(x + w * k)},{f(y - 0.1)} C{f(x + w * (k - 0.04))},{f(y - w * 0.18)} {f(x + w * (k - 0.02))},{f(y - w * 0.32)} {f(x + w * (k - 0.07))},{f(y - w * 0.42)}" '
-                   f'fill="none" stroke="{dark}" stroke-width="{f(w * 0.05)}" stroke-linecap="round" opacity="0.85"/>')
+def lion_paw(x, y, L, fill, line, lit, dark, lw=0.4):
+    """A lion's forepaw lying flat on the ground, pointing toward +x, seen a
+    little from above: the broad foot from the wrist, and at its front the
+    four round toes one beside the other, the far ones higher, each parted
+    from the next by a dark cleft and lit along its top.  L is its length
+    from the wrist to the tips of the toes."""
+    out = []
+    top = (f"C{f(x + 0.22 * L)},{f(y - 0.54 * L)} {f(x + 0.46 * L)},{f(y - 0.52 * L)} {f(x + 0.62 * L)},{f(y - 0.44 * L)} "
+           f"L{f(x + 0.9 * L)},{f(y - 0.06 * L)} C{f(x + 0.9 * L)},{f(y)} {f(x + 0.84 * L)},{f(y)} {f(x + 0.8 * L)},{f(y)}")
+    # the foot grows out of the forearm: no edge drawn at the wrist
+    out.append(f'<path d="M{f(x - 0.18 * L)},{f(y - 0.5 * L)} {top} L{f(x - 0.18 * L)},{f(y)}Z" fill="{fill}"/>')
+    # the wrist turns away from the light like the forearm behind it
+    fd = f"M{f(x - 0.18 * L)},{f(y - 0.5 * L)} {top} L{f(x - 0.18 * L)},{f(y)}Z"
+    cp = clip(f'<path d="{fd}"/>')
+    out.append(f'<g clip-path="{cp}">{_soft(f"M{f(x - 0.14 * L)},{f(y - 0.6 * L)} L{f(x - 0.06 * L)},{f(y + 0.1 * L)}", dark, 0.36 * L, 0.35, 0.12 * L)}</g>')
+    out.append(f'<path d="M{f(x + 0.04 * L)},{f(y - 0.51 * L)} {top} L{f(x + 0.04 * L)},{f(y)}" fill="none" stroke="{line}" stroke-width="{f(lw)}"/>')
+    out.append(f'<path d="M{f(x - 0.1 * L)},{f(y - 0.47 * L)} C{f(x + 0.2 * L)},{f(y - 0.53 * L)} {f(x + 0.44 * L)},{f(y - 0.52 * L)} {f(x + 0.58 * L)},{f(y - 0.44 * L)}" '
+               f'fill="none" stroke="{lit}" stroke-width="{f(0.08 * L)}" stroke-linecap="round" opacity="0.75"/>')
+    out.append(f'<path d="M{f(x)},{f(y - 0.06 * L)} L{f(x + 0.6 * L)},{f(y - 0.06 * L)}" stroke="{dark}" stroke-width="{f(0.1 * L)}" opacity="0.4" stroke-linecap="round"/>')
+    # the toes, the farthest first
+    toes = ((0.7, 0.37), (0.78, 0.27), (0.84, 0.175), (0.87, 0.085))
+    for i, (tx, ty) in enumerate(toes):
+        cx, cy = x + tx * L, y - ty * L
+        rx, ry = 0.14 * L, 0.115 * L
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" stroke="{dark}" stroke-width="{f(max(0.5, 0.04 * L))}" transform="rotate(-8 {f(cx)} {f(cy)})"/>')
+        out.append(f'<path d="M{f(cx - 0.1 * L)},{f(cy - 0.04 * L)} Q{f(cx)},{f(cy - 0.1 * L)} {f(cx + 0.1 * L)},{f(cy - 0.07 * L)}" '
+                   f'fill="none" stroke="{lit}" stroke-width="{f(0.045 * L)}" stroke-linecap="round" opacity="0.9"/>')
+    # the shadow under the paw where it presses on the ground
+    out.append(f'<path d="M{f(x + 0.1 * L)},{f(y + 0.02 * L)} L{f(x + 0.95 * L)},{f(y + 0.02 * L)}" stroke="{dark}" stroke-width="{f(0.06 * L)}" opacity="0.5" stroke-linecap="round"/>')
     return "".join(out)
 
 
@@ -91,7 +106,7 @@ def nemes_face(hx, hy, h, dark, sg):
     out.append(_blob(hx + 0.85 * h, hy + 0.6 * h, 0.3 * h, 0.5 * h, "#05040c", 0.45, 0.12 * h))
     out.append(_blob(hx - 0.8 * h, hy + 0.5 * h, 0.12 * h, 0.4 * h, lit, 0.35, 0.08 * h, 20))
     out.append(_soft(f"M{f(hx - 0.62 * h)},{f(hy + 0.95 * h)} L{f(hx - 0.6 * h)},{f(hy + 1.4 * h)}", lit, 0.08 * h, 0.5, 0.04 * h))
-    out.append(_soft(f"M{f(hx + 0.36 * h)},{f(hy + 0.5 * h)} L{f(hx + 0.36 * h)},{f(hy + 1.4 * h)}", "#05040c", 0.1 * h, 0.4, 0.05 * h))
+    out.append(_soft(f"M{f(hx + 0.35 * h)},{f(hy + 0.5 * h)} L{f(hx + 0.37 * h)},{f(hy + 1.4 * h)}", "#05040c", 0.1 * h, 0.4, 0.05 * h))
     out.append("</g>")
     # the face: the white sphinx's warm and pale, the black sphinx's of dark
     # stone with its features caught by the light
@@ -135,87 +150,87 @@ def nemes_face(hx, hy, h, dark, sg):
     return "".join(out)
 
 
-def sphinx(x, y, dark, facing, s=0.86):
-    """A sphinx lying in the Egyptian way: a lion's body couched on the
-    ground, the chest lifted, both forelegs stretched out in front with the
-    paws flat, the hind leg folded under the round haunch, the tail laid
-    along the ground with its tuft; the head in the striped headcloth turned
-    to the viewer.  (x, y) is the ground under the chest, `facing` 1 toward
-    +x.  The body is drawn in its own units, the ground at 0, the chest at
-    x 0; the light comes from the upper left of the card."""
+def sphinx(x, y, dark, facing, s=1.0):
+    """A sphinx lying in the Egyptian way: a sleek lion's body couched on the
+    ground, the deep chest lifted, the shoulder flowing into the upper arm,
+    both forelegs stretched out in front with the big paws flat, the back
+    dipping to the loins and rising over the round haunch, the hind foot
+    lying forward under it and the tail laid along the ground with its tuft;
+    the head in the striped headcloth turned to the viewer.  (x, y) is the
+    ground under the chest, `facing` 1 toward +x.  The body is drawn in its
+    own units, the ground at 0, the chest at x 0; the light comes from the
+    upper left of the card."""
     sg = facing
-    lx = -sg          # which way (in the sphinx's own units) the light comes from
     if dark:
-        body = linear([(0, "#403a62"), (0.45, "#1e1a36"), (1, "#06050c")])
-        far = linear([(0, "#1c1830"), (1, "#050409")])
-        line, lit, core, hi = "#04030a", "#9a92c4", "#000000", "#7a72aa"
+        body = linear([(0, "#4a4470"), (0.5, "#221e3c"), (1, "#07060e")])
+        far = linear([(0, "#201c36"), (1, "#060510")])
+        line, lit, core, hi = "#04030a", "#a8a0d4", "#000000", "#6e66a0"
+        ptoe = "#000000"
     else:
-        body = linear([(0, "#ffffff"), (0.5, "#e6e0f0"), (1, "#a8a0c4")])
-        far = linear([(0, "#c8c0da"), (1, "#8a82a8")])
-        line, lit, core, hi = "#6a6290", "#ffffff", "#4a4270", "#ffffff"
+        body = linear([(0, "#ffffff"), (0.5, "#e8e2f2"), (1, "#a49cc2")])
+        far = linear([(0, "#c4bcd8"), (1, "#847ca4")])
+        line, lit, core, hi = "#5a5282", "#ffffff", "#4a4270", "#ffffff"
+        ptoe = "#5a5282"
     out = []
-    # the shadow it lays on the ground, longest away from the light
-    out.append(cast_shadow(x - sg * 18 * s + 6, y + 1.2, 50 * s, 4.2, 0.6))
-    out.append(cast_shadow(x - sg * 16 * s, y + 0.4, 40 * s, 1.6, 0.7))
-    out.append(cast_shadow(x + sg * 28 * s, y - 2 * s, 12 * s, 1.6, 0.55))
+    # the shadow it lays on the ground, longest to the right, away from the light
+    out.append(cast_shadow(x - sg * 14 * s + 8, y + 1.4, 56 * s, 4.4, 0.6))
+    out.append(cast_shadow(x - sg * 14 * s, y + 0.4, 46 * s, 1.6, 0.75))
+    out.append(cast_shadow(x + sg * 30 * s, y + 0.2, 14 * s, 1.4, 0.7))
     out.append(f'<g transform="translate({f(x)},{f(y)}) scale({f(sg * s)},{f(s)})">')
-    # far foreleg, a little behind and above the near one, in shadow
-    ff = [(3, -21), (4, -10), (9, -7.6), (19, -7.2), (28, -6.8)]
-    fw = [12, 8.4, 6.2, 5.4, 5.2]
+    # far foreleg, beside the near one and a little higher, in shadow
+    ff = [(6, -24), (4, -12), (8, -8.6), (18, -8.2), (27, -8.0)]
+    fw = [13, 8.6, 7.0, 6.4, 6.2]
     out.append(shape(taper_path(ff, fw, True), far, line, 0.4))
-    out.append(lion_paw(26, -4.4, 10.5, far, line, hi, core if not dark else "#000000"))
-    # the body: lifted chest, the mass of the shoulder, the back dipping to the
-    # loins and rising again over the round haunch
-    bd = ("M10,-4 C13,-10 14,-19 12,-27 C10,-33 5,-38 -2,-39 C-8,-39.6 -13,-37 -18,-33 C-24,-28.6 -31,-26.5 -38,-26.4 "
-          "C-45,-26.4 -51,-29.5 -57,-27.5 C-63,-25.5 -66,-18 -66,-11 C-66,-5 -63,-1.4 -59,0 L-8,0 C-2,0 6,-1 10,-4Z")
+    out.append(lion_paw(25, -5.2, 15, far, line, hi if not dark else "#5a5290", ptoe))
+    # the body
+    bd = ("M13,-7 C16,-15 16,-26 12,-32 C8,-38 0,-40.5 -8,-40 C-18,-39 -27,-33.5 -37,-32 "
+          "C-44,-31 -49,-34.5 -55,-33 C-62,-31.5 -65,-22 -64,-13 C-63,-5.5 -59,-1 -53,0 L-6,0 C3,0 9,-3 13,-7Z")
     out.append(shape(bd, body, line, 0.45))
     c = clip(f'<path d="{bd}"/>')
     out.append(f'<g clip-path="{c}">')
-    # the haunch: a round mass lit on the light's side, its core shadow below
-    out.append(_blob(-49 + lx * 5, -19, 11, 8, hi, 0.9 if dark else 0.8, 4))
-    out.append(_soft("M-37,-26 C-32,-19 -32,-9 -37,-2", core, 5, 0.55 if not dark else 0.7, 2))
-    out.append(_soft("M-63,-6 C-57,-2 -47,-1 -39,-3", core, 4, 0.5, 1.8))
-    out.append(_soft("M-61,-22 C-58,-27 -52,-29 -45,-27.4 C-38,-25 -30,-26 -24,-29 C-16,-34 -9,-38 -2,-37.6", lit, 1.8, 0.8 if dark else 0.7, 0.7))
-    # the flank between, and the belly resting on the ground
-    out.append(_soft("M-34,-4 C-26,-6 -18,-6 -12,-4", core, 4, 0.45, 1.8))
-    out.append(_soft("M-33,-16 C-28,-14 -24,-14 -19,-17", core, 3, 0.22, 2))
-    # the shoulder blade and the upper arm, with the hollow behind them
-    out.append(_blob(-3 + lx * 3, -26, 9, 8, hi, 0.85 if dark else 0.75, 3.2))
-    out.append(_soft("M-14,-34 C-17,-26 -17,-15 -12,-8", core, 4.6, 0.5 if not dark else 0.7, 1.8))
-    out.append(_soft("M-12,-34 C-15,-26 -15,-16 -10,-9", lit, 1.2, 0.35, 0.5))
-    # the breast, turned a little to the light
-    out.append(_soft("M11,-8 C13,-15 13,-22 11,-29", core if lx > 0 else lit, 3, 0.35, 1.4))
+    # the back catches the light along its whole run
+    out.append(_soft("M-61,-27 C-57,-33 -51,-34 -45,-32 C-38,-30.6 -30,-32 -22,-36 C-14,-40 -6,-41 2,-39 C7,-37.6 10,-35 12,-31", lit, 2.6, 0.8 if dark else 0.9, 0.9))
+    # the haunch: a round thigh, its front edge a soft crease, lit on top
+    out.append(_soft("M-38,-30 C-34,-22 -35,-12 -42,-4", core, 3.4, 0.5 if not dark else 0.8, 1.4))
+    out.append(_soft("M-43,-27 C-50,-29 -57,-27 -60,-20", hi, 5, 0.5 if dark else 0.7, 2.2))
+    # the shoulder: its hind edge sweeping down to the elbow, the plane in
+    # front of it turned up to the light
+    out.append(_soft("M-12,-38 C-18,-30 -18,-18 -12,-8", core, 3.6, 0.45 if not dark else 0.75, 1.4))
+    out.append(_soft("M-6,-34 C-9,-26 -8,-18 -4,-12", hi, 6, 0.45 if dark else 0.6, 2.4))
+    # the belly in shadow, drawn up a little between chest and thigh
+    out.append(_soft("M-40,-3 C-32,-6 -22,-6.4 -14,-4", core, 5, 0.45, 2))
     out.append(shade(bd, "bottom", 0.35, "#05040c", 0.4))
     out.append("</g>")
-    # the hind leg folded under, the foot lying forward along the ground
-    hf = [(-57, -5.4), (-48, -4.4), (-39, -3.8), (-33, -3.6)]
-    dhf = taper_path(hf, [7.6, 6.0, 5.2, 5.0], True)
+    # the hind foot lying forward under the thigh
+    hf = [(-55, -5.6), (-48, -4.6), (-41, -4.2)]
+    dhf = taper_path(hf, [8.4, 6.6, 6.0], True)
     out.append(shape(dhf, body, line, 0.35))
-    out.append(form_shade(hf, [7.6, 6.0, 5.2, 5.0], dhf, (lx * 0.3, -1), core, lit, 0.5, 0.5))
-    out.append(lion_paw(-35, -1.2, 9, body, line, hi, core if not dark else "#000000"))
-    # the tail laid along the ground round the haunch, its tuft forward
-    td = "M-65,-12 C-71,-6 -70,0.6 -61,1.4 C-53,2 -46,1.8 -41,1.6"
-    out.append(f'<path d="{td}" fill="none" stroke="{line}" stroke-width="3.8" stroke-linecap="round"/>')
-    out.append(f'<path d="{td}" fill="none" stroke="{body}" stroke-width="2.9" stroke-linecap="round"/>')
-    out.append(f'<path d="M-68,-6 C-67,-1.6 -64,0 -59,0.4" fill="none" stroke="{lit}" stroke-width="0.8" stroke-linecap="round" opacity="0.6"/>')
-    tuft = "M-42,1.6 C-41,-0.6 -37,-1.4 -33,-0.4 C-31,0.4 -30,1.6 -31.4,2.6 C-34,3.2 -38,3.2 -41.4,2.6Z"
-    out.append(shape(tuft, "#2a2440" if not dark else "#08060e", line, 0.3))
-    out.append(f'<path d="M-40,0.6 C-37,-0.4 -34,-0.2 -32.6,0.6" fill="none" stroke="{lit}" stroke-width="0.5" opacity="0.5"/>')
-    # near foreleg: the upper arm down from the shoulder to the elbow on the
-    # ground, the forearm stretched forward, the paw flat
-    nf = [(-1, -23), (-2, -10), (3, -4.2), (13, -3.6), (23, -3.2), (27, -3.0)]
-    nw = [15, 10.4, 7.2, 6.2, 5.6, 5.6]
+    out.append(form_shade(hf, [8.4, 6.6, 6.0], dhf, (0, -1), core, lit, 0.5, 0.5))
+    out.append(lion_paw(-44, -0.4, 12, body, line, hi if not dark else "#7a72b0", ptoe))
+    # the tail: down round the rump and forward along the ground, the tuft last
+    td = "M-63,-14 C-69,-7 -67,0.8 -59,1.6 C-50,2.4 -40,2.4 -30,2"
+    out.append(f'<path d="{td}" fill="none" stroke="{line}" stroke-width="3.6" stroke-linecap="round"/>')
+    out.append(f'<path d="{td}" fill="none" stroke="{body}" stroke-width="2.7" stroke-linecap="round"/>')
+    out.append(f'<path d="M-66,-7 C-65,-2 -62,0 -57,0.6" fill="none" stroke="{lit}" stroke-width="0.8" stroke-linecap="round" opacity="0.65"/>')
+    tuft = "M-31,2 C-30,-0.4 -26,-1.4 -22,-0.4 C-20,0.4 -19,1.8 -20.4,2.8 C-23,3.4 -27,3.4 -30.4,2.8Z"
+    out.append(shape(tuft, "#2a2440" if not dark else "#0a0814", line, 0.3))
+    out.append(f'<path d="M-29,0.8 C-26,-0.4 -23,-0.2 -21.6,0.6" fill="none" stroke="{lit}" stroke-width="0.6" opacity="0.6"/>')
+    # near foreleg: the upper arm down from the shoulder to the elbow near
+    # the ground, the forearm stretched forward, the paw flat and big
+    nf = [(1, -26), (-3, -12), (2, -4.6), (12, -4.2), (22, -4.0), (27, -4.0)]
+    nw = [16, 10.8, 8.0, 7.0, 6.6, 6.6]
     dnf = taper_path(nf, nw, True)
     out.append(shape(dnf, body, None))
     # its outline only below the breast, where it parts from the body
-    cl = clip('<rect x="-20" y="-13" width="60" height="20"/>')
-    out.append(f'<path d="{dnf}" fill="none" stroke="{line}" stroke-width="0.4" clip-path="{cl}"/>')
-    out.append(form_shade(nf, nw, dnf, (lx * 0.4, -1), core, lit, 0.55, 0.55))
-    out.append(f'<path d="M1,-6 C-2,-5.6 -4,-4 -4,-2" fill="none" stroke="{core}" stroke-width="0.6" opacity="0.6"/>')
-    out.append(lion_paw(25, 0, 11.5, body, line, hi, core if not dark else "#000000"))
+    cl = clip('<rect x="-20" y="-14" width="60" height="20"/>')
+    out.append(f'<path d="{dnf}" fill="none" stroke="{line}" stroke-width="0.45" clip-path="{cl}"/>')
+    out.append(form_shade(nf, nw, dnf, (-0.3, -1), core, lit, 0.55, 0.6))
+    # the elbow, a knob at the back of the bend
+    out.append(f'<path d="M2,-8 C-3,-7.6 -6,-5 -6,-1.4" fill="none" stroke="{core}" stroke-width="0.7" opacity="0.7"/>')
+    out.append(lion_paw(25, 0, 16, body, line, hi if not dark else "#8a82c0", ptoe))
     out.append("</g>")
     # the head in the striped headcloth, over the breast
-    out.append(nemes_face(x + sg * 2 * s, y - 45 * s, 18, dark, sg))
+    out.append(nemes_face(x + sg * 3 * s, y - 46 * s, 20 * s, dark, sg))
     return "".join(out)
 
 
@@ -334,10 +349,10 @@ DY = 9   # the charioteer and his car stand this much lower than he was drawn
 
 # the car in a slight three-quarter view: its front face, and the right side
 # running back and up a little toward the horizon
-FX0, FX1, TOP, BOT = 88, 174, 181, 243
-SX1, STOP, SBOT = 206, 184, 239
-NEAR_W = (191, 242, 13, 24.5)    # near wheel on the right side: centre, half-width, half-height
-FAR_W = (105, 240.5, 12.5, 23.5)  # far wheel on the left side, mostly behind the car
+FX0, FX1, TOP, BOT = 70, 210, 176, 253     # the front: its corners, the top of the cornice, the foot
+SX1, STOP, SBOT = 234, 178.5, 249.5          # the far end of the right side
+NEAR_W = (223, 233.5, 17, 32.5)   # near wheel on the right side: centre, half-width, half-height
+FAR_W = (62, 233, 15.5, 31.5)       # far wheel on the left side, half hidden by the block
 GROUND_Y = 266.5
 
 
@@ -384,7 +399,7 @@ def pole(x, top, bottom, w=3.0, dim=0.0):
 def canopy_back():
     """The two back posts of the canopy (the left one mostly hidden by the
     charioteer)."""
-    return pole(SX1, 70, STOP, 2.4, 0.45) + pole(FX0 + (SX1 - FX1), 70, 147, 2.2, 0.55)
+    return pole(SX1, 70, STOP - 2, 2.4, 0.45) + pole(FX0 + (SX1 - FX1), 70, STOP - 2, 2.2, 0.55)
 
 
 def canopy_front():
@@ -457,51 +472,154 @@ def canopy_front():
     out.append(f'<path d="{top}" fill="none" stroke="#8a9ae8" stroke-width="1" stroke-linejoin="round" opacity="0.8" transform="translate(0,-0.9)"/>')
     out.append(f'<path d="{top}" fill="none" stroke="{GOLD}" stroke-width="0.7" stroke-linejoin="round" transform="translate(0,1.7)"/>')
     # the front posts, in front of the cloth's ends
-    out.append(pole(x0, 67, TOP, 3.0))
-    out.append(pole(x1, 67, TOP, 3.0))
+    out.append(pole(x0, 67, TOP - 2.6, 3.4))
+    out.append(pole(x1, 67, TOP - 2.6, 3.4))
+    # each post is socketed in a stone block carved on the cornice's corner
+    for px in (x0, x1):
+        blk = f"M{f(px - 4.6)},{f(TOP - 2.6)} L{f(px - 3.6)},{f(TOP - 9)} L{f(px + 3.6)},{f(TOP - 9)} L{f(px + 4.6)},{f(TOP - 2.6)}Z"
+        out.append(shape(blk, linear([(0, "#e2dcf2"), (0.6, "#9a94bc"), (1, "#4a4470")], 0, 0, 1, 0), "#1a1630", 0.5))
+        out.append(f'<rect x="{f(px - 3.9)}" y="{f(TOP - 10.6)}" width="7.8" height="1.8" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    return "".join(out)
+
+
+def _sy(y):
+    """The height on the far end of the car's side that matches height y on
+    its front corner (the side runs back and a little up)."""
+    return STOP + (y - TOP) * (SBOT - STOP) / (BOT - TOP)
+
+
+def _relief_panel(x0, y0, x1, y1, motif):
+    """A panel sunk into the stone: its upper and left walls in shadow, the
+    lower and right ones catching the light, and a motif carved in low
+    relief in it ('lotus' or 'palm')."""
+    out = []
+    out.append(f'<rect x="{f(x0)}" y="{f(y0)}" width="{f(x1 - x0)}" height="{f(y1 - y0)}" fill="#5a5482" opacity="0.55"/>')
+    out.append(f'<path d="M{f(x0)},{f(y1)} L{f(x0)},{f(y0)} L{f(x1)},{f(y0)}" fill="none" stroke="#1a1630" stroke-width="1.6" opacity="0.8"/>')
+    out.append(f'<path d="M{f(x1)},{f(y0 + 1)} L{f(x1)},{f(y1)} L{f(x0 + 1)},{f(y1)}" fill="none" stroke="#e8e2fa" stroke-width="0.9" opacity="0.7"/>')
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    w, h = (x1 - x0), (y1 - y0)
+    if motif == "lotus":
+        # a lotus on its stem: three petals standing up, two curling out
+        base = cy + h * 0.36
+        d = (f"M{f(cx)},{f(cy - h * 0.34)} C{f(cx + w * 0.12)},{f(cy - h * 0.18)} {f(cx + w * 0.1)},{f(cy + h * 0.02)} {f(cx)},{f(cy + h * 0.08)} "
+             f"C{f(cx - w * 0.1)},{f(cy + h * 0.02)} {f(cx - w * 0.12)},{f(cy - h * 0.18)} {f(cx)},{f(cy - h * 0.34)}Z "
+             f"M{f(cx - w * 0.04)},{f(cy + h * 0.08)} C{f(cx - w * 0.2)},{f(cy - h * 0.02)} {f(cx - w * 0.34)},{f(cy - h * 0.12)} {f(cx - w * 0.36)},{f(cy - h * 0.24)} "
+             f"C{f(cx - w * 0.22)},{f(cy - h * 0.18)} {f(cx - w * 0.08)},{f(cy - h * 0.06)} {f(cx - w * 0.04)},{f(cy + h * 0.08)}Z "
+             f"M{f(cx + w * 0.04)},{f(cy + h * 0.08)} C{f(cx + w * 0.2)},{f(cy - h * 0.02)} {f(cx + w * 0.34)},{f(cy - h * 0.12)} {f(cx + w * 0.36)},{f(cy - h * 0.24)} "
+             f"C{f(cx + w * 0.22)},{f(cy - h * 0.18)} {f(cx + w * 0.08)},{f(cy - h * 0.06)} {f(cx + w * 0.04)},{f(cy + h * 0.08)}Z "
+             f"M{f(cx - w * 0.05)},{f(cy + h * 0.08)} L{f(cx + w * 0.05)},{f(cy + h * 0.08)} L{f(cx + w * 0.04)},{f(base)} L{f(cx - w * 0.04)},{f(base)}Z "
+             f"M{f(cx - w * 0.24)},{f(base)} L{f(cx + w * 0.24)},{f(base)} L{f(cx + w * 0.2)},{f(base + h * 0.06)} L{f(cx - w * 0.2)},{f(base + h * 0.06)}Z")
+    else:
+        # a palm column: the shaft and its crown of fronds
+        d = (f"M{f(cx - w * 0.07)},{f(cy + h * 0.4)} L{f(cx - w * 0.07)},{f(cy - h * 0.1)} L{f(cx + w * 0.07)},{f(cy - h * 0.1)} L{f(cx + w * 0.07)},{f(cy + h * 0.4)}Z "
+             f"M{f(cx)},{f(cy - h * 0.1)} C{f(cx - w * 0.2)},{f(cy - h * 0.16)} {f(cx - w * 0.34)},{f(cy - h * 0.26)} {f(cx - w * 0.36)},{f(cy - h * 0.38)} "
+             f"C{f(cx - w * 0.18)},{f(cy - h * 0.36)} {f(cx - w * 0.06)},{f(cy - h * 0.3)} {f(cx)},{f(cy - h * 0.4)} "
+             f"C{f(cx + w * 0.06)},{f(cy - h * 0.3)} {f(cx + w * 0.18)},{f(cy - h * 0.36)} {f(cx + w * 0.36)},{f(cy - h * 0.38)} "
+             f"C{f(cx + w * 0.34)},{f(cy - h * 0.26)} {f(cx + w * 0.2)},{f(cy - h * 0.16)} {f(cx)},{f(cy - h * 0.1)}Z")
+    # carved in relief: shadow to the lower right, a lit edge to the upper left
+    out.append(f'<path d="{d}" fill="#1a1630" opacity="0.55" transform="translate(0.8,0.8)"/>')
+    out.append(f'<path d="{d}" fill="#eee8fa" opacity="0.75" transform="translate(-0.5,-0.5)"/>')
+    out.append(f'<path d="{d}" fill="#a49ec4"/>')
     return "".join(out)
 
 
 def car_body():
-    """The stone box of the car on its two wheels, with the winged disc on
-    its front and its shadow on the ground."""
+    """The car: one massive block of carved stone, low and broad, with the
+    flared cornice along its top, a frieze, sunk relief panels and the winged
+    disc on its front, a plinth at its foot; the two great gold wheels on
+    its sides; the shadow it throws forward and to the right."""
     out = []
-    # the shadow of the car and its wheels on the ground, thrown forward
-    out.append(cast_shadow(150, GROUND_Y + 1, 72, 5, 0.55))
-    out.append(cast_shadow((FX0 + SX1) / 2 + 4, GROUND_Y - 0.5, 54, 2.4, 0.55))
-    out.append(f'<path d="M{FX0 + 10},{GROUND_Y - 0.6} L{SX1 - 8},{GROUND_Y - 0.6} L{SX1 - 14},{SBOT + 6} L{FX0 + 14},{BOT + 4}Z" fill="#05040c" opacity="0.35" filter="{blur(2.4)}"/>')
-    # the far wheel, behind the box
+    # the shadow on the ground: a soft pool under the car and a longer one
+    # thrown away from the light
+    out.append(f'<path d="M{FX0 - 6},{GROUND_Y} L{SX1 + 6},{GROUND_Y - 2} L{SX1 + 34},{GROUND_Y + 6} L{FX0 + 30},{GROUND_Y + 10}Z" fill="#05040c" opacity="0.5" filter="{blur(3)}"/>')
+    out.append(cast_shadow((FX0 + SX1) / 2, GROUND_Y, (SX1 - FX0) / 2 + 8, 3.4, 0.7))
+    out.append(f'<path d="M{FX0 + 4},{GROUND_Y} L{SX1 - 4},{GROUND_Y - 1} L{SX1 - 10},{SBOT + 2} L{FX0 + 8},{BOT + 2}Z" fill="#05040c" opacity="0.55" filter="{blur(2)}"/>')
+    # the far wheel, on the left side, standing out beyond the block
+    out.append(cast_shadow(FAR_W[0], FAR_W[1] + FAR_W[3], 9, 1.6, 0.8))
     out.append(wheel(*FAR_W, far=True))
-    out.append(cast_shadow(FAR_W[0], FAR_W[1] + FAR_W[3], 6, 1.2, 0.8))
-    # the side of the box, turned from the light
+    # the axle's end under the car
+    out.append(f'<rect x="{FX0 - 4}" y="{FAR_W[1] - 2}" width="12" height="4" fill="#2a2040"/>')
+
+    CB = TOP + 8      # foot of the cornice
+    FR = CB + 7       # foot of the frieze
+    PL = BOT - 8      # top of the plinth
+    stone_f = linear([(0, "#cfc9e6"), (0.5, "#938db6"), (1, "#5e5884")], 0, 0, 1, 0.6)
+    stone_s = linear([(0, "#6a6490"), (1, "#34304f")], 0, 0, 1, 0)
+    # the side, turned from the light
     side = f"M{FX1},{TOP} L{SX1},{STOP} L{SX1},{SBOT} L{FX1},{BOT}Z"
-    out.append(shape(side, linear([(0, "#6e6894"), (1, "#3a3458")], 0, 0, 1, 0), GOLD_DARK, 0.6))
-    out.append(texture(side, 64, FX1, TOP, SX1, BOT, 40, "#ffffff", "#000", 0.14))
-    out.append(shade(side, "bottom", 0.4, "#0a0818", 0.5))
-    out.append(f'<path d="M{FX1 + 5},{TOP + 9} L{SX1 - 5},{STOP + 8} L{SX1 - 5},{SBOT - 6} L{FX1 + 5},{BOT - 7}Z" fill="none" stroke="{GOLD_DARK}" stroke-width="0.5" opacity="0.8"/>')
-    out.append(f'<path d="M{FX1},{TOP} L{SX1},{STOP} L{SX1},{STOP + 4} L{FX1},{TOP + 4}Z" fill="{linear([(0, GOLD_MID), (1, GOLD_DEEP)])}"/>')
+    out.append(shape(side, stone_s, "#1a1630", 0.6))
+    out.append(texture(side, 64, FX1, TOP, SX1, BOT, 50, "#ffffff", "#000", 0.14))
+    # its bands follow the front's: cornice, frieze, plinth
+    for y, c, o in ((CB, "#1a1630", 0.8), (FR, "#1a1630", 0.5), (PL, "#1a1630", 0.7)):
+        out.append(f'<path d="M{FX1},{y} L{SX1},{f(_sy(y))}" stroke="{c}" stroke-width="0.9" opacity="{o}"/>')
+    out.append(f'<path d="M{FX1},{TOP} L{SX1},{STOP} L{SX1},{f(_sy(CB))} L{FX1},{CB}Z" fill="#7a74a0" opacity="0.6"/>')
+    out.append(f'<path d="M{FX1},{CB} L{SX1},{f(_sy(CB))} L{SX1},{f(_sy(CB) + 1.6)} L{FX1},{CB + 1.6}Z" fill="{GOLD_DARK}"/>')
+    sp = (f"M{FX1 + 5},{FR + 5} L{SX1 - 4},{f(_sy(FR + 5))} L{SX1 - 4},{f(_sy(PL - 5))} L{FX1 + 5},{PL - 5}Z")
+    out.append(f'<path d="{sp}" fill="#2a2644" opacity="0.5" stroke="#1a1630" stroke-width="0.8"/>')
+    out.append(shade(side, "bottom", 0.45, "#0a0818", 0.5))
     # the front, in the light
-    front = f"M{FX0},{TOP} L{FX1},{TOP} L{FX1},{BOT} L{FX0},{BOT}Z"
-    st = linear([(0, "#c4bedc"), (0.55, "#8a84ac"), (1, "#5a5480")], 0, 0, 1, 0.5)
-    out.append(shape(front, st, GOLD_DARK, 0.7))
-    out.append(texture(front, 62, FX0, TOP, FX1, BOT, 90, "#ffffff", "#000", 0.16))
-    out.append(shade(front, "bottom", 0.35, "#0a0818", 0.45))
-    out.append(rim_light(front, "#ffe0b0", "left", 3, 0.5))
-    out.append(f'<rect x="{FX0 + 7}" y="{TOP + 9}" width="{FX1 - FX0 - 14}" height="{BOT - TOP - 16}" fill="none" stroke="{GOLD}" stroke-width="0.5" opacity="0.7"/>')
-    out.append(f'<rect x="{FX0}" y="{TOP}" width="{FX1 - FX0}" height="4" fill="{gold_v()}"/>')
-    out.append(f'<path d="M{FX0},{TOP + 0.5} L{FX1},{TOP + 0.5}" stroke="{GOLD_LIGHT}" stroke-width="0.7"/>')
+    front = f"M{FX0},{CB} L{FX1},{CB} L{FX1},{PL} L{FX0},{PL}Z"
+    out.append(shape(front, stone_f, "#2a2644", 0.6))
+    out.append(texture(front, 62, FX0, CB, FX1, PL, 120, "#ffffff", "#000", 0.16))
+    # the frieze: a row of carved blocks under the cornice
+    out.append(f'<path d="M{FX0},{FR} L{FX1},{FR}" stroke="#2a2644" stroke-width="0.8"/>')
+    for k in range(int((FX1 - FX0) / 7)):
+        x = FX0 + 3 + k * 7
+        out.append(f'<rect x="{x}" y="{CB + 2}" width="4" height="{FR - CB - 3.4}" fill="#5a5482" opacity="0.7"/>')
+        out.append(f'<path d="M{x},{FR - 1.4} L{x},{CB + 2} L{x + 4},{CB + 2}" fill="none" stroke="#e8e2fa" stroke-width="0.5" opacity="0.7"/>')
+    # the sunk panels: a lotus on the left and on the right, the disc in the middle
+    pw = 22
+    out.append(_relief_panel(FX0 + 7, FR + 5, FX0 + 7 + pw, PL - 5, "lotus"))
+    out.append(_relief_panel(FX1 - 7 - pw, FR + 5, FX1 - 7, PL - 5, "lotus"))
+    mx0, mx1 = FX0 + 7 + pw + 5, FX1 - 7 - pw - 5
+    out.append(f'<rect x="{mx0}" y="{FR + 4}" width="{mx1 - mx0}" height="{PL - FR - 8}" fill="none" stroke="#2a2644" stroke-width="0.7" opacity="0.7"/>')
+    out.append(f'<rect x="{mx0 + 0.8}" y="{FR + 4.8}" width="{mx1 - mx0 - 1.6}" height="{PL - FR - 9.6}" fill="none" stroke="#eee8fa" stroke-width="0.5" opacity="0.55"/>')
+    out.append(shade(front, "bottom", 0.3, "#0a0818", 0.4))
+    out.append(rim_light(front, "#ffe0b0", "left", 3, 0.45))
+    # the plinth, standing out a little at the foot
+    pl = f"M{FX0 - 3},{PL} L{FX1 + 3},{PL} L{FX1 + 3},{BOT} L{FX0 - 3},{BOT}Z"
+    out.append(shape(pl, linear([(0, "#a8a2c8"), (1, "#4a4470")]), "#1a1630", 0.6))
+    out.append(f'<path d="M{FX0 - 3},{PL + 0.5} L{FX1 + 3},{PL + 0.5}" stroke="#f0eafc" stroke-width="0.7" opacity="0.7"/>')
+    out.append(f'<path d="M{FX1 + 3},{PL} L{SX1},{f(_sy(PL))} L{SX1},{SBOT} L{FX1 + 3},{BOT}Z" fill="#2a2644" stroke="#1a1630" stroke-width="0.5"/>')
+    # the cornice: a flared gorge along the top, lit above, gold at its foot
+    cor = f"M{FX0 - 5},{TOP - 1} L{FX1 + 5},{TOP - 1} C{FX1 + 3},{TOP + 4} {FX1 + 1},{CB - 1} {FX1},{CB} L{FX0},{CB} C{FX0 - 1},{CB - 1} {FX0 - 3},{TOP + 4} {FX0 - 5},{TOP - 1}Z"
+    out.append(shape(cor, linear([(0, "#e8e2f6"), (0.4, "#9a94bc"), (1, "#4a4470")]), "#1a1630", 0.6))
+    for k in range(int((FX1 - FX0) / 5)):
+        x = FX0 + 2.5 + k * 5
+        out.append(f'<path d="M{x},{TOP + 1.6} L{x},{CB - 1}" stroke="#3a3458" stroke-width="0.6" opacity="0.55"/>')
+    out.append(f'<rect x="{FX0 - 5}" y="{TOP - 2.6}" width="{FX1 - FX0 + 10}" height="2.4" fill="#f2eefc" stroke="#2a2644" stroke-width="0.4"/>')
+    sc = f"M{FX1 + 5},{TOP - 2.6} L{SX1 + 2},{STOP - 2.2} L{SX1},{f(_sy(CB))} L{FX1},{CB} C{FX1 + 1},{CB - 1} {FX1 + 3},{TOP + 4} {FX1 + 5},{TOP - 1}Z"
+    out.append(shape(sc, linear([(0, "#7a74a0"), (1, "#3a3458")], 0, 0, 1, 0), "#1a1630", 0.5))
+    out.append(f'<path d="M{FX1 + 5},{TOP - 2.6} L{SX1 + 2},{STOP - 2.2}" stroke="#c8c2e0" stroke-width="0.9" opacity="0.7"/>')
+    out.append(f'<rect x="{FX0}" y="{CB - 1}" width="{FX1 - FX0}" height="2.2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     # the corner where the front turns into the side catches the light
-    out.append(f'<path d="M{FX1 - 0.6},{TOP + 4} L{FX1 - 0.6},{BOT}" stroke="#e8e2f8" stroke-width="0.8" opacity="0.6"/>')
-    # winged disc
-    cx, cy = (FX0 + FX1) / 2, (TOP + BOT) / 2 + 1
-    out.append(glow(cx, cy, 28, GOLD_LIGHT, 0.45))
+    out.append(f'<path d="M{FX1 - 0.5},{CB + 1} L{FX1 - 0.5},{PL}" stroke="#e8e2f8" stroke-width="0.8" opacity="0.55"/>')
+    # winged disc, its feathers spread across the middle panel
+    cx, cy = (FX0 + FX1) / 2, (FR + PL) / 2 + 1
+    ws = (mx1 - mx0) / 2 - 4
+    out.append(glow(cx, cy, 30, GOLD_LIGHT, 0.4))
     for sg in (-1, 1):
-        out.append(shape(f"M{cx+sg*5},{cy-2} C{cx+sg*15},{cy-10} {cx+sg*26},{cy-10} {cx+sg*34},{cy-6} C{cx+sg*26},{cy-4} {cx+sg*28},{cy} {cx+sg*20},{cy+2} C{cx+sg*15},{cy+4} {cx+sg*10},{cy+4} {cx+sg*5},{cy+2}Z", gold_v(), GOLD_DEEP, 0.4))
-        for k in range(3):
-            out.append(f'<path d="M{f(cx + sg * (10 + k * 6))},{f(cy + 2.6 - k * 0.6)} L{f(cx + sg * (14 + k * 6))},{f(cy - 5 - k * 0.6)}" stroke="{GOLD_DEEP}" stroke-width="0.4" opacity="0.7"/>')
-    out.append(f'<circle cx="{cx}" cy="{cy}" r="5" fill="{radial([(0, "#e05a60"), (1, RED_DARK)], 0.4, 0.35, 0.7)}" stroke="{GOLD}" stroke-width="0.8"/>')
-    # the near wheel, on the side
-    out.append(cast_shadow(NEAR_W[0] - 1, NEAR_W[1] + NEAR_W[3], 8, 1.4, 0.85))
+        # each wing a long sweep of three ranks of feathers, the tips lifted
+        wing = (f"M{f(cx + sg * 5)},{f(cy - 4)} C{f(cx + sg * ws * 0.35)},{f(cy - 9)} {f(cx + sg * ws * 0.75)},{f(cy - 10)} {f(cx + sg * ws)},{f(cy - 12)} "
+                f"C{f(cx + sg * ws * 0.96)},{f(cy - 7)} {f(cx + sg * ws * 0.9)},{f(cy - 3)} {f(cx + sg * ws * 0.8)},{f(cy + 1)} "
+                f"C{f(cx + sg * ws * 0.55)},{f(cy + 5)} {f(cx + sg * ws * 0.3)},{f(cy + 6.5)} {f(cx + sg * 5)},{f(cy + 4)}Z")
+        out.append(f'<path d="{wing}" fill="#1a1630" opacity="0.45" transform="translate(0.9,1.1)"/>')
+        out.append(shape(wing, gold_v(), GOLD_DEEP, 0.45))
+        cw = clip(f'<path d="{wing}"/>')
+        out.append(f'<g clip-path="{cw}">')
+        # the covert band along the top, then the long flight feathers
+        out.append(f'<path d="M{f(cx + sg * 5)},{f(cy - 1)} C{f(cx + sg * ws * 0.35)},{f(cy - 5.6)} {f(cx + sg * ws * 0.75)},{f(cy - 6.6)} {f(cx + sg * ws)},{f(cy - 8.4)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.5"/>')
+        out.append(f'<path d="M{f(cx + sg * 5)},{f(cy + 1.6)} C{f(cx + sg * ws * 0.35)},{f(cy - 1.6)} {f(cx + sg * ws * 0.7)},{f(cy - 2.4)} {f(cx + sg * ws)},{f(cy - 4)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.45"/>')
+        for k in range(9):
+            t = 0.2 + k * 0.09
+            out.append(f'<path d="M{f(cx + sg * ws * t)},{f(cy - 1.4 - t * 3)} L{f(cx + sg * ws * (t + 0.05))},{f(cy + 7 - t * 6)}" stroke="{GOLD_DEEP}" stroke-width="0.4" opacity="0.8"/>')
+        out.append(f'<path d="M{f(cx + sg * 5)},{f(cy - 5)} C{f(cx + sg * ws * 0.35)},{f(cy - 10)} {f(cx + sg * ws * 0.75)},{f(cy - 11)} {f(cx + sg * ws)},{f(cy - 13)}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="1.2" opacity="0.9"/>')
+        out.append("</g>")
+    out.append(f'<circle cx="{f(cx + 0.8)}" cy="{f(cy + 0.9)}" r="6.4" fill="#1a1630" opacity="0.5"/>')
+    out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="6.2" fill="{radial([(0, "#ec6a6a"), (0.6, "#b8323a"), (1, RED_DARK)], 0.38, 0.34, 0.7)}" stroke="{GOLD}" stroke-width="1.1"/>')
+    out.append(f'<ellipse cx="{f(cx - 2)}" cy="{f(cy - 2.2)}" rx="1.8" ry="1.1" fill="#ffd0c8" opacity="0.6" filter="{blur(0.5)}"/>')
+    # the near wheel, on the right side, running on the ground
+    out.append(cast_shadow(NEAR_W[0] + 2, NEAR_W[1] + NEAR_W[3], 12, 1.8, 0.9))
     out.append(wheel(*NEAR_W))
     return "".join(out)
 
@@ -526,6 +644,6 @@ def scene():
     out.append(glow(140, 150 + DY, 110, "#f4c870", 0.35))
     out.append(light_beams(140, 110 + DY, 20, 160, "#fff0c8", 0.12, seed=7, width=(2, 6)))
     out.append(car())
-    out.append(sphinx(93, 322.5, True, 1))
-    out.append(sphinx(188, 322.5, False, -1))
+    out.append(sphinx(91, 323, True, 1))
+    out.append(sphinx(189, 323, False, -1))
     return "".join(out)

@@ -7,8 +7,7 @@ import random
 from lib import *
 
 # the lion is drawn in its own frame, facing left, the ground at y = 100
-LX, LY, LS = 105, 187, 1.15
-WX = -24  # the woman is drawn about x = 120 and moved left by this much
+LX, LY, LS = 126, 194, 1.08
 LIGHT = (-0.75, -0.65)
 
 
@@ -42,11 +41,13 @@ def lion():
     leg_far = linear([(0, "#c8843a"), (1, "#6a3410")], 0, 0, 1, 0)
     line = "#4a2408"
     g = [f'<g transform="translate({LX},{LY}) scale({LS})">']
-    # the tail sweeping up behind, with its dark tuft
-    g.append(f'<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
-    g.append('<path d="M104,36 C116,40 122,54 118,66 C116,74 120,80 126,80" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
-    g.append(f'<path d="M124,76 C130,74 134,78 133,83 C131,87 126,87 124,84 C122,82 122,78 124,76Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
-    g.append('<path d="M126,78 C128,80 130,82 132,82 M125,81 C127,84 129,86 131,86" fill="none" stroke="#a85a24" stroke-width="0.5" opacity="0.8"/>')
+    # the tail, calm: it hangs from the rump close behind the haunch and
+    # curls a little at the hock, with its dark tuft
+    tail = "M104,36 C111,40 114,50 113,62 C112,72 110,80 113,86"
+    g.append(f'<path d="{tail}" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
+    g.append(f'<path d="{tail}" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
+    g.append(f'<path d="M111,84 C116,83 118,87 117,92 C115,96 110,96 109,92 C108,89 108,86 111,84Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
+    g.append('<path d="M112,86 C113,89 114,91 116,92 M110,89 C111,92 112,94 114,95" fill="none" stroke="#a85a24" stroke-width="0.5" opacity="0.8"/>')
     # far legs, in shadow: the fore stepping forward, the hind under the body
     g.append(horse_leg([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (31, 96)], [17, 13, 10, 8.4, 8.6, 8.6], leg_far, line, 0.5,
                        LIGHT, "#3a1a06", "#ffe0a0", 0.4).split('<path d="M')[0] if False else
@@ -199,12 +200,16 @@ def garland():
     her forearm, comes out on the lion's nape and runs down round his neck
     over the mane to the throat, where it turns away behind the chest. Card
     coordinates; the same small red roses as her belt, with leaves between."""
-    # her belt ends at her front, x 131 in her own frame
-    bx = 131 + WX
-    segs = [((bx, 163.6), (bx + 3, 168), (bx + 6, 174), (119, 177)),
-            ((119, 177), (128, 180), (135, 190), (135, 201)),
-            ((135, 201), (135, 212), (128, 221), (118, 225)),
-            ((118, 225), (111, 227.5), (104, 228), (98, 226))]
+    # the chain starts at the front of her belt, sags under the lion's chin
+    # to his throat and climbs round the neck over the mane to the nape
+    def lf(x, y):
+        return L((x - 105) / 1.15, (y - 187) / 1.15)
+    bx, by = BELT_END
+    th = lf(98, 226)
+    segs = [((bx, by), (bx + 4, by + 22), (th[0] - 16, th[1] + 6), th),
+            (th, lf(104, 228), lf(111, 227.5), lf(118, 225)),
+            (lf(118, 225), lf(128, 221), lf(135, 212), lf(135, 201)),
+            (lf(135, 201), lf(135, 190), lf(128, 180), lf(119, 177))]
     pts_ = []
     for sg in segs:
         for i in range(24):
@@ -252,7 +257,8 @@ def garland():
     # a few sunlit locks of the mane fall over it: the garland lies in the
     # mane, round the neck
     cx, cy = L(-2, 4)
-    for s_, bend in ((27.1, 1), (53.5, -1)):
+    s0 = acc[24]
+    for s_, bend in ((s0 + 9, 1), (s0 + 35, -1)):
         x, y, _ = at(s_)
         ux, uy = x - cx + 0.7 * 12, y - cy + 0.45 * 12
         lu = math.hypot(ux, uy)
@@ -268,103 +274,120 @@ def garland():
     return "".join(out)
 
 
-# the skirt falls from her waist to the ground; behind, it rounds over the
-# hips that she pushes back as she bends forward
-GOWN = ("M103,160 C99,182 93,214 88,246 C84,268 80,286 76,300 C96,304 132,304 150,298 "
-        "C146,282 141,262 138,238 C135,214 134,196 134,184 C133,174 131,166 129,161Z")
+# her figure, in card coordinates: she stands to the left of the lion facing
+# him, the hips set back over her feet, the body bending forward from the
+# waist and the head bowed over his raised muzzle
+HH = 24                      # chin to crown
+NECK = (101, 156)            # the base of the neck
+HEADC = (113, 141)           # the centre of the head
+BOW = 24                     # how far the head is bowed toward him
+BELT_END = (89, 190)         # the front of the belt, where the garland leaves it
+WL = (0.6, -0.8)             # the glow is above and in front of her
+SHOULDER_N = (97, 164)       # the near (left) shoulder
+SHOULDER_F = (102, 162)      # the far (right) shoulder
 
-# her body in her own frame: the pelvis, the base of the neck, the bow of the
-# head and where it sits
-P_ = (121, 182)
-N_ = (97, 143)
-TILT = -22
-HEAD = None
-
-
-def _rot(x, y, a):
-    c, s_ = math.cos(math.radians(a)), math.sin(math.radians(a))
-    return x * c - y * s_, x * s_ + y * c
-
-
-def head_place():
-    """The head on its neck: the neck rises from N_ along the head's own
-    axis, set a little toward the back of the skull, so the line of the nape
-    runs on unbroken into the back of the head."""
-    ox, oy = _rot(2.6, 17.5, TILT)
-    return N_[0] - ox, N_[1] - oy
+# the bodice: the nape, the rounded upper back, the hollow of the back at the
+# waist, down to the belt; then up the front over the belly and the breast to
+# the pit of the throat
+BODICE = [(95, 151.5), (87, 155), (79, 162), (72, 171), (67.5, 180.5), (69, 187), (80, 190.5), (89.5, 192),
+          (92, 185), (97, 179.5), (106.5, 174), (108, 167.5), (106.5, 160.5)]
+# the skirt rounds over the hips set back behind her, then falls straight to
+# the grass; in front it rests on the thigh and the forward knee
+SKIRT = ("M68,184 C60,190 55,198 54,208 C52,228 48,262 42,300 "
+         "C58,304 88,305 108,300 C104,284 100,266 97,246 C95,230 93,214 91,198 C90,194 90,191 89.5,189Z")
 
 
 def woman():
-    """Bending forward from the waist over the lion's head, her head bowed to
-    it: a white gown, a wreath of flowers, a garland of roses for a belt."""
+    """A woman in white bending over the lion: the hips set back over her
+    feet, the back rounding forward, the head bowed to him; a wreath of
+    flowers in her hair and a garland of roses for a belt."""
     out = []
-    hh = 20
-    hx, hy = head_place()
-    N, P = N_, P_
-    # the light comes from the glow above and to her right: her back and the
-    # crown of her head catch it, her front turns into shade
-    wl = (0.6, -0.8)
-    gown = linear([(0, "#ffffff"), (0.45, "#efe8dc"), (1, "#b0a692")], 1, 0, 0, 0)
+    hx, hy = HEADC
+    gown = linear([(0, "#b4aa98"), (0.5, "#efe8dc"), (1, "#ffffff")], 0, 1, 1, 0)
     rim = "#ffe2b4"
-    # her hair, hanging from the bowed head
-    out.append(f'<g transform="rotate({TILT * 0.55} {f(hx)} {f(hy)})">' + hair_back(hx, hy, hh, "long", HAIR_BLOND, 1.0) + "</g>")
-    # the bodice bends forward over the waist
-    t, j = torso(N, P, 13.6, gown, female=True, turn=-0.5, line=GOLD_DARK, lw=0.6, light=wl, dark="#4a3a50", k_dark=0.4, rim=rim)
-    out.append(t)
-    # the skirt
-    gd_ = GOWN
-    out.append(shape(gd_, gown, GOLD_DARK, 0.6))
-    out.append(drape("M106,172 C100,206 92,246 84,296 M113,172 C111,212 107,254 102,300 M121,174 C122,212 124,256 127,300 "
-                     "M129,178 C132,212 137,254 142,298", "#5a4a3a", "#ffffff", 2.0, 0.5))
-    out.append(drape("M110,190 C107,230 100,270 94,300 M125,196 C128,236 132,270 134,300", "#5a4a3a", "#ffffff", 1.4, 0.35))
-    out.append(shade(gd_, "left", 0.34, "#3a2a40", 0.5))
-    out.append(rim_light(gd_, rim, "right", 3, 0.85))
-    # the hem lies on the grass in a few soft scallops
-    out.append('<path d="M78,299 Q86,302.6 94,301 Q102,303.4 110,301.6 Q120,303.6 130,301.4 Q140,302.4 149,298.4" fill="none" stroke="#8a7e6a" stroke-width="0.8" opacity="0.6"/>')
-    # the neckline, across the bent shoulders
-    u = j["u"]
-    nl = [(N[0] + u[0] * 1.5 - 5.6 * u[1] * -1, N[1] + u[1] * 1.5 - 5.6 * u[0]), (N[0] + u[0] * 4.5, N[1] + u[1] * 4.5),
-          (N[0] + u[0] * 1.5 + 5.6 * u[1] * -1, N[1] + u[1] * 1.5 + 5.6 * u[0])]
-    out.append(f'<path d="M{f(nl[0][0])},{f(nl[0][1])} Q{f(nl[1][0])},{f(nl[1][1])} {f(nl[2][0])},{f(nl[2][1])}" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
-    # the garland of roses as a belt round her waist; it runs on from her
-    # front to the lion (see garland())
-    out.append(f'<path d="M104,162 Q118,160.6 131,163.6" fill="none" stroke="{GREEN_DARK}" stroke-width="1"/>')
-    for k in range(7):
-        out.append(rose(105.5 + k * 4.2, 161.6 - k * 0.12 + (k * k) * 0.06, 2.5, ROSE_RED, GOLD, RED_DARK, rot=k * 20))
-    # the neck, on the head's own axis
-    ax, ay = _rot(2.6, 0, TILT)
-    out.append(neck_shaped((hx + ax, hy + ay), hh, N, 6.8, light=wl))
-    out.append(f'<g transform="rotate({TILT} {f(hx)} {f(hy)})">')
-    out.append(face(hx, hy, hh, "left", "down", turn=-0.8, jaw="soft", nose="short", full=1.15))
-    out.append(hair_front(hx, hy, hh, "part", HAIR_BLOND, "left"))
-    # wreath of flowers
+    # her hair hangs from the bowed head down her back
+    out.append(f'<g transform="rotate({BOW * 0.45} {f(hx)} {f(hy)})">' + hair_back(hx, hy, HH, "long", HAIR_BLOND, 0.7) + "</g>")
+    # the skirt, with the folds falling from the hips and a few caught by
+    # the knee
+    out.append(shape(SKIRT, gown, GOLD_DARK, 0.6))
+    cs = clip(f'<path d="{SKIRT}"/>')
+    out.append(f'<g clip-path="{cs}">')
+    out.append(f'<path d="M46,300 C50,262 53,230 56,206 L64,206 C62,240 60,270 60,302Z" fill="#3a2a40" opacity="0.28" filter="{blur(3)}"/>')
+    out.append(f'<path d="M92,204 C95,230 98,262 104,300" fill="none" stroke="#fffaf0" stroke-width="3" opacity="0.7" filter="{blur(1.4)}"/>')
+    out.append(drape("M60,196 C58,230 54,266 50,300 M70,192 C69,230 66,268 64,302 M79,192 C80,230 80,268 80,303 "
+                     "M86,196 C88,228 90,262 93,302", "#5a4a3a", "#ffffff", 2.0, 0.5))
+    out.append(drape("M65,200 C63,240 60,272 57,301 M84,236 C86,262 87,282 88,302", "#5a4a3a", "#ffffff", 1.3, 0.35))
+    # the knee pressing the cloth forward, the shin going down behind it
+    out.append(f'<path d="M90,234 C93,244 94,250 94,256" fill="none" stroke="#6a5a48" stroke-width="1.2" opacity="0.35" filter="{blur(0.8)}"/>')
+    out.append("</g>")
+    out.append(rim_light(SKIRT, rim, "right", 2.4, 0.75))
+    out.append('<path d="M44,299 Q54,302.6 64,301 Q74,303.6 84,301.6 Q96,303.4 107,299.6" fill="none" stroke="#8a7e6a" stroke-width="0.8" opacity="0.6"/>')
+    # the toe of her slipper under the hem in front
+    out.append('<path d="M98,301 C101,298.6 107,298.6 111,300.6 C112,302 109,303 104,303 C100,303 97.6,302.4 98,301Z" fill="#e8dcc4" stroke="#8a7e6a" stroke-width="0.4"/>')
+    # the neck, rising forward from the shoulders to the bowed head
+    out.append(neck_shaped((hx, hy), HH, NECK, 7.0, light=WL))
+    # the bodice over it
+    bd = closed_path(BODICE)
+    out.append(shape(bd, gown, GOLD_DARK, 0.6))
+    cb = clip(f'<path d="{bd}"/>')
+    out.append(f'<g clip-path="{cb}">')
+    # the lit top of the back and shoulders, the shaded underside of the
+    # breast and the belly, the folds gathered at the waist
+    out.append(f'<path d="M90,152 C82,156 74,164 68,178" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.55" filter="{blur(1.2)}"/>')
+    out.append(f'<path d="M104,172 C98,178 94,184 91,192 L80,194 C84,184 92,176 100,170Z" fill="#4a3a50" opacity="0.32" filter="{blur(2)}"/>')
+    out.append(f'<path d="M72,176 C70,182 70,186 72,190" fill="none" stroke="#4a3a50" stroke-width="3" opacity="0.25" filter="{blur(1.4)}"/>')
+    out.append(drape("M74,182 C78,184 82,185 86,184 M76,178 C80,180 84,180 88,178 M86,176 C89,172 92,170 96,168", "#5a4a3a", "#ffffff", 1.1, 0.45))
+    out.append("</g>")
+    out.append(rim_light(bd, rim, "top", 2.2, 0.8))
+    # the neckline, a gold edge across the base of the neck
+    out.append(f'<path d="M95,153.5 Q99,161.5 106,160.8" fill="none" stroke="{GOLD}" stroke-width="0.9"/>')
+    # the garland of roses as a belt, round her waist from the back to the
+    # front, where it runs on to the lion (see garland())
+    belt = [(68.5, 183.4), (74, 186.4), (79.5, 188.4), (84.5, 189.6), (89, 190.2)]
+    out.append(f'<path d="M{pts(belt)}" fill="none" stroke="{GREEN_DARK}" stroke-width="1"/>')
+    for k, (x, y) in enumerate(belt):
+        out.append(leaf(x + 1.6, y + 1.4, 3.6, 1.4, 60 + k * 25, LEAF, GREEN_DARK))
+    for k, (x, y) in enumerate(belt):
+        out.append(rose(x, y, 2.5, ROSE_RED, GOLD, RED_DARK, rot=k * 20))
+    # the head, bowed toward him
+    out.append(f'<g transform="rotate({BOW} {f(hx)} {f(hy)})">')
+    out.append(face(hx, hy, HH, "right", "down", turn=0.6, jaw="soft", nose="short", full=1.15))
+    out.append(hair_front(hx, hy, HH, "part", HAIR_BLOND, "right"))
+    # the wreath of flowers over her brow
+    s_ = HH / 20
+    for k in range(8):
+        a = math.radians(188 + k * 23)
+        out.append(leaf(hx + 10.5 * s_ * math.cos(a), hy - 2 * s_ + 9 * s_ * math.sin(a), 3.6, 1.4, k * 23 + 100, LEAF, GREEN_DARK))
     for k in range(7):
         a = math.radians(195 + k * 25)
-        out.append(rose(hx + 9 * math.cos(a), hy - 2 + 8 * math.sin(a), 2.2, "#ffe0e6", GOLD, ROSE, rot=k * 30))
+        out.append(rose(hx + 10 * s_ * math.cos(a), hy - 2 * s_ + 8.6 * s_ * math.sin(a), 2.3, "#ffe0e6", GOLD, ROSE, rot=k * 30))
     out.append("</g>")
     # the lemniscate floats over her bowed head
-    lx, ly = hx + 3, hy - 24
+    lx, ly = hx - 2, hy - 30
     out.append(glow(lx, ly, 20, GOLD_LIGHT, 0.5))
     out.append(bloom(lemniscate(lx, ly, 22, "#fff4d0", 1.3), 1.2, 0.8))
-    return "".join(out), j
-
-
-def arms(j):
-    """Her left arm comes down in front of the lion's face, bends at the
-    elbow and cups his chin from below; her right reaches over his brow and
-    lays the hand across the top of the muzzle, over the upper jaw."""
-    out = []
-    sleeve = linear([(0, "#ffffff"), (0.55, "#efe9de"), (1, "#a89e8a")], 1, 0, 0, 0)
-    wl = (0.6, -0.8)
-    chin = L(-15, 20.5)
-    chin = (chin[0] - WX, chin[1])
-    out.append(arm(j["sl"], (75, 178), (chin[0] - 8, chin[1] + 1), 6.4, light=wl, sleeve=sleeve, sleeve_to=0.72,
-                   sleeve_k=1.18, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="cup", hand_s=1.5, hand_rot=-78))
-    bridge = L(-18, -1.5)
-    bridge = (bridge[0] - WX, bridge[1])
-    out.append(arm(j["sr"], (126, 163), (bridge[0] + 9, bridge[1] - 7), 6.4, light=wl, sleeve=sleeve, sleeve_to=0.72,
-                   sleeve_k=1.18, cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.55, hand_rot=52))
     return "".join(out)
+
+
+SLEEVE = linear([(0, "#ffffff"), (0.55, "#efe9de"), (1, "#a89e8a")], 1, 0, 0, 0)
+
+
+def far_arm():
+    """Her right arm, the far one: the upper arm behind the near one, the
+    forearm coming down past the lion's nose, and the hand turned palm up
+    under his chin, the fingers along the lower jaw."""
+    wx, wy = L(-27, 22.5)
+    return arm(SHOULDER_F, (93, 195), (wx, wy), 6.0, light=WL, sleeve=SLEEVE, sleeve_to=0.78, sleeve_k=1.18,
+               cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.4, hand_rot=-104, hand_mirror=True)
+
+
+def near_arm():
+    """Her left arm, the near one: the elbow bends out behind her, the
+    forearm comes forward along the top of his muzzle and the hand lies over
+    the upper jaw, the fingers down toward the nose."""
+    wx, wy = L(-10, -7)
+    return arm(SHOULDER_N, (86, 190), (wx, wy), 6.2, light=WL, sleeve=SLEEVE, sleeve_to=0.74, sleeve_k=1.18,
+               cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.5, hand_rot=50)
 
 
 def scene():
@@ -378,19 +401,17 @@ def scene():
     gd = "M18,246 C80,236 200,240 262,250 L262,342 L18,342Z"
     out.append(ground(gd, "#5a8a52", "#0e2016", 112, (18, 236, 262, 342), n=200, opacity=0.2, rim="#ffe0b0",
                       rim_d="M18,246 C80,236 200,240 262,250"))
-    out.append(cast_shadow(90, 302, 40, 5, 0.5))
-    out.append(cast_shadow(180, 303, 76, 5, 0.5))
+    out.append(cast_shadow(80, 302, 38, 5, 0.5))
+    out.append(cast_shadow(LX + 56 * LS, 303, 70, 5, 0.5))
     out.append(grass_tufts(3, 20, 260, 318, 30, GREEN, 6))
-    w, j = woman()
-    out.append(f'<g transform="translate({WX},0)">{w}</g>')
-    # the lion's bulk darkens the gown behind it, and its mane throws a warm glow
-    cg = clip(f'<path d="{GOWN}"/>')
-    out.append(f'<g transform="translate({WX},0)"><g clip-path="{cg}">'
-               f'<ellipse cx="{f(LX - WX + 12)}" cy="{LY + 22}" rx="20" ry="34" fill="#3a2030" opacity="0.4" filter="{blur(5)}"/>'
-               f'<ellipse cx="{f(LX - WX - 2)}" cy="{LY - 4}" rx="10" ry="14" fill="#ffb060" opacity="0.25" filter="{blur(4)}"/></g></g>')
+    out.append(woman())
+    # the lion's bulk darkens the skirt in front of it
+    cg = clip(f'<path d="{SKIRT}"/>')
+    out.append(f'<g clip-path="{cg}"><ellipse cx="{f(LX - 18)}" cy="{LY + 40}" rx="12" ry="40" fill="#3a2030" opacity="0.3" filter="{blur(5)}"/></g>')
     out.append(lion())
     out.append(lion_head())
     out.append(garland())
-    out.append(f'<g transform="translate({WX},0)">{arms(j)}</g>')
+    out.append(far_arm())
+    out.append(near_arm())
     out.append(grass_tufts(4, 20, 260, 336, 24, LEAF, 7))
     return "".join(out)

@@ -296,17 +296,13 @@ def sculpt(points, widths, light, k=1.35):
 # her light: the great star stands above her and a little to the left; the
 # shadows go cool violet, the sky behind lays a cold rim along her back
 LIGHT = (-0.35, -0.94)
-# the legs are drawn full size and fitted to the body: the raised thigh
-# drawn in toward the hip, the kneeling leg settled a little lower under it
-RAISE = "translate(156 0) scale(0.87 1) translate(-156 0)"
-KNEEL = "translate(0 232) scale(1 0.92) translate(0 -232)"
 SHADOW = "#3a2450"
 SHADE_WARM = "#4a2840"
 KEY = "#fff4e4"
 RIM = "#bcd4ff"
-# her waist and hips (half widths): a slim waist over hips a little wider
-# than the shoulders
-WW, HW = 7.9, 15.0
+# her waist and hips (half widths): a slim waist, the hips about one and a
+# half heads across
+WW, HW = 7.9, 11.2
 
 
 def skin_field():
@@ -356,158 +352,166 @@ def shoulder(sp, torso_clip, inward):
             f'fill="{skin_field()}" filter="{blur(1.1)}"/></g>')
 
 
-def kneeling_leg(outline=False, accents=False):
-    """Her right leg, the one she kneels on: the thigh going down under her
-    to the knee on the grass, the shin lying back along the ground with the
-    calf swelling over it, the ankle narrowing, and the foot stretched behind
-    with its heel up, the sole turned to the sky and the toes bent down onto
-    the grass."""
-    segs = ["M147,240",
-            "C152,234 155,228 157.6,225.4",
-            "C161.8,228.6 166.2,235.6 167.6,243.4",    # the round of the buttock
-            "C168.8,250 169.6,257.6 170.6,265.6",      # the back of the thigh to the knee's hollow
-            "C173.2,265.4 176.4,264.8 180.2,264.8",    # the calf rising out of the fold
-            "C184.6,264.9 188.4,266.4 191.4,268.6",    # the calf's swell slimming
-            "C193.4,270.2 195.2,271.6 197,272.2",      # the Achilles tendon down to the ankle
-            "C198.4,271 199.6,269 201.6,268.8",      # the heel rising behind it
-            "C203.8,268.6 205.6,269.8 205.6,271.4",      # the round of the heel
-            "C208,271.9 210.6,272.6 212.8,273.6",    # the sole turned up: the arch to the ball
-            "C213.8,273.9 214.4,274.5 214.4,275",      # the ball of the foot
-            "C215.6,275.2 216.8,276.2 217.3,277.6",    # the toes bending down
-            "C217.7,278.8 217.5,279.8 216.6,279.9",    # the big toe's tip on the grass
-            "C216,279.9 215.7,279.5 215.3,279.3",
-            "C215,279.8 214.5,280 214,279.8",          # the smaller toes behind it
-            "C213.5,279.6 213.3,279.1 213.2,278.6",
-            "C212.4,278.2 211.4,278.2 210.4,278.4",    # the joint of the toes
-            "C207,278.2 203,277.6 199.4,277.4",        # the top of the foot lifted off the grass
-            "C195.2,277.4 191.6,278.4 187,279.4",      # the front of the ankle
-            "C183,279.8 179,279.8 176,279.8",          # the shin on the ground
-            "C170,279.8 165.6,279.7 162.8,279.6",
-            "C159.6,279.4 156.8,277.8 156.6,274.6",    # round the kneecap
-            "C156.4,271.2 155.6,266.8 154.4,262",      # the front of the thigh
-            "C153,256 150.6,248 147,240"]
-    if outline:
-        return " ".join(segs) + "Z"
-    m = []
-    # the thigh turns away from the star: the muscle of its front rounds
-    # toward the light, its back sinks into shade, the hamstring's cold edge
-    m.append(band([(151, 240), (157, 252), (160.4, 262), (161, 270)], [7, 8, 7, 5], SHADOW, 0.42, 2))
-    m.append(band([(166, 242), (167.4, 252), (168.4, 262)], [3.4, 3.6, 2.6], SHADOW, 0.35, 1))
-    m.append(band([(155.6, 250), (156.2, 258), (156.8, 266)], [3.6, 3.6, 2.4], KEY, 0.3, 1))
-    # the back of the knee folded shut, the thigh pressing on the calf
-    m.append(stroke([(168.4, 262.6), (170.6, 266.2), (173.6, 267.6)], SHADOW, 1.6, 0.55, 0.5))
-    m.append(stroke([(166.4, 270), (168.2, 272.4), (167.6, 276)], SHADOW, 1.4, 0.28, 0.8))
-    # the calf: round and lit on top, sinking to the shin bone below; the
-    # underside dark where it lies in its own shadow on the grass
-    m.append(band([(172, 269), (180, 267.8), (188, 269), (195, 272.4)], [3.4, 4.4, 3.4, 1.6], KEY, 0.5, 1))
-    m.append(band([(163, 277.6), (176, 277.4), (188, 277.4), (198, 277.8), (210, 277.4)], [4, 4.6, 4, 3.2, 2.4], SHADOW, 0.6, 1.1))
-    m.append(stroke([(174, 273.4), (182, 273.8), (190, 274.6)], SHADOW, 1.4, 0.2, 1))
-    # the ankle: its knob, the hollow of the tendon behind it
-    m.append(stroke([(195, 272.6), (197, 273.8), (198.4, 273.2)], SHADOW, 0.9, 0.45, 0.35))
-    # the top of the foot, a shade paler, the small creases of the toes
-    m.append(band([(200, 276.2), (206, 276.4), (212, 276.4)], [2.4, 2.6, 1.6], "#f2c4ae", 0.35, 0.7))
-    a = []
-    # over the shade: the kneecap pressed to the grass, the front of the
-    # thigh catching a little light, the cold rim of the sky down the back
-    a.append(f'<path d="M157.4,268.6 C159.6,268 161.6,270 161.8,272.8 C162,275.8 160.4,277.8 158.4,277.4 C157,275.4 156.6,271 157.4,268.6Z" '
-             f'fill="{KEY}" opacity="0.3" filter="{blur(0.9)}"/>')
-    a.append(stroke([(157.6, 266.4), (160.6, 268.2), (162.8, 271.4)], SHADOW, 0.6, 0.35, 0.3))
-    a.append(stroke([(154.8, 256), (156.2, 263), (157, 270.2)], KEY, 1, 0.45, 0.45))
-    a.append(stroke([(161.4, 230.6), (165.4, 237.4), (167.4, 245), (168.6, 254), (169.6, 262)], RIM, 1.3, 0.7, 0.45))
-    # the calf's crest in the starlight, running down to the tendon
-    a.append(stroke([(172.6, 265.9), (178, 265.3), (184, 265.6), (189.6, 267.4), (194.4, 270.4)], RIM, 1.1, 0.7, 0.35))
-    a.append(band([(175, 267.2), (181, 266.6), (187, 267.6)], [1.8, 2.4, 1.4], KEY, 0.55, 0.6))
-    # the ankle bone
-    a.append(f'<path d="M195.4,275 C195.6,273.6 198.2,273.4 198.6,274.8 C198.4,276 196,276.2 195.4,275Z" fill="{KEY}" opacity="0.3" filter="{blur(0.5)}"/>')
-    # the heel and the upturned sole, pale and lit by the star, the ball of
-    # the foot at its end and the creases where the toes bend
-    sole = ("M199.8,270 C201,269 203.2,268.8 204.6,269.8 C205.6,270.6 206,271.6 206.2,272.2 "
-            "C208.6,272.6 211,273.2 213.2,274.4 C214,275 213.8,275.8 213,276 "
-            "C210.4,275.4 207.2,274.6 204.2,273.8 C202,273.2 200,272 199.8,270Z")
-    a.append(f'<path d="{sole}" fill="#ffe4d6" opacity="0.6" filter="{blur(0.4)}"/>')
-    # the edge of the foot between the pale sole and its darker top
-    a.append(stroke([(203.4, 274.2), (207.4, 275), (211.4, 276.2)], SHADOW, 0.8, 0.4, 0.3))
-    a.append(stroke([(200.4, 269.6), (202.4, 269.1), (204.4, 270)], "#ffffff", 0.7, 0.5, 0.2))
-    a.append(stroke([(206.6, 272.4), (209.8, 273), (212.8, 274)], RIM, 0.7, 0.6, 0.2))
-    # the toes bent down: the crease at their root, the first toe's pad
-    # catching the light, the gaps between them
-    a.append(stroke([(213.6, 274.9), (214.2, 276.2), (213.8, 277.6)], SKIN_LINE, 0.4, 0.75))
-    a.append(stroke([(215, 275.6), (216.6, 276.8), (217, 278.2)], RIM, 0.6, 0.55, 0.2))
-    for x0, y0 in ((214.8, 277.2), (215.6, 278.4)):
-        a.append(stroke([(x0, y0), (x0 + 1.4, y0 + 0.3)], SKIN_LINE, 0.28, 0.55))
-    if accents:
-        c = clip('<path d="' + " ".join(segs) + 'Z"/>')
-        return f'<g clip-path="{c}">{"".join(a)}</g>'
-    return body_part(segs, 2, "".join(m))
+def _at(a, b, t, off=0.0):
+    """The point a fraction t of the way from a to b, moved `off` across the
+    bone (to the right of the direction a→b)."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy) or 1
+    nx, ny = -dy / L, dx / L
+    return (a[0] + dx * t + nx * off, a[1] + dy * t + ny * off)
 
 
-def raised_leg(outline=False):
-    """Her left leg, raised: the thigh reaching forward over her lap to the
-    knee, the shin dropping from it and the foot dipped in the pool."""
-    segs = ["M156,231",
-            "C152,229.6 149,228.8 146,228.4",
-            "C138,227.6 130,227.4 123,227.2",          # the top of the thigh, long and slim
-            "C118,227 114.4,226.6 111.8,227",          # to the top of the knee
-            "C108.8,227.6 107.4,230 107.8,233",        # round the kneecap
-            "C108.2,235 109,236.6 108.8,238.6",        # under it, the tendon, the head of the shin bone
-            "C108,245 104.6,253 101.8,261.6",          # the shin bone slanting forward to the ankle
-            "C97.6,263.8 93,266.6 89.4,268.6",         # the instep going down into the water
-            "C87.2,269.8 86.2,271 87.4,271.8",         # the toes
-            "C91,272.4 96,272 100,271.6",              # the sole
-            "C103,271.4 105.6,271.6 107,270",          # the heel
-            "C107.8,268.2 107.2,265.6 106.6,263.4",    # the Achilles tendon
-            "C109,258 114.4,252 117.8,247.4",          # the calf
-            "C119.6,244.6 120,241.6 119.6,239",        # up to the back of the knee
-            "C124,240.6 131,242.6 139,244.6",          # under the thigh
-            "C144,245.8 149,247 152.4,247.4",          # into the fold over the kneeling thigh
-            "C155,245.6 156.4,240 156,231"]
-    if outline:
-        return " ".join(segs) + "Z"
-    m = []
-    # the thigh: its top plane faces the star, its underside turns into
-    # shadow with a little cold light thrown back from below
-    m.append(band([(150, 232.6), (136, 230.6), (122, 230), (113, 229.8)], [4.4, 4, 3.6, 2.6], KEY, 0.55, 1.1))
-    m.append(band([(150, 243.8), (140, 242.2), (130, 240), (121, 238)], [7, 7.4, 6.4, 4], SHADE_WARM, 0.62, 1.4))
-    m.append(stroke([(148, 246.6), (140, 245.2), (128, 242.2), (121, 240.2)], RIM, 0.9, 0.45, 0.4))
-    m.append(stroke([(150, 229.8), (138, 228.6), (124, 228.2), (114, 227.8)], "#ffffff", 0.7, 0.55, 0.3))
-    # the long muscle down the front of the thigh, a soft ridge of light
-    # between the lit top and the shaded underside
-    m.append(stroke([(146, 236.4), (136, 235.2), (126, 234.4), (118, 234.6)], SHADOW, 1.4, 0.16, 0.8))
-    # the kneecap catching the light, the dimple under it, the fold behind
-    m.append(f'<path d="M109.6,227.8 C112,227.2 113.6,229.4 113.4,232 C113.2,234.4 111.6,235.6 109.8,235 C108.4,233.2 108.2,229.6 109.6,227.8Z" '
-             f'fill="#ffffff" opacity="0.35" filter="{blur(0.4)}"/>')
-    m.append(stroke([(108.8, 236), (111.2, 237.2), (113.6, 236.4)], SHADOW, 0.9, 0.45, 0.4))
-    m.append(stroke([(117, 236.8), (119, 238.8), (119.6, 241)], SHADOW, 1.4, 0.5, 0.6))
-    # the shin: the bone's edge lit down its front, the flat of the bone
-    # just behind it, the calf swelling into shadow
-    m.append(band([(116.6, 242), (115, 248), (111, 255.5), (105.4, 263)], [4, 5.6, 4.6, 2.6], SHADOW, 0.6, 1.3))
-    m.append(stroke([(109.6, 239.6), (107.6, 246), (104.8, 253), (102.2, 260)], KEY, 1.2, 0.7, 0.35))
-    m.append(stroke([(112, 241), (110.4, 247.6), (107.8, 254.6)], SHADOW, 1.2, 0.18, 0.6))
-    m.append(stroke([(118.8, 243.8), (117.4, 248.2), (114.8, 252.4)], RIM, 0.8, 0.5, 0.3))
-    # the ankle bone and the tendon behind it
-    m.append(f'<path d="M102,263.2 C102.2,262 104.6,261.8 105,263 C104.8,264.2 102.6,264.4 102,263.2Z" fill="{KEY}" opacity="0.45"/>')
-    m.append(stroke([(102, 265), (104, 265.8), (105.4, 265)], SHADOW, 0.6, 0.4, 0.25))
-    # the top of the foot lit, the sole dark under it
-    m.append(stroke([(100, 263.4), (95, 266.4), (90, 269)], KEY, 1.2, 0.5, 0.4))
+def bone(a, b, stations):
+    """The centre line of a limb from joint a to joint b: (t, off, width)
+    stations give its points and widths."""
+    return [_at(a, b, t, o) for t, o, _ in stations], [w for _, _, w in stations]
+
+
+# her skeleton in the body's own coordinates, measured in heads (20.5):
+# the pit of the neck to the hip joint 2.5 heads, thigh and shin 2 each
+N_PIT, PELVIS = (139, 186.5), (148, 238)
+HIP_L, KNEE_L, ANKLE_L = (145, 236.5), (107, 222.5), (101.5, 262)
+HIP_R, KNEE_R, ANKLE_R = (150.5, 238.5), (157.4, 276.2), (196.4, 275.4)
+# the raised thigh climbs forward from the lap to the knee; the shin drops
+# to the foot in the water, the calf swelling behind it
+THIGH_L = bone(HIP_L, KNEE_L, ((0, 0, 14.6), (0.3, -0.4, 13.6), (0.62, -0.5, 11.4), (0.88, -0.2, 9), (1, 0, 8.2)))
+SHIN_L = bone(KNEE_L, ANKLE_L, ((0, 0, 8.2), (0.14, -0.5, 8.4), (0.32, -1.3, 8.6), (0.56, -0.9, 7), (0.82, -0.2, 5), (1, 0, 4.4)))
+# the kneeling thigh goes down under her to the knee on the grass, the shin
+# lies back along the ground, the calf rounding up off it
+THIGH_R = bone(HIP_R, KNEE_R, ((0, 0, 16), (0.3, 0.3, 14.4), (0.62, 0.2, 11.8), (0.88, 0, 9.4), (1, 0, 8.6)))
+SHIN_R = bone(KNEE_R, ANKLE_R, ((0, 0, 8.4), (0.14, -0.3, 8.6), (0.32, -1.2, 8.8), (0.56, -0.9, 7.2), (0.82, -0.3, 5.2), (1, 0, 4.4)))
+# the dipped foot: the instep going down into the water, the heel behind
+FOOT_L = ("M98.6,259.4 C95.8,262.6 91.6,265.6 88.2,268.2 C86.2,269.6 85.6,271.2 87,271.8 "
+          "C91,272.4 96,272.1 100,271.7 C103,271.4 105.6,271 106.2,268.6 C106.6,266.6 105.8,263.8 104.6,261.4Z")
+# the kneeling foot stretched behind her: the heel up, the sole to the sky,
+# the toes bent down onto the grass
+FOOT_R = ("M194.4,271.8 C196.4,270.2 198.2,271.6 200,272.2 C201.4,271 202.6,269 204.6,268.8 "
+          "C206.8,268.6 208.6,269.8 208.6,271.4 C211,271.9 213.6,272.6 215.8,273.6 "
+          "C216.8,273.9 217.4,274.5 217.4,275 C218.6,275.2 219.8,276.2 220.3,277.6 "
+          "C220.7,278.8 220.5,279.8 219.6,279.9 C219,279.9 218.7,279.5 218.3,279.3 "
+          "C218,279.8 217.5,280 217,279.8 C216.5,279.6 216.3,279.1 216.2,278.6 "
+          "C215.4,278.2 214.4,278.2 213.4,278.4 C210,278.2 206,277.6 202.4,277.4 "
+          "C199.4,277.4 196.6,278 193.4,278.6Z")
+
+
+# the hip and the round of the buttock behind the kneeling thigh, flowing
+# from the small of the back into the back of the thigh
+BUTTOCK = ("M150,230.6 C154.2,229.8 157.6,230.8 159.6,234 C161.8,237.8 162.6,243.4 162.2,248.6 "
+           "C161.9,253 161.3,256.6 160.7,259.6 C160.5,261.4 160.4,262.8 160.4,264 L152,263Z")
+# the caps of the knees standing out of the joints
+KNEECAP_L = (KNEE_L[0] - 2.6, KNEE_L[1] - 1.6, 3.8)
+KNEECAP_R = (KNEE_R[0] - 2.4, KNEE_R[1] + 1.2, 3.6)
+
+
+def _disc(x, y, r):
+    return closed_path([(x + r * math.cos(2 * math.pi * i / 12), y + r * 1.1 * math.sin(2 * math.pi * i / 12)) for i in range(12)])
+
+
+def leg_pieces(which):
+    """The closed outlines that make up one leg (thigh, knee, shin, foot;
+    the kneeling one with the buttock)."""
+    if which == "raised":
+        return [lib.taper_path(*SHIN_L, True), FOOT_L, lib.taper_path(*THIGH_L, True), _disc(*KNEECAP_L)]
+    return [lib.taper_path(*SHIN_R, True), FOOT_R, BUTTOCK, lib.taper_path(*THIGH_R, True), _disc(*KNEECAP_R)]
+
+
+def fleshed(pieces, inner, line_mask=None):
+    """Pieces of one bare form drawn as one: every outline inked first and
+    every fill laid over it, so only the outer contour of the whole shows;
+    the modelling `inner` clipped to it.  `line_mask` keeps the contour off
+    where the form melts into the body."""
+    sk = skin_field()
+    m = f' mask="url(#{line_mask})"' if line_mask else ""
+    ink = "".join(f'<path d="{d}"/>' for d in pieces)
+    out = [f'<g fill="none" stroke="{SKIN_LINE}" stroke-width="1" stroke-linejoin="round"{m}>{ink}</g>',
+           f'<g fill="{sk}">{ink}</g>']
+    # a mask rather than a clip: the pieces overlap and wind different ways,
+    # and a mask paints their union whatever their winding
+    mk = lib.uid("limb")
+    lib.defs_add(f'<mask id="{mk}" maskUnits="userSpaceOnUse" x="40" y="150" width="220" height="150">'
+                 f'<g fill="#ffffff">{ink}</g></mask>')
+    out.append(f'<g mask="url(#{mk})">{inner}</g>')
+    return "".join(out), f"url(#{mk})"
+
+
+def raised_leg():
+    """Her left leg, raised: the thigh climbing forward from her lap to the
+    knee, the shin dropping from it and the foot dipped in the pool, lit from
+    above by the star: the top of the thigh bright, its underside in shade,
+    the knee's cap, the shin bone's lit edge and the calf rounding behind."""
+    m = [sculpt(*THIGH_L, LIGHT, 0.6)]
+    # the top plane of the thigh faces the star; the underside turns away,
+    # dark with a little cold light thrown up from the water
+    m.append(band(bone(HIP_L, KNEE_L, ((0, 0.34 * 14, 0), (0.5, 0.34 * 12.4, 0), (0.95, 0.3 * 9, 0)))[0], [4.6, 4.2, 2.6], KEY, 0.55, 1.1))
+    m.append(band(bone(HIP_L, KNEE_L, ((0.05, -4.8, 0), (0.5, -4.4, 0), (0.9, -3, 0)))[0], [7, 6.4, 4], SHADE_WARM, 0.55, 1.6))
+    m.append(stroke(bone(HIP_L, KNEE_L, ((0.05, -7, 0), (0.5, -6.4, 0), (0.86, -4.4, 0)))[0], RIM, 0.7, 0.3, 0.4))
+    # the long muscle of the front of the thigh, a soft ridge
+    m.append(stroke(bone(HIP_L, KNEE_L, ((0.15, 0.2, 0), (0.5, -0.2, 0), (0.8, 0, 0)))[0], SHADOW, 1.2, 0.16, 0.7))
+    # the knee: its cap catching the light, the dimple below, the fold behind
+    kx, ky = KNEE_L
+    m.append(f'<ellipse cx="{f(kx - 1.6)}" cy="{f(ky - 0.6)}" rx="2.8" ry="3.4" fill="{KEY}" opacity="0.5" filter="{blur(0.6)}"/>')
+    m.append(stroke([(kx - 3, ky + 3.4), (kx - 0.8, ky + 4.6), (kx + 1.4, ky + 4)], SHADOW, 0.8, 0.4, 0.4))
+    m.append(stroke([(kx + 6.4, ky + 3), (kx + 5.4, ky + 5.4), (kx + 4.6, ky + 8)], SHADOW, 1.2, 0.45, 0.5))
+    # the shin bone's edge lit down its front, the calf's round in shade
+    # with the cold rim of the sky along its back
+    m.append(band(bone(KNEE_L, ANKLE_L, ((0.12, 2.6, 0), (0.5, 2.2, 0), (0.85, 1.4, 0)))[0], [3.4, 3, 2], KEY, 0.4, 1))
+    m.append(band(bone(KNEE_L, ANKLE_L, ((0.12, -2.4, 0), (0.34, -3, 0), (0.6, -2.2, 0), (0.85, -1.2, 0)))[0], [3.6, 4.6, 3.4, 2], SHADOW, 0.45, 1.3))
+    m.append(stroke(bone(KNEE_L, ANKLE_L, ((0.14, -4, 0), (0.34, -5, 0), (0.6, -3.6, 0), (0.82, -2.2, 0)))[0], RIM, 0.8, 0.55, 0.3))
+    # the ankle's knob and the top of the foot in the light
+    ax, ay = ANKLE_L
+    m.append(f'<ellipse cx="{f(ax + 0.6)}" cy="{f(ay + 0.6)}" rx="1.5" ry="1.1" fill="{KEY}" opacity="0.45" filter="{blur(0.3)}"/>')
+    m.append(stroke([(98.4, 261.4), (94, 264.6), (89.6, 268)], KEY, 1.1, 0.5, 0.4))
     m.append(band([(104, 270.4), (96, 271.2), (89, 271.4)], [3, 2.6, 1.6], SHADOW, 0.5, 0.6))
-    return body_part(segs, 1, "".join(m), len(segs) - 1)
+    return leg_pieces("raised"), "".join(m)
 
 
-def body_light(cp, folds=False):
+def kneeling_leg():
+    """Her right leg, the one she kneels on: the round of the buttock, the
+    thigh going down to the knee on the grass, the shin lying back along the
+    ground with the calf swelling over it, and the foot behind."""
+    m = [sculpt(*SHIN_R, LIGHT, 0.5)]
+    # the thigh turns from the star: its front catches a little light, its
+    # back sinks into shade under the buttock
+    m.append(band(bone(HIP_R, KNEE_R, ((0.1, 4.2, 0), (0.5, 3.6, 0), (0.9, 2.6, 0)))[0], [5, 4.6, 3], KEY, 0.45, 1.3))
+    m.append(band(bone(HIP_R, KNEE_R, ((0.1, -3.8, 0), (0.45, -3.4, 0), (0.75, -2.8, 0), (0.95, -2, 0)))[0], [5.6, 5.4, 4.4, 3], SHADOW, 0.2, 1.8))
+    # the buttock: its upper round turned up to the star, its back in
+    # shade with the cold sky along it, the soft fold under it
+    m.append(band([(156, 236), (160.6, 238.6), (162.6, 244)], [3.4, 4, 2.6], KEY, 0.32, 1.4))
+    m.append(band([(160.8, 240), (161.2, 247), (160.6, 255), (160.2, 263), (160.6, 271)], [3, 4, 4, 3.6, 2.6], SHADOW, 0.36, 1.3))
+    m.append(stroke([(158.2, 259.8), (159.8, 260.3), (161, 259.6)], SHADOW, 1, 0.3, 0.6))
+    m.append(stroke([(160.2, 232.6), (162.8, 237.4), (162.2, 244), (161.9, 251), (161, 257.6), (160.5, 263), (160.6, 270), (161.2, 274)], RIM, 1.1, 0.7, 0.4))
+    # the knee pressed to the grass: the cap at its front, the fold behind
+    kx, ky = KNEE_R
+    m.append(f'<ellipse cx="{f(kx - 2.4)}" cy="{f(ky + 0.4)}" rx="2.6" ry="3.2" fill="{KEY}" opacity="0.35" filter="{blur(0.7)}"/>')
+    m.append(stroke([(kx + 3.4, ky - 3), (kx + 5.4, ky - 1.8), (kx + 7.6, ky - 2.4)], SHADOW, 1.2, 0.5, 0.4))
+    # the calf's crest in the starlight running down to the tendon, its
+    # underside dark in its own shadow on the grass
+    m.append(band(bone(KNEE_R, ANKLE_R, ((0.14, -2.6, 0), (0.34, -3.4, 0), (0.6, -2.4, 0), (0.85, -1.4, 0)))[0], [2, 2.6, 1.8, 1], KEY, 0.55, 0.6))
+    m.append(stroke(bone(KNEE_R, ANKLE_R, ((0.12, -4, 0), (0.34, -5.2, 0), (0.62, -3.9, 0), (0.9, -2.4, 0)))[0], RIM, 1, 0.65, 0.3))
+    m.append(band(bone(KNEE_R, ANKLE_R, ((0.05, 3, 0), (0.4, 3.2, 0), (0.8, 2, 0), (1, 1.8, 0)))[0], [3, 3.6, 2.6, 2.2], SHADOW, 0.55, 1))
+    m.append(stroke(bone(KNEE_R, ANKLE_R, ((0.2, 0.6, 0), (0.45, 0.6, 0), (0.7, 0.3, 0)))[0], SHADOW, 1.2, 0.2, 0.8))
+    # the ankle bone; the heel and the upturned sole pale in the light
+    m.append(f'<path d="M198.4,275 C198.6,273.6 201.2,273.4 201.6,274.8 C201.4,276 199,276.2 198.4,275Z" fill="{KEY}" opacity="0.3" filter="{blur(0.5)}"/>')
+    sole = ("M202.8,270 C204,269 206.2,268.8 207.6,269.8 C208.6,270.6 209,271.6 209.2,272.2 "
+            "C211.6,272.6 214,273.2 216.2,274.4 C217,275 216.8,275.8 216,276 "
+            "C213.4,275.4 210.2,274.6 207.2,273.8 C205,273.2 203,272 202.8,270Z")
+    m.append(f'<path d="{sole}" fill="#ffe4d6" opacity="0.6" filter="{blur(0.4)}"/>')
+    m.append(band([(203, 276.2), (209, 276.4), (215, 276.4)], [2.4, 2.6, 1.6], SHADOW, 0.4, 0.7))
+    m.append(stroke([(206.4, 274.2), (210.4, 275), (214.4, 276.2)], SHADOW, 0.8, 0.4, 0.3))
+    m.append(stroke([(203.4, 269.6), (205.4, 269.1), (207.4, 270)], "#ffffff", 0.7, 0.5, 0.2))
+    m.append(stroke([(216.6, 274.9), (217.2, 276.2), (216.8, 277.6)], SKIN_LINE, 0.4, 0.75))
+    m.append(stroke([(218, 275.6), (219.6, 276.8), (220, 278.2)], RIM, 0.6, 0.55, 0.2))
+    return leg_pieces("kneeling"), "".join(m)
+
+
+def body_light(cp, low_k=0.3, attr="clip-path"):
     """One light over the whole body, laid on each part clipped to it: the
-    back and the kneeling leg turned from the star sink into shade, the lower
-    body dims toward the ground; with `folds`, the shade under the raised
-    thigh, the groin's fold and the cold rim down the back of the hip."""
-    away = linear([(0, SHADE_WARM, 0), (0.4, SHADE_WARM, 0), (0.75, SHADE_WARM, 0.32), (1, SHADE_WARM, 0.45)], 136, 0, 176, 0, user=True)
-    low = linear([(0, SHADE_WARM, 0), (0.5, SHADE_WARM, 0.06), (1, SHADE_WARM, 0.3)], 0, 236, 0, 282, user=True)
-    out = [f'<g clip-path="{cp}"><rect x="60" y="180" width="160" height="105" fill="{away}"/>'
-           f'<rect x="60" y="180" width="160" height="105" fill="{low}"/>']
-    if folds:
-        out.append(f'<path d="M138,247 C146,250 156,251 168,254" fill="none" stroke="{SHADOW}" stroke-width="7" opacity="0.5" filter="{blur(2.2)}"/>'
-                   f'<path d="M147.6,230.2 C151,231.2 154.4,233.6 156.6,237.4" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.3" filter="{blur(0.8)}"/>'
-                   f'<path d="M160,228 C164,234 168,246 170.6,266" fill="none" stroke="{RIM}" stroke-width="1.6" opacity="0.75" filter="{blur(0.5)}"/>')
-    out.append("</g>")
-    return "".join(out)
+    back turned from the star sinks into shade, the lower body dims toward
+    the ground."""
+    away = linear([(0, SHADE_WARM, 0), (0.45, SHADE_WARM, 0), (0.8, SHADE_WARM, 0.3), (1, SHADE_WARM, 0.42)], 136, 0, 170, 0, user=True)
+    low = linear([(0, SHADE_WARM, 0), (0.5, SHADE_WARM, 0.06), (1, SHADE_WARM, low_k)], 0, 236, 0, 282, user=True)
+    return (f'<g {attr}="{cp}"><rect x="60" y="180" width="170" height="105" fill="{away}"/>'
+            f'<rect x="60" y="180" width="170" height="105" fill="{low}"/></g>')
 
 
 def woman():
@@ -517,7 +521,7 @@ def woman():
     hand, into the pool and onto the land."""
     out = []
     hx, hy, hh = 134, 171.6, 20.5
-    N, P = (139, 186.5), (147, 236)
+    N, P = N_PIT, PELVIS
     tilt = f'<g transform="rotate(-13 {hx + 3} {hy + 9})">'
     light = LIGHT
     sk = skin_field()
@@ -549,81 +553,87 @@ def woman():
                f'<path d="M153,192 C154,202 153,210 153,216 C155,222 159,226 160,232" fill="none" stroke="{RIM}" stroke-width="1.1" opacity="0.55" filter="{blur(0.4)}"/>'
                # the ribcage: its lit front planes, the arch of the lowest
                # ribs and the soft hollow of the stomach under it
-               f'<ellipse cx="133.4" cy="209" rx="3.6" ry="5.4" transform="rotate(-8 133.4 209)" fill="{KEY}" opacity="0.32" filter="{blur(1.2)}"/>'
-               f'<path d="M128.6,214.2 C133,212.6 137.8,210.4 141.2,207.8 C144.6,210.2 148.6,212.6 152.6,214" fill="none" stroke="{SHADOW}" stroke-width="2.6" opacity="0.42" filter="{blur(1.1)}"/>'
+               f'<ellipse cx="134" cy="208.6" rx="3.8" ry="5.6" transform="rotate(-8 134 208.6)" fill="{KEY}" opacity="0.42" filter="{blur(1.2)}"/>'
+               f'<path d="M128.6,214.2 C133,212.6 137.8,210.4 141.2,207.8 C144.6,210.2 148.6,212.6 152.6,214" fill="none" stroke="{SHADOW}" stroke-width="2.8" opacity="0.5" filter="{blur(1.1)}"/>'
                f'<path d="M129.4,212.4 C133.4,211 137.4,209 140.8,206.6" fill="none" stroke="#fff4ea" stroke-width="1" opacity="0.45" filter="{blur(0.5)}"/>'
                # the waist drawn in at the side, the flank turning into shade
-               f'<path d="M131,210 C134.4,214 135.6,218 134.8,223" fill="none" stroke="{SHADOW}" stroke-width="2.4" opacity="0.3" filter="{blur(1.1)}"/>'
+               f'<path d="M131.6,210 C135,214 136.4,218 136,224" fill="none" stroke="{SHADOW}" stroke-width="2.4" opacity="0.4" filter="{blur(1.1)}"/>'''
+               # the hip bone standing out above the raised thigh
+               f'<ellipse cx="139.6" cy="226" rx="2.6" ry="2" fill="{KEY}" opacity="0.4" filter="{blur(0.9)}"/>'
                f'<path d="M148.6,212 C148,217 148.6,222 150.6,227" fill="none" stroke="{SHADOW}" stroke-width="3.4" opacity="0.34" filter="{blur(1.3)}"/>'
                # the soft line down the middle of the belly to the navel
                f'<path d="M141.4,209.6 C141.8,213 142.2,216.4 142.6,219.6" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.16" filter="{blur(0.6)}"/>'
                # the round of the lower belly catching the star, its underside
                # sinking toward the lap
-               f'<ellipse cx="141" cy="224.2" rx="6" ry="3.8" fill="{KEY}" opacity="0.45" filter="{blur(1.4)}"/>'
+               f'<ellipse cx="142.6" cy="219" rx="5.4" ry="4" fill="{KEY}" opacity="0.5" filter="{blur(1.4)}"/>'
                f'<path d="M135,200 C134,212 136,222 140,232" fill="none" stroke="#fff4ea" stroke-width="3" opacity="0.35" filter="{blur(1.4)}"/>'
                f'<path d="M134,229 C140,231.4 147,231 153,227.6" fill="none" stroke="{SHADOW}" stroke-width="3.4" opacity="0.34" filter="{blur(1.3)}"/>'
                f'</g>')
-    out.append(body_light(tc, True))
-    # where the kneeling leg rests on the grass: dark under the knee, along
-    # the shin and under the bent toes, a thin lighter gap under the instep
-    # the top of the kneeling thigh fades into the hip above it
-    kfade = lib.uid("fade")
-    kramp = linear([(0, "#000000"), (1, "#ffffff")], 152, 232.6, 156.4, 236, user=True)
-    lib.defs_add(f'<mask id="{kfade}" maskUnits="userSpaceOnUse" x="60" y="200" width="180" height="100">'
-                 f'<rect x="60" y="200" width="180" height="100" fill="{kramp}"/></mask>')
-    out.append(f'<g mask="url(#{kfade})">')
-    out.append(f'<g transform="{KNEEL}">'
-               f'<ellipse cx="182" cy="280.4" rx="27" ry="2.2" fill="#02040c" opacity="0.7" filter="{blur(1.2)}"/>'
-               f'<ellipse cx="204" cy="280.6" rx="14" ry="1.4" fill="#02040c" opacity="0.45" filter="{blur(1)}"/>'
-               f'<ellipse cx="161" cy="280.2" rx="6" ry="1.6" fill="#010208" opacity="0.9" filter="{blur(0.7)}"/>'
-               f'<path d="M162,280.1 L189,280.1" stroke="#010208" stroke-width="1.1" opacity="0.85" filter="{blur(0.4)}"/>'
-               f'<ellipse cx="215" cy="280.3" rx="3" ry="1" fill="#010208" opacity="0.9" filter="{blur(0.5)}"/>'
-               f'{kneeling_leg()}</g>')
-    kc = clip(f'<path d="{kneeling_leg(True)}" transform="{KNEEL}"/>')
-    out.append(body_light(kc, True))
-    out.append("</g>")
+    out.append(body_light(tc))
+    # her shadow where the kneeling leg rests on the grass: dark under the
+    # knee, along the shin and under the bent toes
+    out.append(f'<ellipse cx="180" cy="280.4" rx="27" ry="2.2" fill="#02040c" opacity="0.7" filter="{blur(1.2)}"/>'
+               f'<ellipse cx="206" cy="280.6" rx="14" ry="1.4" fill="#02040c" opacity="0.45" filter="{blur(1)}"/>'
+               f'<ellipse cx="157" cy="280.4" rx="6" ry="1.6" fill="#010208" opacity="0.9" filter="{blur(0.7)}"/>'
+               f'<path d="M158,280.3 L192,280.3" stroke="#010208" stroke-width="1.1" opacity="0.85" filter="{blur(0.4)}"/>'
+               f'<ellipse cx="218" cy="280.3" rx="3" ry="1" fill="#010208" opacity="0.9" filter="{blur(0.5)}"/>')
+    # the kneeling leg: its contour melts into the hip where it joins the body
+    torso_d = lib.torso_frame(N, P, 14, WW, HW, True, -0.45)[0]
+    kline = lib.uid("kline")
+    lib.defs_add(f'<mask id="{kline}" maskUnits="userSpaceOnUse" x="60" y="150" width="180" height="150">'
+                 f'<rect x="60" y="150" width="180" height="150" fill="#ffffff"/>'
+                 f'<path d="{torso_d}" fill="#000000" filter="{blur(1.2)}"/></mask>')
+    kp, km = kneeling_leg()
+    kmark, kc = fleshed(kp, km, kline)
+    out.append(kmark)
+    out.append(body_light(kc, 0.08, "mask"))
     # the ewers: the left tipped toward the pool, the right toward the land
     hs = 1.22
-    wl, rl = (100.4, 221), -24
+    wl, rl = (94.6, 223.6), -24
     upl, sdl = (-0.94, 0.34), (-0.34, -0.94)
     jl, ml = jug_at(wl, rl, hs, upl, sdl, 0.86)
-    wr, rr = (179.4, 215), 16
+    wr, rr = (184, 220), 16
     upr, sdr = (0.94, 0.34), (0.34, -0.94)
     jr, mr = jug_at(wr, rr, hs, upr, sdr, 0.86)
-    # the raised thigh grows out of the hip: its end fades into the skin of
-    # the buttock and the kneeling thigh, the groin's fold a soft shade
+    # the raised leg grows out of the lap: the end of its thigh melts into
+    # the hip, the fold of the groin a soft shade along its top
     fade = lib.uid("fade")
-    ramp = linear([(0, "#ffffff"), (1, "#000000")], 149, 0, 157.4, 0, user=True)
-    lib.defs_add(f'<mask id="{fade}" maskUnits="userSpaceOnUse" x="60" y="200" width="120" height="90">'
-                 f'<rect x="60" y="200" width="120" height="90" fill="{ramp}"/></mask>')
-    rc = clip(f'<path d="{raised_leg(True)}" transform="{RAISE}"/>')
-    out.append(f'<g mask="url(#{fade})"><g transform="{RAISE}">{raised_leg()}</g>{body_light(rc)}</g>')
-    out.append(f'<g transform="{KNEEL}">{kneeling_leg(accents=True)}</g>')
+    ramp = linear([(0, "#ffffff"), (1, "#000000")], 141, 0, 149, 0, user=True)
+    lib.defs_add(f'<mask id="{fade}" maskUnits="userSpaceOnUse" x="60" y="150" width="180" height="150">'
+                 f'<rect x="60" y="150" width="180" height="150" fill="{ramp}"/></mask>')
+    rp, rm = raised_leg()
+    rmark, rc = fleshed(rp, rm)
+    out.append(f'<g mask="url(#{fade})">{rmark}{body_light(rc, 0.12, "mask")}</g>')
+    out.append(f'<path d="M{f(HIP_L[0] - 10)},{f(HIP_L[1] - 6.6)} C{f(HIP_L[0] - 4)},{f(HIP_L[1] - 6.4)} {f(HIP_L[0] + 1)},{f(HIP_L[1] - 5)} {f(HIP_L[0] + 4.4)},{f(HIP_L[1] - 2.4)}" '
+               f'fill="none" stroke="{SHADOW}" stroke-width="1" opacity="0.2" filter="{blur(0.8)}"/>')
     # the water closes over the toes: the foot below the surface goes blue
     # and dim, rings spread from the ankle
     uw = clip('<rect x="60" y="268.4" width="60" height="20"/>')
-    out.append(f'<g clip-path="{uw}"><path d="{raised_leg(True)}" transform="{RAISE}" fill="#1a3a80" opacity="0.6"/></g>')
-    out.append('<ellipse cx="102" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
-    out.append('<ellipse cx="102" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
-    out.append('<ellipse cx="102" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
+    out.append(f'<g clip-path="{uw}"><path d="{FOOT_L}" fill="#1a3a80" opacity="0.6"/></g>')
+    out.append('<ellipse cx="100" cy="268.6" rx="11" ry="2" fill="none" stroke="#e8f6ff" stroke-width="0.7" opacity="0.9"/>')
+    out.append('<ellipse cx="100" cy="269" rx="17" ry="3.4" fill="none" stroke="#cfe8ff" stroke-width="0.5" opacity="0.5"/>')
+    out.append('<ellipse cx="100" cy="269.4" rx="24" ry="4.8" fill="none" stroke="#cfe8ff" stroke-width="0.4" opacity="0.25"/>')
     # the arms reaching out with the ewers
     arm_kw = dict(fill=sk, hand_fill=hand_skin(), light=light, rim=KEY, dark=SHADOW, hand_pose="grip", hand_s=hs)
+    er, el = (164, 213.4), (114.4, 216.4)
     out.append(jr)
-    out.append(arm(j["sr"], (162.6, 209), wr, 6.8, hand_rot=rr, **arm_kw))
-    out.append(sculpt([j["sr"], (157, 199), (162.6, 209), (171, 212.4), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(arm(j["sr"], er, wr, 6.8, hand_rot=rr, **arm_kw))
+    out.append(sculpt([j["sr"], _at(j["sr"], er, 0.5), er, _at(er, wr, 0.45), wr], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
     out.append(shoulder(j["sr"], tc, -1))
     out.append(jl)
-    out.append(arm(j["sl"], (117.8, 212.6), wl, 6.8, hand_rot=rl, hand_mirror=True, **arm_kw))
-    out.append(sculpt([j["sl"], (123.6, 203.6), (117.8, 212.6), (109, 217.4), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
+    out.append(arm(j["sl"], el, wl, 6.8, hand_rot=rl, hand_mirror=True, **arm_kw))
+    out.append(sculpt([j["sl"], _at(j["sl"], el, 0.5), el, _at(el, wl, 0.45), wl], [7.2, 6.2, 5.2, 4.8, 3.8], light, 1.7))
     out.append(shoulder(j["sl"], tc, 1))
     # the two pourings: into the pool, and onto the land in five rills
     out.append(stream(ml, upl, (84, 277), 1.8))
     out.append(glow(84, 277, 12, "#dff4ff", 0.7))
     out.append('<ellipse cx="84" cy="277" rx="6" ry="1.4" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.8"/>')
     out.append('<ellipse cx="84" cy="277.4" rx="11" ry="2.4" fill="none" stroke="#cfe8ff" stroke-width="0.45" opacity="0.45"/>')
-    out.append(stream(mr, upr, (222, 281), 1.6))
-    for k, (dx, dy) in enumerate(((-12, 5), (-5, 8), (3, 9), (11, 7), (18, 4))):
-        out.append(f'<path d="M222,281 C{222 + dx * 0.4},{281 + dy * 0.3} {222 + dx * 0.8},{281 + dy * 0.8} {222 + dx},{281 + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
+    # it lands clear of her foot, behind her, and runs off in five rills
+    lx, ly = 227, 283
+    out.append(stream(mr, upr, (lx, ly), 1.6))
+    for k, (dx, dy) in enumerate(((-6, 6), (-1, 9), (5, 9), (11, 7), (15, 4))):
+        out.append(f'<path d="M{lx},{ly} C{lx + dx * 0.4},{ly + dy * 0.3} {lx + dx * 0.8},{ly + dy * 0.8} {lx + dx},{ly + dy}" fill="none" stroke="#dff4ff" stroke-width="0.8" opacity="0.85"/>')
     out.append(embers(164, mr[0], 246, mr[0] + 24, 286, 12, "#dff4ff", 0.8))
     out.append(embers(165, 74, 262, 96, 286, 8, "#dff4ff", 0.8))
     # head bowed to the water, the hair falling over her near shoulder and breast

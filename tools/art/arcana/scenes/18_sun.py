@@ -233,30 +233,14 @@ def child():
     cu = uid("mk")
     defs_add(f'<mask id="{cu}" maskUnits="userSpaceOnUse" x="0" y="0" width="280" height="360"><g fill="#ffffff">{allp}</g></mask>')
 
-    # --- the red banner on its staff, behind him ---------------------------
+    # --- the banner's staff in his fist ------------------------------------
+    # the fist turned so the staff stands nearly upright, clear of the
+    # sunflowers; the banner itself is drawn on the card behind him
     hs_a = 1.0
-    ha = dirn(aE, aW)
-    # the fist turns down a little from the forearm so the staff stands up
-    ang = math.atan2(ha[1], ha[0]) - math.radians(27)
-    hand_axis = (math.cos(ang), math.sin(ang))
-    rot_a = math.degrees(math.atan2(-hand_axis[0], hand_axis[1]))
+    rot_a = BANNER_ROT
     gp, gd = grip_point(aW, rot_a, hs_a)
     up = (-gd[0], -gd[1]) if gd[1] > 0 else gd
-    top = (gp[0] + up[0] * (gp[1] - 150) / -up[1], 150)
-    bot = (gp[0] - up[0] * 9, gp[1] - up[1] * 9)
-    out.append(limb(f"M{f(bot[0])},{f(bot[1])} L{f(top[0])},{f(top[1])}", 1.7, "#c89050", GOLD_DEEP, 0.35))
-    out.append(f'<path d="M{f(bot[0] + 0.4)},{f(bot[1])} L{f(top[0] + 0.4)},{f(top[1])}" stroke="#ffe6b0" stroke-width="0.4" opacity="0.7"/>')
-    out.append(f'<circle cx="{f(top[0] - 0.3)}" cy="{f(top[1] - 1.4)}" r="2" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
-    # the cloth fitted between the staff and the left edge of the picture
-    kx = min(1.0, (top[0] - 0.4 - 27) / (91 - 24))
-    fd = ("M91,148 C80,142 70,152 58,148 C46,144 36,154 24,156 C26,162 27,168 24,174 "
-          "C36,174 46,166 58,172 C70,178 82,170 94,178 C93,168 92,158 91,148Z")
-    fl = linear([(0, "#7a1020"), (0.18, "#e8404a"), (0.34, "#a01828"), (0.52, "#f0505a"), (0.7, "#a81c2c"), (0.86, "#e04048"), (1, "#8a1424")], 0, 0, 1, 0)
-    out.append(f'<g transform="translate({f(top[0] - 0.4)},{f(top[1] + 0.4)}) scale({f(kx)},1) translate(-91,-148)">')
-    out.append(shape(fd, fl, GOLD_DARK, 0.5))
-    out.append(drape("M80,150 C79,158 79,166 80,174 M62,150 C61,158 61,164 62,172 M44,152 C43,158 43,164 44,170", "#3a0008", "#ffb0a8", 1.6, 0.45))
-    out.append(rim_light(fd, "#ffe0b0", "top", 2.4, 0.8))
-    out.append("</g>")
+    BANNER["grip"], BANNER["up"] = gp, up
 
     # his weight on the horse's back: a soft shadow where he sits
     out.append(f'<ellipse cx="{f(O[0] - 1)}" cy="{f(O[1] + 0.6)}" rx="12" ry="2.4" fill="#3a3060" opacity="0.4" filter="{blur(1.2)}"/>')
@@ -362,17 +346,19 @@ def child():
 # --- the white horse -------------------------------------------------------
 # drawn in its own frame: facing right, the ground at y = 0, the withers 60
 # units up; HX, HY place that frame on the card and HS scales it
-HX, HY, HS = 127.0, 325.0, 1.32
+HX, HY, HS = 130.0, 322.0, 1.13
 # the sun stands high above: light from straight overhead, a little from the left
 HLIGHT = (-0.12, -1.0)
 # where the child sits: his seat in his own drawing, the place on the horse's
 # back, and his size against the horse
 SEAT = (141.6, 257.4)
-SEAT_ON = (7.4, -57.8)
-CHILD_S = 0.86
+SEAT_ON = (4.2, -57.0)
+CHILD_S = 0.76
 COAT_LINE = "#6a5a86"
 COAT_DARK = "#4a3a72"
 COAT_RIM = "#ffe8b0"
+# the shade on the white coat: lilac-blue, the sky's colour in the shadows
+COAT_SHADE = "#4a4488"
 
 
 def Hp(x, y):
@@ -409,50 +395,63 @@ def hoof(p, q, w, fill_k=1.0, lifted=False):
             f'<path d="M{f(back[0])},{f(back[1])} L{f(front[0])},{f(front[1])}" stroke="#d8d0e4" stroke-width="0.7" opacity="{f(0.8 * fill_k)}"/>')
 
 
-def hleg(points, widths, far=False, lifted=False, knob=None):
-    """One leg from where it leaves the body down to the pastern: muscled top,
-    the flat knee or the angled hock, the slim cannon with its tendon behind,
-    the round fetlock, the sloping pastern, then the hoof.  `knob` is the
-    point of the hock jutting out behind a hind leg."""
-    P = hpts(points)
-    W = [w * HS for w in widths]
+def hleg(spec, far=False, lifted=False, knob=None, joints=()):
+    """One leg from where it leaves the body down to the pastern, given as
+    (x, y, width) in the horse's frame: the thick muscled forearm or gaskin,
+    the flat knee or the angled hock, the slim cannon, the round fetlock, the
+    sloping pastern, then the hoof.  `knob` is the point of the hock jutting
+    out behind a hind leg; `joints` are the knee or hock and the fetlock,
+    marked with a touch of shade under them."""
+    P = hpts([(x, y) for x, y, _ in spec])
+    W = [w * HS for _, _, w in spec]
     d = taper_path(P, W, True)
     if far:
-        fill = linear([(0, "#bcb4cc"), (0.6, "#958caa"), (1, "#6a6288")], 0, 0, 1, 0)
-        dark, k = "#2a2050", 0.5
+        fill = linear([(0, "#b8b4d8"), (0.55, "#9490c0"), (1, "#6a66a0")], 0, 0, 1, 0)
+        dark, k = "#2a2660", 0.5
     else:
-        fill = linear([(0, "#f8f2f0"), (0.5, "#dcd4e4"), (1, "#a298b8")], 0, 0, 1, 0)
-        dark, k = "#3a2e64", 0.42
+        fill = linear([(0, "#fff8ee"), (0.5, "#e2dcec"), (1, "#a8a2cc")], 0, 0, 1, 0)
+        dark, k = COAT_SHADE, 0.45
     out = []
+    kd = None
     if knob:
         kp = hpts(knob)
         kd = f"M{f(kp[0][0])},{f(kp[0][1])} Q{f(kp[1][0])},{f(kp[1][1])} {f(kp[2][0])},{f(kp[2][1])}Z"
         out.append(f'<path d="{kd}" fill="{fill}" stroke="{COAT_LINE}" stroke-width="0.5" stroke-linejoin="round"/>')
     out.append(shape(d, fill, COAT_LINE, 0.5))
-    if knob:
+    if kd:
         out.append(f'<path d="{kd}" fill="{fill}"/>')
-    out.append(sculpt(P, W, HLIGHT if not far else (0.3, -1), COAT_RIM if not far else "#e8dcf0", dark, 1.0 if not far else 0.8,
-                      dict(fit=0.92, core_off=0.22, core_w=0.42, core_op=k, refl="#a8b0f0", refl_op=0.3,
-                           hi_w=0.22, hi="#ffffff", hi_op=0.5 if not far else 0.2, edge_op=0.6 if not far else 0.3)))
+    out.append(sculpt(P, W, HLIGHT if not far else (0.3, -1), COAT_RIM if not far else "#e0d8f4", dark, 1.0 if not far else 0.8,
+                      dict(fit=0.92, core_off=0.22, core_w=0.42, core_op=k, refl="#a8b8f4", refl_op=0.35,
+                           hi_w=0.22, hi="#fffaf0", hi_op=0.55 if not far else 0.2, edge_op=0.6 if not far else 0.3)))
+    # the joints: a soft shade below the bony knee or hock and the fetlock
+    if joints:
+        c = clip(f'<path d="{d}"/>')
+        js = []
+        for x, y, r in joints:
+            p = Hp(x, y)
+            js.append(f'<ellipse cx="{f(p[0])}" cy="{f(p[1])}" rx="{f(r * HS)}" ry="{f(r * 0.55 * HS)}" fill="{dark}" opacity="{0.2 if not far else 0.25}" filter="{blur(0.9)}"/>')
+        out.append(f'<g clip-path="{c}">{"".join(js)}</g>')
     out.append(hoof(P[-2], P[-1], W[-1] * 1.3, 0.6 if far else 1.0, lifted))
     return "".join(out)
 
 
 def horse_body_path():
-    """Body and neck in one outline: the croup, the back dipping behind the
-    withers, the crest arching up to the poll, the throat swelling down to
-    the deep chest, the girth, the belly rising to the flank, the round of
-    the quarters."""
+    """Body and neck in one outline: the round croup, the short back dipping
+    behind the withers, the crest arching up to the poll, the throat swelling
+    down to the deep chest and the point of the shoulder, the brisket, the
+    girth, the belly rising to the flank and the stifle, the back of the
+    thigh and the round of the quarters."""
     return closed_path(hpts([
-        (-31, -56.6), (-23, -59.8), (-13, -58.8), (-3, -57.2), (7, -57.4), (14, -60.6), (19, -67.4),
-        (25, -76.4), (31.4, -84.2), (37.4, -88.4), (40.6, -86.6), (38.8, -79.6), (39.8, -70.4), (40.2, -61.4),
-        (38.8, -53.2), (36, -45.6), (31.6, -39), (25.6, -34.2), (17.6, -31.4), (7, -29.6), (-4, -29.8),
-        (-15, -32), (-22.6, -36.4), (-30, -40), (-35.6, -45.6), (-36.4, -51.6)]))
+        (-25.6, -57.6), (-20, -60.6), (-12.6, -60.6), (-5.6, -58.2), (1, -56.8), (7, -57.6), (11.6, -60.6),
+        (16.6, -65.8), (22, -72.6), (28.6, -79.0), (35.2, -83.0), (39.0, -81.0), (37.2, -74.8), (37.8, -67.4),
+        (38.2, -60.6), (38.4, -55), (37.4, -48.4), (34.4, -42.4), (29.6, -37), (23, -32.4), (15, -30.2),
+        (5, -29.8), (-4, -30.8), (-11, -33.4), (-15.4, -37.2), (-19.4, -38.6), (-24.6, -39.6), (-28.4, -43.4),
+        (-29.8, -49.2), (-28.8, -54.4)]))
 
 
 # the head's frame: from the poll down its length to the tip of the muzzle,
 # and across it toward the face (+) or the jaw (-)
-HEAD_P, HEAD_A, HEAD_L = (39.6, -88.6), math.radians(57), 27.0
+HEAD_P, HEAD_A, HEAD_L = (37.8, -83.6), math.radians(57), 26.0
 
 
 def Hh(t, n):
@@ -470,97 +469,131 @@ def horse_head_path():
         (0.14, -8.2), (0.04, -5.0))])
 
 
+def soft_form(x, y, rx, ry, rot, col, op, sd):
+    """A blurred ellipse of light or shade laid on a form, in the horse's frame."""
+    p = Hp(x, y)
+    return (f'<ellipse cx="{f(p[0])}" cy="{f(p[1])}" rx="{f(rx * HS)}" ry="{f(ry * HS)}" fill="{col}" opacity="{f(op)}" '
+            f'transform="rotate({rot} {f(p[0])} {f(p[1])})" filter="{blur(sd)}"/>')
+
+
+def form_line(a, c, b, dark_op=0.3, w=1.4):
+    """A soft groove between two muscles: a shaded stroke with the lit lip
+    above it."""
+    pa, pc, pb = Hp(*a), Hp(*c), Hp(*b)
+    d = f"M{f(pa[0])},{f(pa[1])} Q{f(pc[0])},{f(pc[1])} {f(pb[0])},{f(pb[1])}"
+    return (f'<path d="{d}" fill="none" stroke="{COAT_SHADE}" stroke-width="{f(w)}" opacity="{f(dark_op)}" filter="{blur(0.8)}"/>'
+            f'<path d="{d}" fill="none" stroke="#fffaf0" stroke-width="0.6" opacity="0.5" transform="translate(-0.5,-0.7)"/>')
+
+
+def hair_locks(root, tips, widths, fill, line, seed):
+    """Locks of hair from `root` to each tip, each a tapering S-curve, with a
+    strand or two drawn along them."""
+    rnd = random.Random(seed)
+    out, strands = [], []
+    for tip in tips:
+        mx, my = (root[0] + tip[0]) / 2, (root[1] + tip[1]) / 2
+        dx, dy = tip[0] - root[0], tip[1] - root[1]
+        L = math.hypot(dx, dy) or 1
+        nx, ny = -dy / L, dx / L
+        s = rnd.uniform(0.6, 1.4) * (1 if rnd.random() > 0.5 else -1)
+        q1 = (root[0] + dx * 0.3 + nx * s * 1.6, root[1] + dy * 0.3 + ny * s * 1.6)
+        q2 = (root[0] + dx * 0.68 - nx * s * 1.6, root[1] + dy * 0.68 - ny * s * 1.6)
+        pts_ = hpts([root, q1, (mx, my), q2, tip])
+        ws = [w * HS for w in widths]
+        out.append(f'<path d="{taper_path(pts_, ws, True)}"/>')
+        strands.append("M" + " ".join(f"{f(a + 0.3)},{f(b)}" for a, b in pts_[:4]))
+    return out, strands
+
+
 def white_horse():
     """The child's white horse walking to the right, bareback and with no
     bridle: the near fore lifted mid-stride, the far fore and near hind
     carrying him, the far hind pushing off behind.  Returns (behind, front):
-    the far legs and the tail, and the near side of the horse."""
+    the far legs, and the near side of the horse with its tail."""
     behind, front = [], []
-    # the far side, in the body's shadow: the fore planted, the hind pushing off
-    behind.append(hleg([(20.6, -42), (20, -31), (18.8, -21.6), (18.4, -17.4), (17.8, -11.6), (17.4, -6.0), (19, -3.0)],
-                       [11, 8.6, 6.6, 5.2, 4.0, 4.8, 3.6], far=True))
-    behind.append(hleg([(-27, -44), (-29.6, -33), (-33.4, -25.4), (-36.4, -19.6), (-38, -13), (-39.8, -6.4), (-38.6, -3.4)],
-                       [17, 12.4, 9.4, 6.2, 4.0, 4.6, 3.4], far=True,
-                       knob=((-35.4, -22.6), (-40.6, -20.4), (-36.4, -17))))
-    # the tail: a full switch of hair falling from the dock, lifted a little off the quarters
-    tl = hpts([(-31.6, -55), (-37.6, -50), (-41, -41), (-41.4, -31), (-39.8, -22), (-38.6, -16)])
-    tw = [4.6 * HS, 7.2 * HS, 8.4 * HS, 7.6 * HS, 5 * HS, 1.4 * HS]
-    td = taper_path(tl, tw, True)
-    behind.append(f'<path d="{td}" fill="{linear([(0, "#f4f0f8"), (0.6, "#c8c0d8"), (1, "#8a82a6")], 0, 0, 1, 0)}" stroke="{COAT_LINE}" stroke-width="0.5" stroke-linejoin="round"/>')
-    behind.append(f'<path d="{td}" fill="{linear([(0, "#ffe8b8", 0.6), (0.35, "#ffffff", 0), (1, "#3a2e64", 0.3)])}"/>')
-    strands = []
-    for k_ in (-0.5, -0.2, 0.1, 0.35):
-        sp = [(p[0] + n * k_ * w, p[1]) for p, n, w in zip(tl, (0.3, 0.5, 0.6, 0.6, 0.5, 0.3), tw)]
-        strands.append("M" + " ".join(f"{f(a)},{f(b)}" for a, b in sp))
-    behind.append(f'<path d="{" ".join(strands)}" fill="none" stroke="#7a7098" stroke-width="0.45" opacity="0.6"/>')
-    behind.append(f'<path d="{" ".join(strands)}" fill="none" stroke="#ffffff" stroke-width="0.4" opacity="0.55" transform="translate(-0.8,0)"/>')
+    # the far side, in the body's shadow: the fore planted under the chest,
+    # the hind pushing off behind
+    behind.append(hleg([(24.2, -40, 13), (24.6, -30, 11.2), (24.2, -22.6, 7.8), (23.9, -17.6, 6.6), (23.7, -14, 4.8),
+                        (23.5, -9.6, 4.4), (23.3, -5.8, 5.8), (25.0, -3.2, 4.0)], far=True,
+                       joints=((23.8, -15.4, 3.0), (23.6, -4.6, 2.6))))
+    behind.append(hleg([(-19.5, -46, 18), (-21.6, -36, 13.4), (-25.4, -28, 9.6), (-29.4, -21, 6.8), (-31, -14.5, 4.6),
+                        (-32.6, -7.6, 5.4), (-31.4, -3.4, 3.8)], far=True,
+                       knob=((-28.6, -24.2), (-33.6, -21.4), (-29.8, -17.6)),
+                       joints=((-30, -18, 3.0), (-32.4, -6.2, 2.6))))
 
-    # the near hind, planted well under the body, the hock jutting behind
-    front.append(hleg([(-26, -45), (-24.4, -35), (-26.4, -27), (-28.2, -19.4), (-27, -14.6), (-24.8, -9), (-23.4, -5.6), (-21.4, -3)],
-                      [22, 17, 12, 7.8, 5.0, 4.3, 5.2, 3.8],
-                      knob=((-27.6, -22.6), (-32.4, -19.4), (-27.6, -15.4))))
+    # the near hind planted well under the body: the broad thigh, the gaskin
+    # swelling behind, the hock jutting back, the slim cannon straight down
+    front.append(hleg([(-20.4, -47, 22), (-19.0, -37, 17), (-21.8, -28.6, 11.6), (-25.0, -21, 7.8),
+                       (-24.4, -14, 5.0), (-23.2, -7, 5.8), (-21.2, -3.2, 4.0)],
+                      knob=((-24.8, -24.6), (-30.0, -21.4), (-25.4, -17.2)),
+                      joints=((-24.8, -17.8, 3.2), (-22.8, -5.4, 2.6))))
     # the near fore lifted mid-stride: the forearm swung forward, the knee
     # bent, the cannon and the hoof folded back under it
-    front.append(hleg([(27.6, -42), (30.4, -33), (34, -25.6), (35, -22.4), (33.6, -19), (30.6, -13.8), (28.8, -10.8), (26.4, -9.6)],
-                      [13, 9.6, 7.4, 6.8, 4.8, 4.2, 5.0, 3.6], lifted=True))
+    front.append(hleg([(28.4, -41, 14.4), (31.2, -31, 11.6), (34.2, -24.6, 8.2), (35.6, -21, 7.2), (35.0, -17.4, 5.2),
+                       (33.4, -12.6, 4.6), (32.6, -9.4, 5.8), (30.2, -7.6, 4.0)], lifted=True,
+                      joints=((34.4, -17.8, 2.8),)))
 
     body = horse_body_path()
-    coat = linear([(0, "#fff8ec"), (0.42, "#e8e2ec"), (0.78, "#bfb6d0"), (1, "#8c82aa")], 0, Hp(0, -88)[1], 0, Hp(0, -29)[1], user=True)
+    top_y, bot_y = Hp(0, -88)[1], Hp(0, -29)[1]
+    # warm cream where the sun falls from above, cooling to lilac-blue under the belly
+    coat = linear([(0, "#fff6e4"), (0.38, "#f2ecee"), (0.72, "#c6c0de"), (1, "#8a86b8")], 0, top_y, 0, bot_y, user=True)
     front.append(shape(body, coat, COAT_LINE, 0.55))
     cb = clip(f'<path d="{body}"/>')
     g = [f'<g clip-path="{cb}">']
     # the belly and the underside of the neck turned away from the sun
-    g.append(f'<path d="{body}" fill="{linear([(0, "#2a2050", 0), (0.6, "#2a2050", 0), (1, "#2a2050", 0.42)], 0, Hp(0, -60)[1], 0, Hp(0, -29)[1], user=True)}"/>')
-    # the forms: the shoulder and the barrel and the round of the quarters lit
-    # from above, the hollows between them in soft shade
-    for x, y, rx, ry, rot, col, op, sd in (
-            (27.5, -48, 5.2, 11, 24, "#3a2e64", 0.3, 2.0),     # behind the shoulder blade
-            (13.5, -42, 4, 10, 10, "#3a2e64", 0.22, 2.4),      # the girth groove behind the elbow
-            (-17.5, -44, 4.4, 10, -18, "#3a2e64", 0.3, 2.4),   # the flank before the stifle
-            (38.5, -64, 3.4, 8, 30, "#3a2e64", 0.38, 1.6),      # the throat under the jaw
-            (33, -50, 4, 5, 0, "#3a2e64", 0.2, 1.4),            # the hollow above the point of the shoulder
-            (22, -53, 6, 8, 20, "#ffffff", 0.7, 2.4),           # the shoulder catching the light
-            (2, -50, 13, 6, 0, "#ffffff", 0.55, 3.0),           # the barrel
-            (-26, -51, 8, 6.6, 0, "#ffffff", 0.7, 2.2),         # the round of the quarters
-            (29, -68, 4, 9, 32, "#ffffff", 0.5, 2.0)):          # the neck
-        g.append(f'<ellipse cx="{f(Hp(x, y)[0])}" cy="{f(Hp(x, y)[1])}" rx="{f(rx * HS)}" ry="{f(ry * HS)}" fill="{col}" opacity="{f(op)}" transform="rotate({rot} {f(Hp(x, y)[0])} {f(Hp(x, y)[1])})" filter="{blur(sd)}"/>')
+    g.append(f'<path d="{body}" fill="{linear([(0, COAT_SHADE, 0), (0.55, COAT_SHADE, 0), (1, COAT_SHADE, 0.45)], 0, Hp(0, -62)[1], 0, bot_y, user=True)}"/>')
+    # the forms lit from above: the shoulder, the barrel, the round of the
+    # quarters and the neck swell toward the sun; the hollows between them,
+    # the girth behind the elbow, the flank and the throat, lie in cool shade
+    for spec in (
+            (17.6, -43, 4.6, 9.5, 18, COAT_SHADE, 0.3, 2.0),    # behind the shoulder, over the elbow
+            (33.6, -58, 3.4, 7, 20, COAT_SHADE, 0.26, 1.8),     # the hollow where the neck meets the chest
+            (-12.6, -43.6, 4.2, 8.6, -20, COAT_SHADE, 0.32, 2.2),  # the flank before the stifle
+            (-25.6, -44.6, 3.2, 7.4, 18, COAT_SHADE, 0.32, 1.8),   # the back of the thigh
+            (36.2, -66.4, 3.0, 8, 10, COAT_SHADE, 0.36, 1.6),     # the throat under the jaw
+            (4, -36, 16, 4.4, 0, COAT_SHADE, 0.25, 2.4),        # under the barrel
+            (27, -50.6, 6.8, 9.4, 36, "#fffaf0", 0.75, 2.4),    # the shoulder catching the light
+            (34.2, -49.6, 2.6, 3.6, 0, "#fffaf0", 0.6, 1.2),    # the point of the shoulder
+            (2, -51.6, 12, 5.4, 0, "#fffaf0", 0.6, 3.0),        # the barrel
+            (-17.4, -52.4, 9, 7.4, 0, "#fffaf0", 0.8, 2.6),     # the round of the quarters
+            (-21.6, -47, 4, 4.4, 0, "#fffaf0", 0.45, 1.6),      # the haunch over the thigh
+            (25.8, -67.4, 4.4, 9.6, 40, "#fffaf0", 0.55, 2.2)):   # the neck
+        g.append(soft_form(*spec))
     # the sun's warmth lying along the back, the croup and the crest
-    tl = hpts([(-30, -55), (-20, -58), (-6, -55.6), (8, -55.8), (16, -60), (24, -71), (32, -81)])
-    g.append(f'<path d="{taper_path(tl, [7 * HS] * 7, True)}" fill="#ffe2b0" opacity="0.45" filter="{blur(2.2)}"/>')
-    # the lines of the build: the shoulder blade, the point of the shoulder,
-    # the elbow, the stifle and the line of the haunch
-    lines = [
-        ((17, -57), (21, -49), (28, -42.6)),
-        ((33.4, -46), (31, -41.6), (27.8, -38.6)),
-        ((-21, -55), (-30, -50), (-31, -40)),
-        ((-17.6, -40.4), (-20.6, -36.2), (-23.6, -35.2)),
-        ((0, -33), (8, -31.4), (16, -33)),
-    ]
-    for a, c, b in lines:
-        pa, pc, pb = Hp(*a), Hp(*c), Hp(*b)
-        g.append(f'<path d="M{f(pa[0])},{f(pa[1])} Q{f(pc[0])},{f(pc[1])} {f(pb[0])},{f(pb[1])}" fill="none" stroke="#5a4a80" stroke-width="1.4" opacity="0.28" filter="{blur(0.7)}"/>')
-        g.append(f'<path d="M{f(pa[0])},{f(pa[1])} Q{f(pc[0])},{f(pc[1])} {f(pb[0])},{f(pb[1])}" fill="none" stroke="#ffffff" stroke-width="0.6" opacity="0.5" transform="translate(-0.6,-0.6)"/>')
+    tl = hpts([(-26, -57), (-19, -60), (-8, -58.4), (3, -56.6), (10, -59.4), (16.6, -65.4), (24, -73), (31.6, -79.4)])
+    g.append(f'<path d="{taper_path(tl, [7 * HS] * 8, True)}" fill="#ffe0a8" opacity="0.5" filter="{blur(2.2)}"/>')
+    # the build under the coat: the line of the shoulder blade and the
+    # triceps behind it, the point of the shoulder, the elbow, the stifle
+    # and the groove of the haunch sweeping down the back of the thigh
+    for a, c, b, op in (
+            ((12.6, -58.4), (17, -50), (24.6, -43.6), 0.26),    # the back edge of the shoulder blade
+            ((15, -56), (25.6, -58), (35.6, -52.4), 0.22),       # the front of the shoulder against the neck
+            ((36.4, -47), (34, -42.4), (29.6, -39.6), 0.32),     # under the point of the shoulder
+            ((22, -43), (21.4, -37.6), (24, -33.6), 0.28),       # the elbow
+            ((-12, -41), (-15.6, -38), (-18.6, -36.8), 0.3),     # the stifle
+            ((-14.6, -56.8), (-24.4, -53), (-26.4, -41.4), 0.3)):  # the haunch
+        g.append(form_line(a, c, b, op))
     # the ribs, barely there under the coat
     for i in range(3):
-        a, c, b = Hp(4 - i * 4.5, -47), Hp(3 - i * 4.5, -40), Hp(5 - i * 4.5, -33.6)
-        g.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(c[0])},{f(c[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="#6a5a90" stroke-width="0.9" opacity="0.12" filter="{blur(0.5)}"/>')
+        a, c, b = Hp(6 - i * 4.2, -47), Hp(5 - i * 4.2, -40.4), Hp(7 - i * 4.2, -34)
+        g.append(f'<path d="M{f(a[0])},{f(a[1])} Q{f(c[0])},{f(c[1])} {f(b[0])},{f(b[1])}" fill="none" stroke="{COAT_SHADE}" stroke-width="0.9" opacity="0.12" filter="{blur(0.5)}"/>')
     g.append("</g>")
     front.extend(g)
     # the sun along the topline
-    front.append(rim_light(body, COAT_RIM, "top", 3.2, 0.95))
+    front.append(rim_light(body, COAT_RIM, "top", 3.0, 0.95))
 
     # the head over the neck, the jaw's round edge standing out from the throat
     hd = horse_head_path()
-    hc = linear([(0, "#fff8ec"), (0.55, "#e6e0ec"), (1, "#aaa0c0")], 0, Hp(0, -92)[1], 0, Hp(0, -62)[1], user=True)
+    hc = linear([(0, "#fff6e4"), (0.55, "#e6e0ee"), (1, "#a8a2cc")], 0, Hp(0, -92)[1], 0, Hp(0, -62)[1], user=True)
     front.append(shape(hd, hc, COAT_LINE, 0.5))
     ch = clip(f'<path d="{hd}"/>')
     hg = [f'<g clip-path="{ch}">']
     for t, n, rx, ry, rot, col, op, sd in (
-            (0.3, -5.6, 4.2, 4.6, 0, "#3a2e64", 0.2, 1.4),     # under the cheek
-            (0.3, -2.8, 3.8, 3.4, 0, "#ffffff", 0.8, 1.3),     # the round of the cheek
-            (0.6, 2.4, 1.8, 6.4, 57 - 90, "#ffffff", 0.65, 1.0),  # the flat of the face
-            (0.92, 0.2, 3.4, 3.0, 0, "#c8a8b8", 0.45, 1.1),    # the soft muzzle
-            (0.86, -3.2, 3.6, 1.6, 57, "#3a2e64", 0.3, 0.8)):  # under the lip
+            (0.3, -5.6, 4.2, 4.6, 0, COAT_SHADE, 0.22, 1.4),    # under the cheek
+            (0.3, -2.8, 3.8, 3.4, 0, "#fffaf0", 0.8, 1.3),      # the round of the cheek
+            (0.6, 2.4, 1.8, 6.4, 57 - 90, "#fffaf0", 0.65, 1.0),  # the flat of the face
+            (0.92, 0.2, 3.4, 3.0, 0, "#c8a8b8", 0.45, 1.1),     # the soft muzzle
+            (0.86, -3.2, 3.6, 1.6, 57, COAT_SHADE, 0.3, 0.8)):  # under the lip
         c_ = Hh(t, n)
         hg.append(f'<ellipse cx="{f(c_[0])}" cy="{f(c_[1])}" rx="{f(rx * HS)}" ry="{f(ry * HS)}" fill="{col}" opacity="{f(op)}" transform="rotate({rot} {f(c_[0])} {f(c_[1])})" filter="{blur(sd)}"/>')
     hg.append("</g>")
@@ -572,29 +605,29 @@ def white_horse():
     # the eye, dark and kind, under its brow; the nostril; the line of the mouth
     e = Hh(0.28, 1.6)
     front.append(f'<path d="M{f(e[0] - 2.2)},{f(e[1] - 0.9)} Q{f(e[0])},{f(e[1] - 2.6)} {f(e[0] + 2.2)},{f(e[1] - 0.3)}" fill="none" stroke="#7a6a98" stroke-width="0.6" opacity="0.7"/>')
-    front.append(f'<ellipse cx="{f(e[0])}" cy="{f(e[1])}" rx="1.55" ry="1.1" fill="{INK}" transform="rotate(28 {f(e[0])} {f(e[1])})"/>')
+    front.append(f'<ellipse cx="{f(e[0])}" cy="{f(e[1])}" rx="1.5" ry="1.05" fill="{INK}" transform="rotate(28 {f(e[0])} {f(e[1])})"/>')
     front.append(f'<circle cx="{f(e[0] - 0.45)}" cy="{f(e[1] - 0.4)}" r="0.4" fill="#ffffff"/>')
     n_ = Hh(0.9, 1.4)
     front.append(f'<path d="M{f(n_[0] - 1.6)},{f(n_[1] - 1.4)} C{f(n_[0] - 0.2)},{f(n_[1] - 1.8)} {f(n_[0] + 0.6)},{f(n_[1] - 0.2)} {f(n_[0] - 0.4)},{f(n_[1] + 0.9)}" fill="none" stroke="#4a3a60" stroke-width="0.7" stroke-linecap="round"/>')
     m_ = Hh(0.96, -1.9)
     front.append(f'<path d="M{f(m_[0] - 2.4)},{f(m_[1] + 0.1)} Q{f(m_[0])},{f(m_[1] - 0.6)} {f(m_[0] + 2.2)},{f(m_[1] - 0.6)}" fill="none" stroke="#6a5a86" stroke-width="0.5" opacity="0.7"/>')
     # ears pricked forward
-    for ex, ey, k_, far in ((36.8, -88.8, 0.85, True), (39.2, -90.2, 1.0, False)):
+    for ex, ey, k_, far in ((35.0, -83.8, 0.85, True), (37.4, -85.2, 1.0, False)):
         b0, tip, b1 = Hp(ex - 1.8 * k_, ey + 0.6), Hp(ex + 1.2 * k_, ey - 8.2 * k_), Hp(ex + 2.2 * k_, ey + 0.8)
         c0, c1_ = Hp(ex - 2.4 * k_, ey - 3.6 * k_), Hp(ex + 2.8 * k_, ey - 3.8 * k_)
         ed = f"M{f(b0[0])},{f(b0[1])} Q{f(c0[0])},{f(c0[1])} {f(tip[0])},{f(tip[1])} Q{f(c1_[0])},{f(c1_[1])} {f(b1[0])},{f(b1[1])}Z"
-        front.append(shape(ed, "#c8c0d8" if far else "#f8f4f8", COAT_LINE, 0.45))
+        front.append(shape(ed, "#c0bade" if far else "#f8f4f8", COAT_LINE, 0.45))
         i0, i1 = Hp(ex + 0.2 * k_, ey - 1), Hp(ex + 1 * k_, ey - 6.2 * k_)
         front.append(f'<path d="M{f(i0[0])},{f(i0[1])} L{f(i1[0])},{f(i1[1])}" stroke="#9a8aa8" stroke-width="{f(1.1 * k_)}" stroke-linecap="round" opacity="0.7"/>')
 
     # the mane: locks falling from the crest down the near side of the neck,
     # and the forelock between the ears
     rnd = random.Random(1807)
-    crest = [(37.8, -87.4), (33.6, -84.6), (29, -79.6), (24.6, -73.4), (20.4, -67), (16.4, -61.6), (13.4, -58.6)]
+    crest = [(36.0, -82.4), (31.8, -80.2), (27.2, -76.4), (22.4, -71.2), (17.8, -66.2), (13.8, -61.6), (10.6, -59.2)]
     base = taper_path(hpts(crest), [w * HS for w in (2.6, 4.0, 4.6, 4.6, 4.2, 3.4, 2.2)], True)
     locks = []
-    for i in range(15):
-        t_ = (i + rnd.uniform(0.1, 0.9)) / 15
+    for i in range(14):
+        t_ = (i + rnd.uniform(0.1, 0.9)) / 14
         k_ = t_ * (len(crest) - 1)
         j = min(int(k_), len(crest) - 2)
         bx = crest[j][0] + (crest[j + 1][0] - crest[j][0]) * (k_ - j)
@@ -606,17 +639,29 @@ def white_horse():
                            (bx - lean * Lk * 0.62 - sw_ * 0.6, by + Lk * 0.72), (bx - lean * Lk * 0.78 + 0.6, by + Lk)]))
     lw_ = [3.4 * HS, 3.0 * HS, 1.8 * HS, 0.4 * HS]
     md = f'<path d="{base}"/>' + "".join(f'<path d="{taper_path(l_, lw_, True)}"/>' for l_ in locks)
-    mane_g = linear([(0, "#fffaf0"), (0.5, "#e0d8ea"), (1, "#9a90b8")])
+    mane_g = linear([(0, "#fffaf0"), (0.5, "#e0d8ee"), (1, "#9690c4")])
     front.append(f'<g fill="{mane_g}" stroke="{COAT_LINE}" stroke-width="0.45" stroke-linejoin="round">{md}</g>')
     front.append(f'<g fill="{mane_g}">{md}</g>')
-    front.append(f'<g fill="{linear([(0, COAT_RIM, 0.75), (0.4, "#ffffff", 0), (1, "#3a2e64", 0.3)])}">{md}</g>')
+    front.append(f'<g fill="{linear([(0, COAT_RIM, 0.75), (0.4, "#ffffff", 0), (1, COAT_SHADE, 0.3)])}">{md}</g>')
     # a few strands within the locks
     st = []
     for l_ in locks[::2]:
         st.append(f"M{f(l_[0][0] - 0.4)},{f(l_[0][1] + 0.6)} Q{f(l_[1][0] - 0.3)},{f(l_[1][1])} {f(l_[2][0] + 0.2)},{f(l_[2][1])}")
-    front.append(f'<path d="{" ".join(st)}" fill="none" stroke="#8a80a8" stroke-width="0.35" opacity="0.6"/>')
+    front.append(f'<path d="{" ".join(st)}" fill="none" stroke="#8a80b0" stroke-width="0.35" opacity="0.6"/>')
     fa, fb, fc = Hh(0.0, 1.6), Hh(0.12, 5.0), Hh(0.26, 3.8)
     front.append(f'<path d="M{f(fa[0])},{f(fa[1])} Q{f(fb[0])},{f(fb[1])} {f(fc[0])},{f(fc[1])} Q{f(fb[0] - 2)},{f(fb[1] + 1.5)} {f(fa[0] - 0.6)},{f(fa[1] + 1.2)}Z" fill="{mane_g}" stroke="{COAT_LINE}" stroke-width="0.45"/>')
+
+    # the tail: a switch of hair in locks falling from the dock, lifted a
+    # little off the quarters, the far locks in shade
+    root = (-27.4, -55.4)
+    far_l, far_s = hair_locks(root, [(-40.6, -24), (-37.4, -19.4)], [3.4, 4.6, 4.4, 3.2, 0.8], None, None, 57)
+    near_l, near_s = hair_locks(root, [(-38.6, -20.6), (-41.6, -29), (-35.4, -24.4), (-36.8, -17.6)], [4.0, 5.0, 4.4, 3.0, 0.7], None, None, 58)
+    tail_g = linear([(0, "#fff6ea"), (0.5, "#d6d0ea"), (1, "#8a86b8")], 0, Hp(0, -56)[1], 0, Hp(0, -18)[1], user=True)
+    front.append(f'<g fill="#9a94c4" stroke="{COAT_LINE}" stroke-width="0.45" stroke-linejoin="round">{"".join(far_l)}</g>')
+    front.append(f'<g fill="{tail_g}" stroke="{COAT_LINE}" stroke-width="0.45" stroke-linejoin="round">{"".join(near_l)}</g>')
+    front.append(f'<g fill="{tail_g}">{"".join(near_l)}</g>')
+    front.append(f'<g fill="{linear([(0, COAT_RIM, 0.6), (0.3, "#ffffff", 0), (1, COAT_SHADE, 0.35)], 0, 0, 1, 0)}">{"".join(near_l)}</g>')
+    front.append(f'<path d="{" ".join(near_s)}" fill="none" stroke="#7a72a8" stroke-width="0.4" opacity="0.55"/>')
     return "".join(behind), "".join(front)
 
 
@@ -624,16 +669,124 @@ def horse_shadow():
     """The horse's shadow on the lawn, straight under it with the sun so
     high, darker under the hooves that carry its weight."""
     out = []
-    c = Hp(-2, 0)
-    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.4)}" rx="{f(40 * HS)}" ry="{f(4.2 * HS)}" fill="#0a1a10" opacity="0.5" filter="{blur(2.6)}"/>')
-    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.6)}" rx="{f(26 * HS)}" ry="{f(2.4 * HS)}" fill="#06100a" opacity="0.45" filter="{blur(1.6)}"/>')
-    for x in (19.6, -20, -37.2):
+    c = Hp(0, 0)
+    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.4)}" rx="{f(36 * HS)}" ry="{f(4.2 * HS)}" fill="#0a1a10" opacity="0.5" filter="{blur(2.6)}"/>')
+    out.append(f'<ellipse cx="{f(c[0])}" cy="{f(c[1] - 0.6)}" rx="{f(24 * HS)}" ry="{f(2.4 * HS)}" fill="#06100a" opacity="0.45" filter="{blur(1.6)}"/>')
+    for x in (25.6, -20.6, -31.6):
         p = Hp(x, 0)
         out.append(f'<ellipse cx="{f(p[0])}" cy="{f(p[1] - 0.2)}" rx="{f(4.4 * HS)}" ry="{f(1.1 * HS)}" fill="#040a06" opacity="0.6" filter="{blur(0.7)}"/>')
     return "".join(out)
+# the banner: the fist's turn (which sets the staff's slant), and where the
+# grip ends up, filled in while the child is drawn
+BANNER_ROT = -86.0
+BANNER = {}
 
 
+def banner(grip, up, top_y=121.0, length=80.0, height=33.0):
+    """The big red banner streaming to the left from the top of its staff:
+    the cloth rippling in three and a half waves that grow toward the free
+    end, each fold lit on the side turned up to the sun and deep crimson in
+    the trough behind it, the hem catching the light along the top."""
+    out = []
+    # the staff from just below the fist up to its gilt finial
+    t = (grip[1] - top_y) / -up[1]
+    top = (grip[0] + up[0] * t, top_y)
+    bot = (grip[0] - up[0] * 7, grip[1] - up[1] * 7)
+    down = (-up[0], -up[1])
 
+    # the cloth as a surface: at u (0 at the staff, 1 at the free end) its
+    # depth toward the viewer, and the slope of that depth for the light
+    def depth(u):
+        a = 2.0 + 8.0 * u
+        return a * math.sin(2 * math.pi * 2.0 * u - 0.6)
+
+    def slope(u):
+        e = 1e-3
+        return (depth(u + e) - depth(u - e)) / (2 * e)
+
+    def edge(u, v):
+        """The point at u across the cloth and v (0 top, 1 bottom) down it."""
+        z = depth(u)
+        h = height * (1 - 0.14 * u)
+        sag = 4.0 * u * u - 1.5 * u
+        y = top[1] + 1.6 + down[1] * v * h + sag + z * (0.8 + 0.3 * v)
+        x = top[0] + down[0] * v * h - length * u + z * 0.25
+        return (x, y)
+
+    n = 36
+    us = [i / n for i in range(n + 1)]
+    top_e = [edge(u, 0) for u in us]
+    bot_e = [edge(u, 1) for u in us]
+    # the free end fluttering: a slack S between the two corners
+    e0, e1 = top_e[-1], bot_e[-1]
+    fe = [lerp(e0, e1, k) for k in (0.33, 0.66)]
+    d = (f"M{f(top_e[0][0])},{f(top_e[0][1])} " + " ".join(f"L{f(x)},{f(y)}" for x, y in top_e[1:]) +
+         f" C{f(fe[0][0] - 3.2)},{f(fe[0][1])} {f(fe[1][0] + 2.6)},{f(fe[1][1])} {f(e1[0])},{f(e1[1])} " +
+         " ".join(f"L{f(x)},{f(y)}" for x, y in bot_e[::-1]) + "Z")
+
+    # the light across the folds: the cloth's normal against the sun, high
+    # and to the right of the banner
+    def shade_at(u):
+        s = slope(u) / length
+        nx, nz = s, 1.0
+        L = math.hypot(nx, nz)
+        return (0.62 * nx + 0.78 * nz) / L
+
+    stops = []
+    for i in range(49):
+        u = i / 48
+        b = shade_at(u)
+        b = max(0.0, min(1.0, (b - 0.25) / 0.75))
+        if b < 0.5:
+            col = mix("#58081c", "#c01e2e", b / 0.5)
+        elif b < 0.85:
+            col = mix("#c01e2e", "#f04a44", (b - 0.5) / 0.35)
+        else:
+            col = mix("#f04a44", "#ff7a5a", (b - 0.85) / 0.15)
+        stops.append((u, col))
+    # the gradient runs across the staff's slant, so each fold band runs
+    # parallel to the staff
+    gx, gy = -down[1], down[0]
+    gl = math.hypot(gx, gy)
+    gx, gy = gx / gl, gy / gl
+    if gx > 0:
+        gx, gy = -gx, -gy
+    span = length * abs(gx)
+    cloth_g = linear(stops, top[0], top[1], top[0] + gx * span, top[1] + gy * span, user=True)
+
+    # the staff behind the cloth's edge
+    out.append(limb(f"M{f(bot[0])},{f(bot[1])} L{f(top[0])},{f(top[1])}", 1.5, "#c89050", GOLD_DEEP, 0.35))
+    out.append(f'<path d="M{f(bot[0] + 0.35)},{f(bot[1])} L{f(top[0] + 0.35)},{f(top[1])}" stroke="#ffe6b0" stroke-width="0.4" opacity="0.75"/>')
+    # a faint glow of the red in the sunlit air behind the cloth
+    out.append(f'<path d="{d}" fill="#ff6a4a" opacity="0.35" filter="{blur(3)}"/>')
+    out.append(shape(d, cloth_g, "#4a0614", 0.5))
+    c = clip(f'<path d="{d}"/>')
+    g = [f'<g clip-path="{c}">']
+    # the underside of the cloth a little darker, its top catching the sun
+    g.append(f'<path d="{d}" fill="{linear([(0, "#ffd0a0", 0.3), (0.35, "#ffd0a0", 0), (0.7, "#3a0010", 0), (1, "#3a0010", 0.35)], 0, top[1] - 6, 0, top[1] + height + 8, user=True)}"/>')
+    # soft creases down the troughs and light along the crests of the folds
+    for i in range(1, 60):
+        u = i / 60
+        s0, s1 = slope(u - 1 / 60), slope(u)
+        if s0 < 0 <= s1 or s0 > 0 >= s1:
+            a, b = edge(u, -0.05), edge(u, 1.05)
+            m = lerp(a, b, 0.5)
+            bend = 1.2 if s1 > 0 else -1.2
+            pd = f"M{f(a[0])},{f(a[1])} Q{f(m[0] + bend)},{f(m[1])} {f(b[0])},{f(b[1])}"
+            if s0 > 0 >= s1:  # crest
+                g.append(f'<path d="{pd}" fill="none" stroke="#ffc0a0" stroke-width="{f(1.4 + 1.6 * u)}" opacity="0.35" filter="{blur(0.9)}"/>')
+            else:  # trough
+                g.append(f'<path d="{pd}" fill="none" stroke="#2a0008" stroke-width="{f(1.2 + 1.4 * u)}" opacity="0.4" filter="{blur(0.9)}"/>')
+    g.append("</g>")
+    out.extend(g)
+    out.append(rim_light(d, "#ffe0b0", "top", 2.0, 0.8))
+    # the hem stitched along the staff
+    a, b = edge(0.012, 0), edge(0.012, 1)
+    out.append(f'<path d="M{f(a[0])},{f(a[1])} L{f(b[0])},{f(b[1])}" stroke="#7a0a1a" stroke-width="1.2" opacity="0.6"/>')
+    # the finial
+    out.append(f'<circle cx="{f(top[0])}" cy="{f(top[1] - 1.6)}" r="2.1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
+    out.append(f'<circle cx="{f(top[0] - 0.6)}" cy="{f(top[1] - 2.3)}" r="0.6" fill="#fff6d0"/>')
+    return "".join(out)
 def sky_dome():
     """The sky of a clear summer noon: deep violet at the top of the picture,
     rose lower down, warm gold over the wall, and the sun's own light pooled
@@ -666,7 +819,14 @@ def scene():
     # set on the horse's back
     sx, sy = Hp(SEAT_ON[0], SEAT_ON[1])
     out.append(horse_shadow() + behind + front)
-    out.append(f'<g transform="translate({f(sx)},{f(sy)}) scale({CHILD_S}) translate({-SEAT[0]},{-SEAT[1]})">{child()}</g>')
+    kid = child()
+
+    def to_card(p):
+        return (sx + (p[0] - SEAT[0]) * CHILD_S, sy + (p[1] - SEAT[1]) * CHILD_S)
+
+    # the banner behind him, its staff rising from his fist
+    out.append(banner(to_card(BANNER["grip"]), BANNER["up"]))
+    out.append(f'<g transform="translate({f(sx)},{f(sy)}) scale({CHILD_S}) translate({-SEAT[0]},{-SEAT[1]})">{kid}</g>')
     out.append(embers(184, 24, 120, 256, 250, 36, "#fff0b0", 1.0, avoid=lambda x, y: (x - 140) ** 2 + (y - 84) ** 2 < 70 ** 2))
     out.append(vignette())
     return "".join(out)

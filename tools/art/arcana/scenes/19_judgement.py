@@ -346,173 +346,323 @@ def angel():
 
 # --- the risen -------------------------------------------------------------------
 
-def pale(x0, x1):
-    """The skin of the risen: the grey of the grave still on it, warming
-    where the light falls."""
-    return linear([(0, "#fde2cc"), (0.4, "#ecccb8"), (0.78, "#b8a0a2"), (1, "#7a6e8a")], x0, 0, x1, 0, user=True)
-
-
-def pale_v(y0, y1):
-    return linear([(0, "#fee4d0"), (0.5, "#eccab6"), (0.85, "#c4aaa8"), (1, "#8c7e98")], 0, y0, 0, y1, user=True)
+def skin_field(x, y, r):
+    """One field of skin for a whole figure, in the card's own coordinates,
+    so the arms, shoulders and body meet without seams: pale and warm high
+    up where the angel's light falls, sinking to the grey of stone and ash
+    toward the coffin."""
+    return radial([(0, "#fde8d6"), (0.3, "#efd4c2"), (0.55, "#cdb8b4"), (0.8, "#9c90a2"), (1, "#6c6486")],
+                  x, y, r, user=True)
 
 
 def hand_pale():
-    return linear([(0, "#ffeede"), (0.55, "#efd0bc"), (1, "#b09ca6")], 0, 0, 1, 1)
+    return linear([(0, "#fbe8d8"), (0.55, "#e6cebe"), (1, "#a898a6")], 0, 0, 1, 1)
 
 
-def bare_arm(S, E, W_, w, hand_rot, mirror, pose="open", hs=None, light=LIGHT, span=None):
-    """A bare arm of the risen, modelled and rimmed by the light above."""
-    # the shadow side keeps a little of the grave's grey, warmed toward mauve
-    # so the limb reads as flesh, not stone
-    dk = "#5e4658"
-    y0, y1 = span or (min(S[1], W_[1]) - 4, max(S[1], E[1], W_[1]) + 4)
-    out = [arm(S, E, W_, w, fill=pale_v(y0, y1), line=PALE_LINE, light=light,
-               rim=WARM, dark=dk, hand_pose=pose, hand_s=hs or w * 0.2, hand_rot=hand_rot, hand_mirror=mirror,
-               hand_fill=hand_pale())]
-    pts_ = [S, lerp(S, E, 0.5), E, lerp(E, W_, 0.5), W_]
-    out.append(lib.sculpt(pts_, [w * 1.1, w * 0.98, w * 0.76, w * 0.8, w * 0.55], light, WARM, dk, 1.05, lib.SCULPT_WORLD))
+def soft_line(points, color, w, op, sd):
+    """A soft stroke of light or shade along a curve through `points`."""
+    return (f'<path d="M{f(points[0][0])},{f(points[0][1])} {catmull(points)}" fill="none" stroke="{color}" '
+            f'stroke-width="{f(w)}" stroke-linecap="round" opacity="{f(op)}" filter="{blur(sd)}"/>')
+
+
+def spread_hand(x, y, rot, s, mirror, fill):
+    """An open hand raised to the light, the wrist at (x, y): the fingers
+    spread apart from the knuckles and the thumb held out, lit along the
+    fingertips."""
+    sx = -1 if mirror else 1
+    st = f'stroke="{PALE_LINE}" stroke-width="{f(0.3 / s)}" stroke-linejoin="round"'
+    g = [f'<g transform="translate({f(x)},{f(y)}) rotate({f(rot)}) scale({f(s * sx)},{f(s)})">']
+    tips = []
+    for fx_, L_, a_ in ((-1.85, 4.0, -20), (-0.62, 5.0, -7), (0.62, 5.3, 5), (1.8, 4.5, 17)):
+        a = math.radians(a_)
+        tip = (fx_ + math.sin(a) * L_, 5.0 + math.cos(a) * L_)
+        mid = ((fx_ + tip[0]) / 2, (5.0 + tip[1]) / 2)
+        g.append(f'<path d="{taper_path([(fx_, 4.4), mid, tip], [1.3, 1.14, 0.96], True)}" fill="{fill}" {st}/>')
+        tips.append(tip)
+    palm = ("M-1.9,0 C-2.3,1.8 -2.7,3.4 -2.6,4.9 C-2.0,5.7 -0.8,6.0 0.2,6.0 C1.2,6.0 2.2,5.7 2.6,5.0 "
+            "L2.4,3.6 C2.4,2.4 2.2,1.2 1.9,0Z")
+    g.append(f'<path d="{palm}" fill="{fill}" {st}/>')
+    g.append(f'<path d="M-2.2,5.2 C-1.2,4.7 0.6,4.7 2.3,5.1" fill="none" stroke="#a07a70" stroke-width="{f(0.2 / s)}" opacity="0.4"/>')
+    # the thumb held away from the palm
+    g.append(f'<path d="M1.6,1.2 C2.9,2.0 3.9,3.3 4.5,4.9 C4.8,5.8 4.1,6.2 3.6,5.6 C3.1,4.6 2.5,4.0 1.7,3.6Z" fill="{fill}" {st}/>')
+    # the light from above on the fingertips
+    for tx, ty in tips:
+        g.append(f'<circle cx="{f(tx)}" cy="{f(ty - 0.3)}" r="0.42" fill="{WARM}" opacity="0.5"/>')
+    g.append("</g>")
+    return "".join(g)
+
+
+def raised_arm(S, E, W_, w, field, light, mirror, hs):
+    """A bare arm lifted to the angel: the deltoid rounding out of the
+    shoulder, the upper arm narrowing to the elbow, the forearm swelling
+    below it and tapering to the wrist, the hand spread open. Modelled in
+    the light from above, with a warm rim along its lit edge."""
+    dk = "#4e4060"
+    out = [arm(S, E, W_, w, fill=field, line=PALE_LINE, light=light, rim=WARM, dark=dk, hand_=False)]
+    pts_ = [S, lerp(S, E, 0.5), E, lerp(E, W_, 0.45), W_]
+    out.append(lib.sculpt(pts_, [w * 1.1, w * 0.96, w * 0.74, w * 0.8, w * 0.54], light, WARM, dk, 1.0, lib.SCULPT_WORLD))
+    # where the deltoid gives way to the upper arm, a soft dip on the shadow side
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    L = math.hypot(ux, uy) or 1
+    nx, ny = -uy / L, ux / L
+    sg = -lib.lit_side(pts_, light)
+    d0 = lerp(S, E, 0.38)
+    d = arm_clip(S, E, W_, w)
+    out.append(f'<g clip-path="{d}">'
+               + soft_line([(d0[0] + nx * sg * w * 0.55, d0[1] + ny * sg * w * 0.55), (d0[0] + ux / L * 1.2, d0[1] + uy / L * 1.2),
+                            (d0[0] - nx * sg * w * 0.2 + ux / L * 0.6, d0[1] - ny * sg * w * 0.2 + uy / L * 0.6)], dk, 1.0, 0.35, 0.5)
+               + "</g>")
+    # the hand spread open
+    vx, vy = W_[0] - E[0], W_[1] - E[1]
+    rot = math.degrees(math.atan2(vy, vx)) - 90
+    out.append(spread_hand(W_[0] + vx * 0.02, W_[1] + vy * 0.02, rot, hs, mirror, hand_pale()))
     # the warm light from above glows on the raised forearm and the hand
     out.append(f'<path d="M{f(E[0])},{f(E[1])} L{f(W_[0])},{f(W_[1])}" stroke="#ffd8b0" stroke-width="{f(w * 1.6)}" '
-               f'stroke-linecap="round" opacity="0.16" filter="{blur(w * 0.5)}"/>')
+               f'stroke-linecap="round" opacity="0.14" filter="{blur(w * 0.5)}"/>')
     return "".join(out)
 
 
-def torso_light(N, P, sw, female, turn=0.0):
-    """Light from above on the shoulders and the top of the chest, the
-    body falling into shade toward the coffin."""
-    d, j = torso_frame(N, P, sw, None, None, female, turn)
-    c = clip(f'<path d="{d}"/>')
-    x, y = N
-    L = P[1] - N[1]
-    return (f'<g clip-path="{c}">'
-            f'<path d="M{f(x - sw * 1.1)},{f(y + 2)} Q{f(x)},{f(y - 1)} {f(x + sw * 1.1)},{f(y + 2)}" fill="none" stroke="{WARM}" stroke-width="{f(sw * 0.3)}" opacity="0.7" filter="{blur(sw * 0.1)}"/>'
-            f'<rect x="{f(x - sw * 1.2)}" y="{f(y + L * 0.45)}" width="{f(sw * 2.4)}" height="{f(L)}" fill="{linear([(0, SHADOW, 0), (1, SHADOW, 0.5)])}"/>'
-            f'</g>'), j
+def arm_clip(S, E, W_, w):
+    pts_ = [S, lerp(S, E, 0.42), E, lerp(E, W_, 0.3), lerp(E, W_, 0.7), W_]
+    return clip(f'<path d="{taper_path(pts_, [w * 1.12, w * 0.98, w * 0.74, w * 0.84, w * 0.66, w * 0.52], True)}"/>')
 
 
-def shroud(x, y0, y1, hw, seed):
-    """The grave-cloth round the hips, showing in the coffin's opening."""
-    d = (f"M{f(x - hw)},{f(y0 + 1)} C{f(x - hw * 0.4)},{f(y0 - 1)} {f(x + hw * 0.4)},{f(y0 + 2)} {f(x + hw)},{f(y0)} "
+def shoulder(S, N, tclip, field, inward, light_k=1.0):
+    """The arm grows out of the body: the skin of the chest laid softly over
+    the arm's root where it overlaps the torso, and the trapezius sloping
+    from the neck down over the shoulder into the arm, lit from above."""
+    x, y = S
+    out = [f'<g clip-path="{tclip}"><ellipse cx="{f(x + inward * 2.6)}" cy="{f(y + 1.8)}" rx="3.8" ry="4.6" '
+           f'fill="{field}" filter="{blur(1.0)}"/></g>']
+    return "".join(out)
+
+
+def shoulder_rim(N, S, E, w, side, k=1.0):
+    """One warm line of the angel's light from the side of the neck along
+    the top of the shoulder to where the raised arm leaves it, fading out
+    as the arm's own rim takes over."""
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    L = math.hypot(ux, uy) or 1
+    nx, ny = -uy / L, ux / L
+    if ny > 0:
+        nx, ny = -nx, -ny
+    # the upper edge of the arm's root, a little way up the arm
+    a = (S[0] + nx * w * 0.5 + ux / L * w * 0.2, S[1] + ny * w * 0.5 + uy / L * w * 0.2)
+    b = (S[0] + nx * w * 0.45 + ux / L * w * 1.1, S[1] + ny * w * 0.45 + uy / L * w * 1.1)
+    n0 = (N[0] + side * 2.2, N[1] - 1.6)
+    m = (lerp(n0, a, 0.5)[0], lerp(n0, a, 0.5)[1] + 0.5)
+    pts_ = [n0, m, a, b]
+    return soft_line(pts_, WARM, 1.0 * k, 0.7, 0.45) + soft_line(pts_[:3], "#fff8ec", 0.35, 0.75 * k, 0.15)
+
+
+def shroud(x, y0, y1, hw, seed, lit=-1):
+    """The grave-cloth wound round the hips, showing above the coffin's rim:
+    pale linen greyed by the grave, lit on its upper edge, hanging in a few
+    soft folds."""
+    d = (f"M{f(x - hw)},{f(y0 + 1.5)} C{f(x - hw * 0.4)},{f(y0 - 0.6)} {f(x + hw * 0.3)},{f(y0 + 2.4)} {f(x + hw)},{f(y0 + 0.4)} "
          f"L{f(x + hw * 1.15)},{f(y1)} L{f(x - hw * 1.15)},{f(y1)}Z")
-    g = linear([(0, "#f4f0f4"), (0.6, "#c8c0d4"), (1, "#6a6488")], x - hw, 0, x + hw, 0, user=True)
-    return (shape(d, g, "#6a6488", 0.4)
-            + drape(f"M{f(x - hw * 0.4)},{f(y0 + 2)} C{f(x - hw * 0.5)},{f(y0 + 6)} {f(x - hw * 0.45)},{f(y1 - 3)} {f(x - hw * 0.5)},{f(y1)} "
-                    f"M{f(x + hw * 0.35)},{f(y0 + 2)} C{f(x + hw * 0.45)},{f(y0 + 6)} {f(x + hw * 0.4)},{f(y1 - 3)} {f(x + hw * 0.5)},{f(y1)}",
-                    "#4a4468", "#ffffff", 1.1, 0.45))
+    g = linear([(0, "#efeaf0"), (0.55, "#c4bccc"), (1, "#6a6488")], x + lit * hw, 0, x - lit * hw, 0, user=True)
+    return (shape(d, g, "#5a5478", 0.4)
+            + drape(f"M{f(x - hw * 0.5)},{f(y0 + 1.5)} C{f(x - hw * 0.3)},{f(y0 + 5)} {f(x - hw * 0.45)},{f(y1 - 3)} {f(x - hw * 0.35)},{f(y1)} "
+                    f"M{f(x + hw * 0.3)},{f(y0 + 2)} C{f(x + hw * 0.5)},{f(y0 + 6)} {f(x + hw * 0.4)},{f(y1 - 3)} {f(x + hw * 0.55)},{f(y1)} "
+                    f"M{f(x - hw * 0.9)},{f(y0 + 3)} C{f(x - hw * 0.2)},{f(y0 + 5)} {f(x + hw * 0.4)},{f(y0 + 4)} {f(x + hw * 0.9)},{f(y0 + 2.6)}",
+                    "#4a4468", "#ffffff", 1.0, 0.42)
+            + f'<path d="M{f(x - hw)},{f(y0 + 1.5)} C{f(x - hw * 0.4)},{f(y0 - 0.6)} {f(x + hw * 0.3)},{f(y0 + 2.4)} {f(x + hw)},{f(y0 + 0.4)}" '
+              f'fill="none" stroke="{WARM}" stroke-width="0.5" opacity="0.7"/>')
+
+
+def body_shade(tclip, x, y_top, y_bot, shadow_side, sw):
+    """The light over the whole body: the side turned from the angel and
+    everything low toward the coffin sinks into the grey."""
+    away = linear([(0, SHADOW, 0), (0.55, SHADOW, 0.05), (1, SHADOW, 0.5)],
+                  x - shadow_side * sw, 0, x + shadow_side * sw * 1.1, 0, user=True)
+    low = linear([(0, SHADOW, 0), (0.45, SHADOW, 0.05), (1, SHADOW, 0.5)], 0, y_top, 0, y_bot, user=True)
+    return (f'<g clip-path="{tclip}"><rect x="{f(x - sw * 2)}" y="{f(y_top - 6)}" width="{f(sw * 4)}" height="{f(y_bot - y_top + 12)}" fill="{away}"/>'
+            f'<rect x="{f(x - sw * 2)}" y="{f(y_top - 6)}" width="{f(sw * 4)}" height="{f(y_bot - y_top + 12)}" fill="{low}"/></g>')
 
 
 def man(x, hy):
-    """The man, on the right, turned to the angel: his arms flung open and
-    up, bent at the elbows, the palms turned to the light."""
+    """The man, on the right, turned to the angel and looking up at her: his
+    arms flung up and open, bent at the elbows, the hands spread to the light.
+    A bare chest, the pectorals as soft planes lit from above, the ribs and
+    the waist narrowing into the grave-cloth at his hips."""
     hh = 16
     out = []
-    N, P = (x, hy + 11), (x + 0.5, hy + 44)
-    sw = 10.6
-    tl, j = torso_light(N, P, sw, False, -0.2)
-    # the near arm thrown out to the right, the far one up toward the angel
-    t, _ = torso(N, P, sw, pale(x - sw, x + sw), turn=-0.2, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.3)
-    out.append(t)
-    out.append(tl)
-    # the chest and the ribs: soft shadows, no drawn lines
-    c = clip(f'<path d="{torso_frame(N, P, sw, None, None, False, -0.2)[0]}"/>')
-    out.append(f'<g clip-path="{c}">'
-               f'<path d="M{f(x - sw * 0.75)},{f(N[1] + 11)} Q{f(x - sw * 0.35)},{f(N[1] + 13.5)} {f(x - 0.5)},{f(N[1] + 11)}" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.28" filter="{blur(0.9)}"/>'
-               f'<path d="M{f(x + 0.5)},{f(N[1] + 11)} Q{f(x + sw * 0.35)},{f(N[1] + 13.5)} {f(x + sw * 0.7)},{f(N[1] + 10.5)}" fill="none" stroke="{SHADOW}" stroke-width="1.6" opacity="0.34" filter="{blur(0.9)}"/>'
-               f'<path d="M{f(x)},{f(N[1] + 4)} L{f(x)},{f(N[1] + 24)}" stroke="{SHADOW}" stroke-width="1.2" opacity="0.18" filter="{blur(0.8)}"/>'
-               f'<ellipse cx="{f(x - sw * 0.35)}" cy="{f(N[1] + 6)}" rx="{f(sw * 0.35)}" ry="3" fill="#fffaf0" opacity="0.35" filter="{blur(1.2)}"/>'
-               f'</g>')
-    out.append(shroud(x, P[1] - 8, P[1] + 8, sw * 0.78, 1))
-    # the arms flung open and up, the shoulders rounding over into them
+    N, P = (x, hy + 11), (x + 0.5, hy + 41)
+    sw, ww, hw = 10.8, 7.4, 8.6
     lm = (-0.45, -0.9)
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 13, j["sr"][1] - 3), (j["sr"][0] + 19, j["sr"][1] - 18), 6.4, 200, True, hs=1.3, light=lm))
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 12, j["sl"][1] - 5), (j["sl"][0] - 16, j["sl"][1] - 21), 6.2, 166, False, hs=1.28, light=lm))
-    out.append(neck_shaped((x, hy), hh, N, 5.6, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
-    tilt = f'<g transform="rotate(-10 {x} {hy + 6})">'
-    out.append(tilt)
-    out.append(face(x, hy, hh, "left", "open", skin_fill=radial([(0, "#fce8da"), (0.7, "#e8cebe"), (1, "#aa94a0")], 0.4, 0.3, 0.8),
-                    jaw="square", eye="round", blush=False, brow="#4a3628", age=0.3))
+    field = skin_field(x - 6, hy - 10, 48)
+    frame, j = torso_frame(N, P, sw, ww, hw, False, -0.2)
+    tc = clip(f'<path d="{frame}"/>')
+    t, _ = torso(N, P, sw, field, ww, hw, turn=-0.2, line=PALE_LINE, lw=0.45, light=lm, dark=SHADOW, rim=WARM, k_dark=0.36, nude=True)
+    out.append(t)
+    cx = x + j["c"]
+    out.append(f'<g clip-path="{tc}">'
+               # the pectorals: two broad planes, lit on top where the light falls,
+               # a soft shadow along their lower edge, the groove of the breastbone
+               f'<ellipse cx="{f(cx - 4.6)}" cy="{f(N[1] + 5.2)}" rx="4.6" ry="2.6" fill="#fff6ea" opacity="0.45" filter="{blur(1.0)}"/>'
+               f'<ellipse cx="{f(cx + 4.2)}" cy="{f(N[1] + 5.4)}" rx="3.8" ry="2.4" fill="#fff6ea" opacity="0.25" filter="{blur(1.0)}"/>'
+               + soft_line([(cx - 8.6, N[1] + 7.4), (cx - 5, N[1] + 10.4), (cx - 0.8, N[1] + 9.6)], SHADOW, 1.8, 0.42, 0.8)
+               + soft_line([(cx + 0.8, N[1] + 9.6), (cx + 4.6, N[1] + 10.4), (cx + 8.2, N[1] + 7.2)], SHADOW, 2.0, 0.5, 0.8)
+               + soft_line([(cx, N[1] + 3), (cx - 0.1, N[1] + 9)], SHADOW, 0.9, 0.3, 0.5)
+               # the collarbones catching the light on their upper edge
+               + soft_line([(cx - 1.4, N[1] + 0.6), (cx - 4.6, N[1] + 0.2), (cx - 8, N[1] + 0.9)], "#fff8ee", 0.8, 0.55, 0.3)
+               + soft_line([(cx + 1.4, N[1] + 0.6), (cx + 4.4, N[1] + 0.3), (cx + 7.4, N[1] + 1.0)], "#fff8ee", 0.6, 0.35, 0.3)
+               # the ribcage arching over the belly, the flanks drawing in to the waist
+               + soft_line([(cx - 6.8, N[1] + 14.5), (cx - 3, N[1] + 13.2), (cx, N[1] + 11.6), (cx + 3, N[1] + 13.2), (cx + 6.6, N[1] + 14.6)], SHADOW, 1.4, 0.28, 0.7)
+               + f'<ellipse cx="{f(cx - 2.4)}" cy="{f(N[1] + 17)}" rx="3" ry="3.4" fill="#fff2e6" opacity="0.22" filter="{blur(1.0)}"/>'
+               + soft_line([(cx - 9, N[1] + 11), (cx - 6.8, N[1] + 16), (cx - 6.2, N[1] + 21)], SHADOW, 2.0, 0.3, 0.9)
+               + soft_line([(cx + 9, N[1] + 10), (cx + 6.4, N[1] + 16), (cx + 5.8, N[1] + 22)], SHADOW, 2.6, 0.42, 1.0)
+               + soft_line([(cx, N[1] + 13), (cx + 0.2, N[1] + 20)], SHADOW, 0.9, 0.2, 0.5)
+               + "</g>")
+    out.append(body_shade(tc, cx, N[1] + 4, P[1], 1, sw))
+    out.append(shroud(cx + 0.4, N[1] + 21.5, P[1] + 10, hw * 1.0, 1, -1))
+    # the arms flung up and open; the shoulders round over into them
+    aR = (j["sr"], (j["sr"][0] + 8.5, j["sr"][1] - 10.5), (j["sr"][0] + 12, j["sr"][1] - 23))
+    aL = (j["sl"], (j["sl"][0] - 9.5, j["sl"][1] - 9), (j["sl"][0] - 12, j["sl"][1] - 22))
+    out.append(raised_arm(*aR, 6.0, field, lm, True, 1.3))
+    out.append(shoulder(aR[0], N, tc, field, -1))
+    out.append(raised_arm(*aL, 6.0, field, lm, False, 1.3))
+    out.append(shoulder(aL[0], N, tc, field, 1))
+    out.append(shoulder_rim(N, aL[0], aL[1], 6.0, -1))
+    out.append(shoulder_rim(N, aR[0], aR[1], 6.0, 1, 0.6))
+    # the armpits in shadow under the raised arms
+    out.append(f'<g clip-path="{tc}">' + soft_line([(j["sr"][0] - 1, j["sr"][1] + 3), (j["sr"][0] + 1, j["sr"][1] + 8)], SHADOW, 2.2, 0.45, 0.9)
+               + soft_line([(j["sl"][0] + 1, j["sl"][1] + 3), (j["sl"][0] - 1, j["sl"][1] + 8)], SHADOW, 2.0, 0.35, 0.9) + "</g>")
+    out.append(neck_shaped((x, hy), hh, N, 5.8, fill=field, line=PALE_LINE, light=lm, dark=SHADOW))
+    # the head thrown back a little, the face lifted to the angel
+    tilt_a, piv = 12, (x, hy + 6)
+    out.append(f'<g transform="rotate({tilt_a} {f(piv[0])} {f(piv[1])})">')
+    out.append(face(x, hy, hh, "left", "open", skin_fill=radial([(0, "#fdeadc"), (0.7, "#e8d0c2"), (1, "#a896a4")], 0.4, 0.25, 0.8),
+                    jaw="square", blush=False, brow="#4a3628", age=0.3))
     out.append(hair_front(x, hy, hh, "cap", HAIR_DARK, "left"))
-    out.append(f'<path d="M{f(x - 7)},{f(hy - 6)} Q{f(x)},{f(hy - 11.5)} {f(x + 7)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
+    out.append(f'<path d="M{f(x - 7)},{f(hy - 4)} Q{f(x - 3)},{f(hy - 10)} {f(x + 5)},{f(hy - 7.4)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.85"/>')
     out.append("</g>")
+    out.append(raised_eyes(x, hy, hh, "left", tilt_a, piv))
     return "".join(out)
 
 
 def woman(x, hy):
-    """The woman, on the left: her long hair loose over her shoulders, one
-    hand lifted to her cheek in wonder, the other open toward the angel."""
+    """The woman, on the left, turned to the angel and looking up: the
+    grave-cloth wrapped round her under the arms, her long hair falling
+    forward over her shoulders and breast, both arms lifted, the near one
+    higher, toward the light."""
     hh = 15
     out = []
-    N, P = (x, hy + 10.5), (x, hy + 41)
-    sw = 9.0
-    tilt = f'<g transform="rotate(9 {x} {hy + 6})">'
-    out.append(tilt + hair_back(x, hy, hh, "long", HAIR_BROWN, 1.1) + "</g>")
-    tl, j = torso_light(N, P, sw, True, 0.25)
-    # the near arm reaches up toward the light, the palm open
-    t, _ = torso(N, P, sw, pale(x - sw, x + sw), female=True, turn=0.25, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.3)
-    out.append(t)
-    out.append(tl)
-    c = clip(f'<path d="{torso_frame(N, P, sw, None, None, True, 0.25)[0]}"/>')
-    out.append(f'<g clip-path="{c}">'
-               f'<path d="M{f(x - sw * 0.7)},{f(N[1] + 12.5)} Q{f(x - sw * 0.35)},{f(N[1] + 15)} {f(x - 1)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.8" opacity="0.3" filter="{blur(1)}"/>'
-               f'<path d="M{f(x + 1)},{f(N[1] + 12)} Q{f(x + sw * 0.4)},{f(N[1] + 15)} {f(x + sw * 0.75)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.8" opacity="0.34" filter="{blur(1)}"/>'
-               f'</g>')
-    out.append(shroud(x, P[1] - 7, P[1] + 8, sw * 0.9, 2))
+    N, P = (x, hy + 10.5), (x, hy + 39)
+    sw, ww, hw = 9.2, 6.2, 8.4
     lw_ = (0.45, -0.9)
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 11, j["sr"][1] - 4), (j["sr"][0] + 15, j["sr"][1] - 19), 5.4, 194, True, hs=1.12, light=lw_))
-    # her hair falls forward over both shoulders
-    hair = linear([(0, "#a8683a"), (0.5, HAIR_BROWN), (1, "#2a160c")])
-    for sg in (-1, 1):
-        d = (f"M{f(x + sg * 5)},{f(hy + 3)} C{f(x + sg * 8)},{f(hy + 12)} {f(x + sg * 7.5)},{f(hy + 22)} {f(x + sg * 5.5)},{f(hy + 30)} "
-             f"C{f(x + sg * 4)},{f(hy + 24)} {f(x + sg * 3.6)},{f(hy + 14)} {f(x + sg * 2.8)},{f(hy + 7)}Z")
+    field = skin_field(x + 6, hy - 10, 46)
+    tilt_a, piv = -12, (x, hy + 6)
+    tilt = f'<g transform="rotate({tilt_a} {f(piv[0])} {f(piv[1])})">'
+    out.append(tilt + hair_back(x, hy, hh, "long", HAIR_BROWN, 1.1) + "</g>")
+    frame, j = torso_frame(N, P, sw, ww, hw, True, 0.25)
+    tc = clip(f'<path d="{frame}"/>')
+    t, _ = torso(N, P, sw, field, ww, hw, female=True, turn=0.25, line=PALE_LINE, lw=0.45, light=lw_, dark=SHADOW, rim=WARM, k_dark=0.32)
+    out.append(t)
+    cx = x + j["c"]
+    out.append(f'<g clip-path="{tc}">'
+               + soft_line([(cx + 1.2, N[1] + 0.8), (cx + 4.2, N[1] + 0.4), (cx + 7, N[1] + 1.2)], "#fff8ee", 0.7, 0.55, 0.3)
+               + soft_line([(cx - 1.2, N[1] + 0.8), (cx - 4, N[1] + 0.5), (cx - 6.6, N[1] + 1.3)], PALE_LINE, 0.4, 0.45, 0.2)
+               + "</g>")
+    out.append(body_shade(tc, cx, N[1] + 3, P[1], -1, sw))
+    # the grave-cloth wound round her from under the arms down into the
+    # coffin, its upper edge over the breast, gathered in folds at the waist
+    y0 = N[1] + 6.4
+    cd = (f"M{f(cx - sw * 1.02)},{f(y0 + 1.4)} C{f(cx - 4)},{f(y0 - 0.6)} {f(cx + 3)},{f(y0 + 1.8)} {f(cx + sw * 0.96)},{f(y0 - 0.4)} "
+          f"C{f(cx + sw * 0.98)},{f(y0 + 5)} {f(cx + ww * 0.92)},{f(y0 + 10)} {f(cx + ww * 0.98)},{f(y0 + 13)} "
+          f"C{f(cx + ww * 1.1)},{f(y0 + 16)} {f(cx + hw * 1.05)},{f(y0 + 20)} {f(cx + hw * 1.12)},{f(P[1] + 10)} "
+          f"L{f(cx - hw * 1.12)},{f(P[1] + 10)} C{f(cx - hw * 1.05)},{f(y0 + 20)} {f(cx - ww * 1.1)},{f(y0 + 16)} {f(cx - ww * 1.02)},{f(y0 + 13)} "
+          f"C{f(cx - ww * 0.95)},{f(y0 + 10)} {f(cx - sw * 1.0)},{f(y0 + 5)} {f(cx - sw * 1.02)},{f(y0 + 1.4)}Z")
+    cg = linear([(0, "#6e6890"), (0.4, "#b8b0c6"), (0.8, "#e2dce6"), (1, "#f4eeee")], cx - sw, 0, cx + sw, 0, user=True)
+    out.append(shape(cd, cg, "#5a5478", 0.4))
+    cc = clip(f'<path d="{cd}"/>')
+    out.append(f'<g clip-path="{cc}">'
+               # the cloth drawn over the breast, then in at the waist
+               + soft_line([(cx - 6, y0 + 6.8), (cx - 1.4, y0 + 4.4), (cx + 4.4, y0 + 6.4)], SHADOW, 1.8, 0.32, 0.8)
+               + f'<ellipse cx="{f(cx + 3.4)}" cy="{f(y0 + 3)}" rx="3.6" ry="2.2" fill="#ffffff" opacity="0.45" filter="{blur(0.9)}"/>'
+               + drape(f"M{f(cx - 5)},{f(y0 + 9)} C{f(cx - 4)},{f(y0 + 14)} {f(cx - 5.4)},{f(y0 + 19)} {f(cx - 5)},{f(P[1] + 8)} "
+                       f"M{f(cx + 1)},{f(y0 + 8)} C{f(cx + 2)},{f(y0 + 13)} {f(cx + 0.6)},{f(y0 + 19)} {f(cx + 1.4)},{f(P[1] + 8)} "
+                       f"M{f(cx + 5.6)},{f(y0 + 5)} C{f(cx + 5.4)},{f(y0 + 11)} {f(cx + 6.6)},{f(y0 + 18)} {f(cx + 6)},{f(P[1] + 8)}",
+                       "#4a4468", "#ffffff", 1.1, 0.4)
+               + soft_line([(cx - 8, y0 + 11), (cx - 2, y0 + 13.5), (cx + 6, y0 + 11.5)], SHADOW, 1.4, 0.25, 0.7)
+               + f'<rect x="{f(cx - 12)}" y="{f(y0 + 8)}" width="24" height="20" fill="{linear([(0, SHADOW, 0), (1, SHADOW, 0.45)])}"/>'
+               + "</g>")
+    out.append(f'<path d="M{f(cx - sw * 1.02)},{f(y0 + 1.4)} C{f(cx - 4)},{f(y0 - 0.6)} {f(cx + 3)},{f(y0 + 1.8)} {f(cx + sw * 0.96)},{f(y0 - 0.4)}" '
+               f'fill="none" stroke="{WARM}" stroke-width="0.5" opacity="0.75"/>')
+    # both arms lifted to the angel, the near one higher
+    aR = (j["sr"], (j["sr"][0] + 7.5, j["sr"][1] - 10), (j["sr"][0] + 12.5, j["sr"][1] - 21.5))
+    aL = (j["sl"], (j["sl"][0] - 9, j["sl"][1] - 6.5), (j["sl"][0] - 11.5, j["sl"][1] - 18.5))
+    out.append(raised_arm(*aL, 5.0, field, lw_, False, 1.12))
+    out.append(shoulder(aL[0], N, tc, field, 1))
+    out.append(raised_arm(*aR, 5.2, field, lw_, True, 1.14))
+    out.append(shoulder(aR[0], N, tc, field, -1))
+    out.append(shoulder_rim(N, aR[0], aR[1], 5.2, 1))
+    out.append(shoulder_rim(N, aL[0], aL[1], 5.0, -1, 0.6))
+    # her hair falls forward over both shoulders and down over the breast
+    hair = linear([(0, "#b8784a"), (0.5, HAIR_BROWN), (1, "#2a160c")])
+    for sg, ln in ((-1, 32), (1, 30)):
+        d = (f"M{f(x + sg * 5.4)},{f(hy + 2)} C{f(x + sg * 8.6)},{f(hy + 11)} {f(x + sg * 7.4)},{f(hy + 20)} {f(x + sg * 6.2)},{f(hy + ln)} "
+             f"C{f(x + sg * 4.6)},{f(hy + ln - 4)} {f(x + sg * 3.2)},{f(hy + ln - 14)} {f(x + sg * 3.0)},{f(hy + 7)}Z")
         out.append(shape(d, hair, "#2a140a", 0.35))
-        out.append(f'<path d="M{f(x + sg * 5.6)},{f(hy + 8)} C{f(x + sg * 6.8)},{f(hy + 15)} {f(x + sg * 6.4)},{f(hy + 22)} {f(x + sg * 5.4)},{f(hy + 27)}" '
-                   f'fill="none" stroke="#e8b888" stroke-width="0.45" opacity="0.7"/>')
-    out.append(neck_shaped((x, hy), hh, N, 4.8, fill=pale(x - 4, x + 4), line=PALE_LINE, light=LIGHT, dark=SHADOW))
+        out.append(f'<path d="M{f(x + sg * 6)},{f(hy + 7)} C{f(x + sg * 7.2)},{f(hy + 14)} {f(x + sg * 6.6)},{f(hy + 21)} {f(x + sg * 5.8)},{f(hy + ln - 3)}" '
+                   f'fill="none" stroke="#f0c494" stroke-width="0.45" opacity="{0.85 if sg > 0 else 0.55}"/>')
+    out.append(neck_shaped((x, hy), hh, N, 4.8, fill=field, line=PALE_LINE, light=lw_, dark=SHADOW))
     out.append(tilt)
-    out.append(face(x, hy, hh, "right", "open", skin_fill=radial([(0, "#fdeadc"), (0.7, "#ead2c4"), (1, "#ac98a6")], 0.6, 0.3, 0.8),
-                    jaw="soft", eye="round", blush=True, full=1.15))
+    out.append(face(x, hy, hh, "right", "open", skin_fill=radial([(0, "#fdeadc"), (0.7, "#ead2c4"), (1, "#ac98a6")], 0.6, 0.25, 0.8),
+                    jaw="soft", blush=True, full=1.15))
     out.append(hair_front(x, hy, hh, "part", HAIR_BROWN, "right"))
-    out.append(f'<path d="M{f(x - 6.5)},{f(hy - 6)} Q{f(x)},{f(hy - 11)} {f(x + 6.5)},{f(hy - 6)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.8"/>')
+    out.append(f'<path d="M{f(x - 4.6)},{f(hy - 7)} Q{f(x + 3)},{f(hy - 9.8)} {f(x + 6.6)},{f(hy - 4)}" fill="none" stroke="{WARM}" stroke-width="1" opacity="0.85"/>')
     out.append("</g>")
-    # the far hand lifted to her cheek, the fingers touching it
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 5, j["sl"][1] + 11), (x - 6.5, hy + 9.5), 5.0, 168, False, "open", 1.05, light=lw_,
-                        span=(hy - 6, hy + 40)))
+    out.append(raised_eyes(x, hy, hh, "right", tilt_a, piv))
     return "".join(out)
 
 
 def child(x, hy):
     """The child in the middle, seen from behind, both arms raised to the
-    angel: the back of a small head with soft hair, the shoulder blades,
-    the groove of the spine."""
+    angel: the back of a small head with soft hair, the shoulder blades
+    lifted by the arms, the groove of the spine running down into the
+    grave-cloth, the small waist."""
     hh = 12.5
     s = hh / 20
     out = []
-    N, P = (x, hy + 8.5), (x, hy + 32)
-    sw = 7.2
-    _, j = torso_frame(N, P, sw)
-    sk = pale(x - sw, x + sw)
-    t, _ = torso(N, P, sw, sk, line=PALE_LINE, lw=0.45, light=LIGHT, dark=SHADOW, rim=WARM, k_dark=0.25)
+    N, P = (x, hy + 8.5), (x, hy + 30)
+    sw, ww, hw = 7.4, 5.6, 6.4
+    lc = (0.1, -1)
+    field = skin_field(x, hy - 8, 40)
+    frame, j = torso_frame(N, P, sw, ww, hw)
+    tc = clip(f'<path d="{frame}"/>')
+    t, _ = torso(N, P, sw, field, ww, hw, line=PALE_LINE, lw=0.45, light=lc, dark=SHADOW, rim=WARM, k_dark=0.28)
     out.append(t)
-    tl, _ = torso_light(N, P, sw, False)
-    out.append(tl)
-    # the back: the shoulder blades lifted by the raised arms, the spine
-    c = clip(f'<path d="{torso_frame(N, P, sw)[0]}"/>')
-    out.append(f'<g clip-path="{c}">'
-               f'<path d="M{f(x - 1.8)},{f(N[1] + 4)} C{f(x - 5)},{f(N[1] + 5)} {f(x - 6)},{f(N[1] + 9)} {f(x - 3)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.35" filter="{blur(0.6)}"/>'
-               f'<path d="M{f(x + 1.8)},{f(N[1] + 4)} C{f(x + 5)},{f(N[1] + 5)} {f(x + 6)},{f(N[1] + 9)} {f(x + 3)},{f(N[1] + 12)}" fill="none" stroke="{SHADOW}" stroke-width="1.2" opacity="0.35" filter="{blur(0.6)}"/>'
-               f'<ellipse cx="{f(x - 3.6)}" cy="{f(N[1] + 6)}" rx="2.4" ry="2.8" fill="#fffaf0" opacity="0.35" filter="{blur(0.8)}"/>'
-               f'<ellipse cx="{f(x + 3.6)}" cy="{f(N[1] + 6)}" rx="2.4" ry="2.8" fill="#fffaf0" opacity="0.3" filter="{blur(0.8)}"/>'
-               f'<path d="M{f(x)},{f(N[1] + 2)} L{f(x)},{f(P[1])}" stroke="{SHADOW}" stroke-width="1.1" opacity="0.35" filter="{blur(0.5)}"/>'
-               f'<path d="M{f(x + 0.7)},{f(N[1] + 3)} L{f(x + 0.7)},{f(P[1])}" stroke="#fffaf0" stroke-width="0.4" opacity="0.4"/>'
-               f'</g>')
-    out.append(shroud(x, P[1] - 6, P[1] + 6, sw * 0.8, 3))
-    out.append(bare_arm(j["sl"], (j["sl"][0] - 8, j["sl"][1] - 3), (j["sl"][0] - 10, j["sl"][1] - 15), 4.4, 170, True, "open", 0.92, light=(0.3, -0.95)))
-    out.append(bare_arm(j["sr"], (j["sr"][0] + 7, j["sr"][1] - 7), (j["sr"][0] + 10, j["sr"][1] - 19), 4.4, 195, False, "open", 0.92, light=(0.3, -0.95)))
-    out.append(neck_shaped((x, hy), hh, N, 4.4, fill=pale(x - 3, x + 3), line=PALE_LINE, light=LIGHT, dark=SHADOW))
-    # the back of the head: ears at the sides, soft fair hair over the skull
-    # to the nape, lit on the crown
-    out.append(f'<ellipse cx="{f(x - 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#ecccbc" stroke="{PALE_LINE}" stroke-width="0.3"/>')
-    out.append(f'<ellipse cx="{f(x + 7.4 * s)}" cy="{f(hy + 1 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#c8aeae" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    out.append(f'<g clip-path="{tc}">'
+               # the shoulder blades, drawn up and in by the raised arms: their
+               # lit upper planes and the shadow along their inner edges
+               f'<ellipse cx="{f(x - 3.6)}" cy="{f(N[1] + 5.6)}" rx="2.6" ry="3" transform="rotate(-18 {f(x - 3.6)} {f(N[1] + 5.6)})" fill="#fff6ea" opacity="0.4" filter="{blur(0.8)}"/>'
+               f'<ellipse cx="{f(x + 3.6)}" cy="{f(N[1] + 5.6)}" rx="2.6" ry="3" transform="rotate(18 {f(x + 3.6)} {f(N[1] + 5.6)})" fill="#fff6ea" opacity="0.3" filter="{blur(0.8)}"/>'
+               + soft_line([(x - 1.8, N[1] + 3.2), (x - 2.2, N[1] + 7), (x - 3.8, N[1] + 10.6), (x - 5.8, N[1] + 11)], SHADOW, 1.1, 0.42, 0.5)
+               + soft_line([(x + 1.8, N[1] + 3.2), (x + 2.2, N[1] + 7), (x + 3.8, N[1] + 10.6), (x + 5.8, N[1] + 11)], SHADOW, 1.1, 0.42, 0.5)
+               # the spine, a soft groove with light on its lit side
+               + soft_line([(x, N[1] + 1.5), (x, N[1] + 8), (x - 0.2, P[1])], SHADOW, 1.0, 0.38, 0.45)
+               + soft_line([(x + 0.7, N[1] + 2.5), (x + 0.7, N[1] + 9), (x + 0.5, P[1])], "#fff8ee", 0.45, 0.45, 0.2)
+               # the small of the back drawing in above the cloth
+               + soft_line([(x - sw * 0.9, N[1] + 12), (x - ww * 0.85, N[1] + 15.5)], SHADOW, 1.6, 0.3, 0.7)
+               + soft_line([(x + sw * 0.9, N[1] + 12), (x + ww * 0.85, N[1] + 15.5)], SHADOW, 1.6, 0.36, 0.7)
+               + "</g>")
+    out.append(body_shade(tc, x, N[1] + 4, P[1], -1, sw))
+    out.append(shroud(x, N[1] + 16.5, P[1] + 8, hw * 0.95, 3, 1))
+    aL = (j["sl"], (j["sl"][0] - 6.5, j["sl"][1] - 7.5), (j["sl"][0] - 8.5, j["sl"][1] - 17.5))
+    aR = (j["sr"], (j["sr"][0] + 6, j["sr"][1] - 8.5), (j["sr"][0] + 9, j["sr"][1] - 18))
+    out.append(raised_arm(*aL, 4.2, field, lc, True, 0.94))
+    out.append(shoulder(aL[0], N, tc, field, 1))
+    out.append(raised_arm(*aR, 4.2, field, lc, False, 0.94))
+    out.append(shoulder(aR[0], N, tc, field, -1))
+    out.append(shoulder_rim(N, aL[0], aL[1], 4.2, -1, 0.8))
+    out.append(shoulder_rim(N, aR[0], aR[1], 4.2, 1, 0.8))
+    out.append(neck_shaped((x, hy), hh, N, 4.4, fill=field, line=PALE_LINE, light=lc, dark=SHADOW))
+    # the back of the head, tipped back to look up: ears at the sides, soft
+    # fair hair over the skull to the nape, lit on the crown
+    out.append(f'<ellipse cx="{f(x - 7.4 * s)}" cy="{f(hy + 1.6 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#ecccbc" stroke="{PALE_LINE}" stroke-width="0.3"/>')
+    out.append(f'<ellipse cx="{f(x + 7.4 * s)}" cy="{f(hy + 1.6 * s)}" rx="{f(1.5 * s)}" ry="{f(2.4 * s)}" fill="#c8aeae" stroke="{PALE_LINE}" stroke-width="0.3"/>')
     hd = (f"M{f(x)},{f(hy - 11 * s)} C{f(x + 6.4 * s)},{f(hy - 11 * s)} {f(x + 8.2 * s)},{f(hy - 5 * s)} {f(x + 7.8 * s)},{f(hy + 1 * s)} "
           f"C{f(x + 7.2 * s)},{f(hy + 3 * s)} {f(x + 5.4 * s)},{f(hy + 4.6 * s)} {f(x + 3.2 * s)},{f(hy + 5.4 * s)} "
           f"Q{f(x + 1.6 * s)},{f(hy + 4.4 * s)} {f(x)},{f(hy + 6.2 * s)} Q{f(x - 1.6 * s)},{f(hy + 4.4 * s)} {f(x - 3.2 * s)},{f(hy + 5.4 * s)} "
@@ -526,7 +676,7 @@ def child(x, hy):
                f'M{f(x + 0.5 * s)},{f(hy - 9 * s)} C{f(x + 1 * s)},{f(hy - 3 * s)} {f(x)},{f(hy + 3 * s)} {f(x + 0.6 * s)},{f(hy + 8 * s)} '
                f'M{f(x + 5 * s)},{f(hy - 8 * s)} C{f(x + 6 * s)},{f(hy - 2 * s)} {f(x + 5 * s)},{f(hy + 3 * s)} {f(x + 3.8 * s)},{f(hy + 7 * s)}" '
                f'fill="none" stroke="#8a5a22" stroke-width="0.4" opacity="0.6"/>'
-               f'<ellipse cx="{f(x)}" cy="{f(hy - 9 * s)}" rx="{f(5 * s)}" ry="{f(2.4 * s)}" fill="{WARM}" opacity="0.6" filter="{blur(0.8)}"/>'
+               f'<ellipse cx="{f(x)}" cy="{f(hy - 9 * s)}" rx="{f(5 * s)}" ry="{f(2.4 * s)}" fill="{WARM}" opacity="0.65" filter="{blur(0.8)}"/>'
                f'</g>')
     return "".join(out)
 
@@ -669,18 +819,18 @@ def scene():
     cw = Coffin(72, 274, 44, 20, 10, head=-1, tilt=-3, fy=0.5, seed=1)
     out.append(lid(hex_lid(44, 292, 40, 15, -10, 0.5), (1.2, 2.2), 294, 191))
     out.append(cw.back())
-    out.append(f'<g clip-path="{cw.cut()}">{woman(72, 244)}</g>')
+    out.append(f'<g clip-path="{cw.cut()}">{woman(72, 240)}</g>')
     out.append(cw.front())
     # the man's coffin, on the right, its lid adrift beside it
     cm = Coffin(208, 272, 46, 21, 10, head=1, tilt=3, fy=0.5, seed=2)
     out.append(cm.back())
-    out.append(f'<g clip-path="{cm.cut()}">{man(208, 242)}</g>')
+    out.append(f'<g clip-path="{cm.cut()}">{man(208, 239)}</g>')
     out.append(cm.front())
     out.append(lid(hex_lid(236, 296, 40, 15, 14, 0.45), (0.8, 2.4), 300, 192))
     # the child's coffin in the middle, nearer, the lid slid half off
     cc = Coffin(140, 294, 34, 16, 8, head=1, tilt=-2, fy=0.5, seed=3)
     out.append(cc.back())
-    out.append(f'<g clip-path="{cc.cut()}">{child(140, 272)}</g>')
+    out.append(f'<g clip-path="{cc.cut()}">{child(140, 269)}</g>')
     out.append(cc.front())
     out.append(lid(hex_lid(112, 312, 32, 12, -16, 0.5), (0.8, 2.2), 316, 193))
     out.append("</g>")
