@@ -2070,6 +2070,51 @@ def front_fist(gx, top, back="#e8b898"):
     return "".join(out)
 
 
+def curve_points(points, n):
+    """n + 1 points along the smooth curve through `points`."""
+    out = []
+    m = len(points) - 1
+    for k in range(n + 1):
+        u = k / n * m
+        i = min(m - 1, int(u))
+        t = u - i
+        p0 = points[max(0, i - 1)]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[min(m, i + 2)]
+        out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
+                                + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
+    return out
+
+
+def feather(b, ang, L, w, fill, edge, lit_edge, light=None, lit_k=None):
+    """One feather from its root b, pointing at `ang` degrees, L long and w
+    wide: a rounded vane to a soft point, the shaft down its middle, and the
+    edge caught by the light: the edge turned toward `light`, or the upper
+    edge if no light is given; `lit_k` the strength of that edge light.
+    Returns the markup and the outline."""
+    u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
+    n = (-u[1], u[0])
+    if (n[1] > 0) if light is None else (n[0] * light[0] + n[1] * light[1] < 0):
+        n = (-n[0], -n[1])          # n: the side of the feather the light falls on
+
+    def P(a, c):
+        return (b[0] + u[0] * a + n[0] * c, b[1] + u[1] * a + n[1] * c)
+    t = P(L, -w * 0.08)
+    c1, c2 = P(L * 0.3, w * 0.62), P(L * 0.86, w * 0.5)
+    c3, c4 = P(L * 0.86, -w * 0.55), P(L * 0.3, -w * 0.6)
+    d = (f"M{f(b[0])},{f(b[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(t[0])},{f(t[1])} "
+         f"C{f(c3[0])},{f(c3[1])} {f(c4[0])},{f(c4[1])} {f(b[0])},{f(b[1])}Z")
+    e1, e2, e3 = P(L * 0.15, w * 0.36), P(L * 0.6, w * 0.4), P(L * 0.92, w * 0.12)
+    s0, s1 = P(L * 0.05, 0), P(L * 0.8, -w * 0.04)
+    if lit_k is None:
+        edge_w, edge_k, shaft_w, shaft_k = max(0.5, w * 0.14), 0.7, 0.3, 0.45
+    else:
+        edge_w, edge_k, shaft_w, shaft_k = max(0.5, min(1.6, w * 0.12)), lit_k, 0.35, lit_k * 0.6
+    return (f'<path d="{d}" fill="{fill}" stroke="{edge}" stroke-width="0.35" stroke-linejoin="round"/>'
+            f'<path d="M{f(e1[0])},{f(e1[1])} Q{f(e2[0])},{f(e2[1])} {f(e3[0])},{f(e3[1])}" fill="none" stroke="{lit_edge}" stroke-width="{f(edge_w)}" stroke-linecap="round" opacity="{f(edge_k)}"/>'
+            f'<path d="M{f(s0[0])},{f(s0[1])} L{f(s1[0])},{f(s1[1])}" stroke="{lit_edge}" stroke-width="{f(shaft_w)}" opacity="{f(shaft_k)}"/>'), d
+
+
 def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirror=False, lw=0.32):
     """A hand with its wrist at (x, y), fingers toward +y before rotation and
     the thumb on the +x side (mirror puts it on the other side).

@@ -9,29 +9,6 @@ from lib import *
 from lib import _tongue
 
 
-def _feather(b, ang, L, w, fill, edge, lit_edge):
-    """One feather from its root b, pointing at `ang` degrees, L long and w
-    wide: a rounded vane to a soft point, the shaft down its middle, its upper
-    edge caught by the light."""
-    u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
-    n = (-u[1], u[0])
-    if n[1] > 0:
-        n = (-n[0], -n[1])          # n: the upper side of the feather
-
-    def P(a, c):
-        return (b[0] + u[0] * a + n[0] * c, b[1] + u[1] * a + n[1] * c)
-    t = P(L, -w * 0.08)
-    c1, c2 = P(L * 0.3, w * 0.62), P(L * 0.86, w * 0.5)
-    c3, c4 = P(L * 0.86, -w * 0.55), P(L * 0.3, -w * 0.6)
-    d = (f"M{f(b[0])},{f(b[1])} C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(t[0])},{f(t[1])} "
-         f"C{f(c3[0])},{f(c3[1])} {f(c4[0])},{f(c4[1])} {f(b[0])},{f(b[1])}Z")
-    e1, e2, e3 = P(L * 0.15, w * 0.36), P(L * 0.6, w * 0.4), P(L * 0.92, w * 0.12)
-    s0, s1 = P(L * 0.05, 0), P(L * 0.8, -w * 0.04)
-    return (f'<path d="{d}" fill="{fill}" stroke="{edge}" stroke-width="0.35" stroke-linejoin="round"/>'
-            f'<path d="M{f(e1[0])},{f(e1[1])} Q{f(e2[0])},{f(e2[1])} {f(e3[0])},{f(e3[1])}" fill="none" stroke="{lit_edge}" stroke-width="{f(max(0.5, w * 0.14))}" stroke-linecap="round" opacity="0.7"/>'
-            f'<path d="M{f(s0[0])},{f(s0[1])} L{f(s1[0])},{f(s1[1])}" stroke="{lit_edge}" stroke-width="0.3" opacity="0.45"/>')
-
-
 def wings(x, y):
     """The angel's wings spread wide from behind the shoulders: long flight
     feathers fanning from the arm of the wing, shorter coverts laid over their
@@ -43,7 +20,7 @@ def wings(x, y):
     edge = "#4a1848"
     for sg in (-1, 1):
         arm_ = [(x + sg * 6, y + 2), (x + sg * 27, y - 16), (x + sg * 49, y - 29), (x + sg * 67, y - 33), (x + sg * 82, y - 28)]
-        sm = _sample_curve(arm_, 40)
+        sm = curve_points(arm_, 40)
 
         def at(t):
             return sm[min(len(sm) - 1, int(t * (len(sm) - 1)))]
@@ -64,7 +41,7 @@ def wings(x, y):
                 L = L0 + (L1 - L0) * (t ** 0.8)
                 if fill is prim:
                     tips.append((bx + math.cos(math.radians(ang)) * L * 0.9, by + math.sin(math.radians(ang)) * L * 0.9))
-                out.append(_feather((bx, by + dn), ang, L, w, fill, edge, "#fff0f4"))
+                out.append(feather((bx, by + dn), ang, L, w, fill, edge, "#fff0f4")[0])
             if fill is prim:
                 # the body of the wing behind the feathers, so no sky shows
                 # between their roots
@@ -77,22 +54,6 @@ def wings(x, y):
         out.append(f'<path d="{le}" fill="none" stroke="#fff6e0" stroke-width="1.2" stroke-linecap="round" transform="translate(0,-0.9)"/>')
         out.append(f'<path d="{le}" fill="none" stroke="#fff0c8" stroke-width="4" stroke-linecap="round" opacity="0.35" filter="{blur(1.4)}" transform="translate(0,-1.5)"/>')
     return "".join(out)
-
-
-def _sample_curve(points, n):
-    """n + 1 points along the smooth curve through `points`."""
-    out = []
-    m = len(points) - 1
-    for k in range(n + 1):
-        u = k / n * m
-        i = min(m - 1, int(u))
-        t = u - i
-        p0 = points[max(0, i - 1)]
-        p1, p2 = points[i], points[i + 1]
-        p3 = points[min(m, i + 2)]
-        out.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * t + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * t * t
-                                + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * t ** 3) for j in (0, 1)))
-    return out
 
 
 def flame_halo(x, y, r):

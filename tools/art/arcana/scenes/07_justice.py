@@ -5,19 +5,67 @@ from the upper left: the left pillar is lit, the right one stands in shade
 behind a curtain gathered to it, and the throne, turned a little toward the
 light, throws its shadow to the right."""
 import math
+import re
 
 from lib import *
 
-HX, HY, HH = 140, 88, 23
+HX, HY, HH = 140, 87, 27
+# the head's own scale against the size its crown and jewel were laid out for
+HS = HH / 23.0
 N = (140, 108)
 P = (140, 153)
-SW = 17.5
+SW = 20.0
+# the mantle spreads with the shoulders
+MANTLE_W = 1.1
 LIGHT = (-0.6, -0.8)
 # the sword arm lifts its shoulder: the chest and mantle tip about the waist
 SHOULDER_TILT = 3.0
 RED = "#b8363f"
 SKIRT_DARK = "#2a0410"
 SKIRT_LIT = "#ffc8b8"
+# below the knees the dress is drawn shorter and drawn in toward the hem, so
+# the skirt falls nearly straight from the knees to the shoes
+KNEE_Y0, HEM_Y0, HEM_Y1, HEM_IN = 161.0, 218.4, 212.6, 0.09
+# and the thighs a little closer together from the hips to the knees
+LAP_Y0, LAP_Y1, LAP_IN = 143.0, 158.0, 0.05
+
+
+def sit(x, y):
+    """Where a point of the dress as first laid out lies once the fall below
+    the knees is shortened and drawn in toward the hem."""
+    u = min(1.0, max(0.0, (y - LAP_Y0) / (LAP_Y1 - LAP_Y0)))
+    k = 1.0 - LAP_IN * u * u * (3 - 2 * u)
+    if y <= KNEE_Y0:
+        return 140 + (x - 140) * k, y
+    t = min(1.0, (y - KNEE_Y0) / (HEM_Y0 - KNEE_Y0))
+    k *= 1.0 - HEM_IN * t * t * (3 - 2 * t)
+    return 140 + (x - 140) * k, KNEE_Y0 + (y - KNEE_Y0) * (HEM_Y1 - KNEE_Y0) / (HEM_Y0 - KNEE_Y0)
+
+
+def sit_d(d):
+    """A path of absolute M/L/C/Z commands passed point by point through sit()."""
+    toks = re.findall(r"[MLCZ]|-?\d*\.?\d+", d)
+    out, nums = [], []
+    for t in toks:
+        if t in "MLCZ":
+            out.append(t)
+            continue
+        nums.append(float(t))
+        if len(nums) == 2:
+            x, y = sit(*nums)
+            out.append(f"{f(x)},{f(y)}")
+            nums = []
+    return " ".join(out)
+
+
+def sit_markup(m):
+    """The whole dress markup through sit(): every path and ellipse centre."""
+    m = re.sub(r' d="([^"]*)"', lambda g: f' d="{sit_d(g.group(1))}"', m)
+
+    def ell(g):
+        x, y = sit(float(g.group(1)), float(g.group(2)))
+        return f'<ellipse cx="{f(x)}" cy="{f(y)}"'
+    return re.sub(r'<ellipse cx="([-\d.]+)" cy="([-\d.]+)"', ell, m)
 
 
 def tip(p):
@@ -52,40 +100,73 @@ def pillar(x, w, lit):
     return "".join(out)
 
 
+TIE = (221.0, 112.0)   # where the cord gathers the curtain against the right pillar
+
+
 def curtain():
     """A wine-dark curtain hung from the lintel, swept to the right and
-    gathered to the right pillar by a gilt cord, then falling to the floor
-    in a narrow bunch of folds."""
+    gathered against the right pillar by a gilt cord: it narrows into the tie,
+    bulges a little over the cord above and below, and falls from it to the
+    floor in a narrow bunch of folds."""
     out = []
+    tx, ty = TIE
     cg = linear([(0, "#a8487c"), (0.4, "#6c2658"), (1, "#2a0c2e")], 0, 0, 1, 0)
-    swag = ("M148,57 L226,57 L226,262 L204,262 C205,230 206,190 208,150 C209,124 211,104 215,94 "
-            "C198,88 180,78 166,70 C158,65 152,61 148,57Z")
+    swag = ("M148,57 L226,57 L226,262 L203,262 C204,232 205,200 207,172 C208.6,150 211,132 214.6,119 "
+            "C215.4,116.6 215.8,114.4 215.6,112.6 C212,110 206,106.6 200,102 C184,90 166,74 148,57Z")
     out.append(shape(swag, cg, "#1a0818", 0.4))
     cp = clip(f'<path d="{swag}"/>')
-    # folds radiating from the cord up to the rail
-    for x0, op in ((162, 0.5), (178, 0.55), (194, 0.5), (210, 0.45)):
-        out.append(soft(f"M{x0},58 C{x0 + 4},72 {212 + (x0 - 186) * 0.1},84 220,93", "#0e0410", 3, op, 1.3, cp))
-        out.append(soft(f"M{x0 + 4},58 C{x0 + 8},72 {214 + (x0 - 186) * 0.1},83 221,92", "#d88ab8", 0.9, 0.26, 0.5, cp))
-    # and hanging from it to the floor
-    for x0, x1, op in ((212, 208, 0.55), (218, 215, 0.5), (223, 222, 0.45)):
-        out.append(soft(f"M{x0},98 C{x0 - 1},150 {x1},210 {x1},262", "#0e0410", 2.4, op, 1.1, cp))
-        out.append(soft(f"M{x0 - 2.4},100 C{x0 - 3.4},150 {x1 - 2.4},210 {x1 - 2.4},262", "#d88ab8", 0.8, 0.3, 0.5, cp))
-    # the lit lower edge of the swag
-    out.append('<path d="M150,61 C155,65 160,67 166,70 C180,78 198,88 215,94" fill="none" stroke="#e6a0c8" stroke-width="1" opacity="0.5"/>')
-    out.append('<path d="M215,94 C211,104 209,124 208,150 C206,190 205,230 204,262" fill="none" stroke="#e6a0c8" stroke-width="0.8" opacity="0.35"/>')
+    # folds radiating from the tie up to the rail
+    for x0, op in ((160, 0.5), (176, 0.55), (192, 0.5), (208, 0.45), (220, 0.35)):
+        out.append(soft(f"M{x0},58 C{x0 + 3},76 {214 + (x0 - 186) * 0.16},{f(ty - 18)} {f(tx - 1)},{f(ty - 1)}", "#0e0410", 3, op, 1.3, cp))
+        out.append(soft(f"M{x0 + 4},58 C{x0 + 7},76 {216 + (x0 - 186) * 0.16},{f(ty - 18)} {f(tx)},{f(ty - 2)}", "#d88ab8", 0.9, 0.28, 0.5, cp))
+    # and fanning out from it to the floor
+    for x0, x1, op in ((216, 206, 0.55), (220, 213, 0.5), (224, 220, 0.45)):
+        out.append(soft(f"M{x0},{f(ty + 4)} C{x0 - 1},{f(ty + 40)} {x1},200 {x1},262", "#0e0410", 2.4, op, 1.1, cp))
+        out.append(soft(f"M{x0 - 2.2},{f(ty + 5)} C{x0 - 3.2},{f(ty + 40)} {x1 - 2.4},200 {x1 - 2.4},262", "#d88ab8", 0.8, 0.3, 0.5, cp))
+    # the cloth pushed out over the cord: a lit roll just above and below it
+    out.append(soft(f"M{f(tx - 6)},{f(ty - 3.4)} C{f(tx - 3)},{f(ty - 5.6)} {f(tx + 2)},{f(ty - 5.6)} {f(tx + 5)},{f(ty - 4)}", "#e6a0c8", 1.4, 0.45, 0.7))
+    out.append(soft(f"M{f(tx - 6.4)},{f(ty + 5.4)} C{f(tx - 3)},{f(ty + 7.2)} {f(tx + 2)},{f(ty + 7.4)} {f(tx + 5)},{f(ty + 6)}", "#e6a0c8", 1.2, 0.35, 0.7))
+    # the lit lower edge of the swag and the edge of the fall
+    out.append('<path d="M150,59.6 C166,75 184,91 200,103 C206,107.6 212,111 215.6,112.6" fill="none" stroke="#e6a0c8" stroke-width="1" opacity="0.5"/>')
+    out.append('<path d="M214.6,119 C211,132 208.6,150 207,172 C205,200 204,232 203,262" fill="none" stroke="#e6a0c8" stroke-width="0.8" opacity="0.35"/>')
     out.append(f'<path d="{swag}" fill="{linear([(0, "#000", 0), (0.5, "#000", 0.1), (1, "#000", 0.45)], 0, 0, 1, 0)}"/>')
     return "".join(out)
 
 
 def curtain_tie():
-    """The gilt cord that holds the curtain to the right pillar, and its tassel
-    hanging on the pillar's shaded face."""
-    out = [f'<path d="M213,92 C218,97 229,98 238,94" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.8"/>'
-           f'<path d="M213,92 C218,97 229,98 238,94" fill="none" stroke="{GOLD}" stroke-width="1.5"/>'
-           f'<path d="M214,91.6 C218,95.6 224,96.6 228,96" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.8"/>']
-    out.append(f'<path d="M236,95 C236,99 235.6,102 235,105" fill="none" stroke="{GOLD_DARK}" stroke-width="0.9"/>')
-    out.append(shape("M235,104 C233,107 232.4,110 232,113 L238,113 C237.6,110 237,107 235,104Z", linear([(0, "#e6bd62"), (1, "#7a5a24")]), GOLD_DEEP, 0.35))
-    out.append(f'<circle cx="235" cy="104" r="1.6" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    """The gilt cord wound twice round the gathered curtain and knotted at
+    the pillar's edge, a gilt ring in the pillar holding it there, and the
+    tassel hanging from the knot down the pillar's shaded face."""
+    tx, ty = TIE
+    out = []
+    # the ring set in the pillar, the cord running back to it
+    out.append(f'<circle cx="{f(tx + 11)}" cy="{f(ty - 0.4)}" r="2" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.3"/>')
+    out.append(f'<circle cx="{f(tx + 11)}" cy="{f(ty - 0.4)}" r="2" fill="none" stroke="{GOLD_DARK}" stroke-width="0.6"/>')
+    # two turns of cord round the bunch, bowed with the roundness of the cloth
+    for dy in (-1.6, 1.8):
+        d = f"M{f(tx - 6.6)},{f(ty + dy - 0.6)} C{f(tx - 4)},{f(ty + dy + 1.8)} {f(tx + 2)},{f(ty + dy + 2)} {f(tx + 6.4)},{f(ty + dy)}"
+        out.append(f'<path d="{d}" fill="none" stroke="{GOLD_DEEP}" stroke-width="2.4" stroke-linecap="round"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="{GOLD}" stroke-width="1.3" stroke-linecap="round"/>')
+        out.append(f'<path d="M{f(tx - 5.6)},{f(ty + dy - 0.6)} C{f(tx - 3.4)},{f(ty + dy + 1.1)} {f(tx - 1)},{f(ty + dy + 1.4)} {f(tx + 1)},{f(ty + dy + 1.3)}" '
+                   f'fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.45" opacity="0.8"/>')
+    # the cord from the knot to the ring
+    out.append(f'<path d="M{f(tx + 6)},{f(ty)} C{f(tx + 8)},{f(ty - 0.6)} {f(tx + 9)},{f(ty - 1)} {f(tx + 10)},{f(ty - 1.2)}" fill="none" stroke="{GOLD_DEEP}" stroke-width="1.8"/>')
+    out.append(f'<path d="M{f(tx + 6)},{f(ty)} C{f(tx + 8)},{f(ty - 0.6)} {f(tx + 9)},{f(ty - 1)} {f(tx + 10)},{f(ty - 1.2)}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.9"/>')
+    # the knot where the turns meet, at the pillar's edge
+    out.append(f'<ellipse cx="{f(tx + 6.2)}" cy="{f(ty + 0.6)}" rx="2.4" ry="2.8" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4"/>')
+    out.append(f'<ellipse cx="{f(tx + 5.6)}" cy="{f(ty - 0.2)}" rx="0.8" ry="0.9" fill="{GOLD_LIGHT}" opacity="0.8"/>')
+    # the tassel hanging from the knot
+    kx, ky = tx + 6.6, ty + 3.2
+    out.append(f'<path d="M{f(kx)},{f(ky)} C{f(kx + 0.6)},{f(ky + 3)} {f(kx + 0.8)},{f(ky + 5)} {f(kx + 0.8)},{f(ky + 7)}" fill="none" stroke="{GOLD_DARK}" stroke-width="0.9"/>')
+    hx, hy = kx + 0.8, ky + 8.2
+    out.append(shape(f"M{f(hx)},{f(hy)} C{f(hx - 2)},{f(hy + 3)} {f(hx - 2.8)},{f(hy + 6.4)} {f(hx - 3.2)},{f(hy + 10)} "
+                     f"L{f(hx + 3.2)},{f(hy + 10)} C{f(hx + 2.8)},{f(hy + 6.4)} {f(hx + 2)},{f(hy + 3)} {f(hx)},{f(hy)}Z",
+                     linear([(0, "#e6bd62"), (0.5, "#a88036"), (1, "#5e4318")], 0, 0, 1, 0), GOLD_DEEP, 0.35))
+    for i in range(5):
+        x_ = hx - 2.4 + i * 1.2
+        out.append(f'<path d="M{f(x_)},{f(hy + 4)} L{f(x_ + (i - 2) * 0.2)},{f(hy + 9.6)}" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.6"/>')
+    out.append(f'<circle cx="{f(hx)}" cy="{f(hy)}" r="1.7" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.35"/>')
+    out.append(f'<rect x="{f(hx - 2.6)}" y="{f(hy + 2.2)}" width="5.2" height="1" fill="{GOLD_DARK}"/>')
     return "".join(out)
 
 
@@ -136,10 +217,10 @@ def throne():
             out.append(f'<circle cx="{cx_ - 1}" cy="135.5" r="0.9" fill="#fff6d8" opacity="0.85"/>')
             out.append(rim_light(pd, "#fff0d0", "left", 2.2, 0.55))
     # the footstool
-    fs = "M106,219 L176,219 L180,223 L180,230 L102,230 L102,223Z"
-    out.append(shape(fs, linear([(0, "#9c96bc"), (0.36, "#9c96bc"), (0.37, "#4a4468"), (1, "#2a2644")]), GOLD_DARK, 0.5))
-    out.append(f'<path d="M102,223 L180,223" stroke="{GOLD}" stroke-width="0.8"/>')
-    out.append('<rect x="106" y="219" width="70" height="1" fill="#fff0d0" opacity="0.45"/>')
+    fs = "M106,213 L176,213 L180,217 L180,230 L102,230 L102,217Z"
+    out.append(shape(fs, linear([(0, "#9c96bc"), (0.23, "#9c96bc"), (0.24, "#4a4468"), (1, "#2a2644")]), GOLD_DARK, 0.5))
+    out.append(f'<path d="M102,217 L180,217" stroke="{GOLD}" stroke-width="0.8"/>')
+    out.append('<rect x="106" y="213" width="70" height="1" fill="#fff0d0" opacity="0.45"/>')
     return "".join(out)
 
 
@@ -206,20 +287,27 @@ KNEE_R = (158.4, 157.6)
 def lower_body_shoes():
     """The white shoes under the lifted hem and the shadow they throw on the stool."""
     shoe = linear([(0, "#ffffff"), (0.55, "#e4e0ec"), (1, "#8a84a0")])
-    out = [f'<ellipse cx="140" cy="220.4" rx="34" ry="2.2" fill="#0a0818" opacity="0.6" filter="{blur_u(1)}"/>']
-    out.append(foot_shaped((127.6, 214.4), -1, 15, 0, 1, "shoe", shoe, "#5a5470", view="front"))
-    out.append(foot_shaped((152.8, 214.2), 1, 14.4, 0, 1, "shoe", shoe, "#5a5470", view="front"))
+    _, sy = sit(140, 220.4)
+    out = [f'<ellipse cx="140" cy="{f(sy)}" rx="30" ry="2" fill="#0a0818" opacity="0.6" filter="{blur_u(1)}"/>']
+    out.append(foot_shaped(sit(127.6, 214.4), -1, 15, 0, 1, "shoe", shoe, "#5a5470", view="front"))
+    out.append(foot_shaped(sit(152.8, 214.2), 1, 14.4, 0, 1, "shoe", shoe, "#5a5470", view="front"))
     return "".join(out)
 
 
 def lower_body():
+    """The dress below the waist, its fall below the knees shortened and
+    drawn in (see sit())."""
+    return sit_markup(_lower_body())
+
+
+def _lower_body():
     """Seated: the red dress drawn over the thighs and the two knees, slung
     in a shallow dip between them and falling from each knee to the feet in
     long folds of different widths; lit from the upper left."""
     out = []
     sk = linear([(0, "#c43e4a"), (0.35, "#a42e3c"), (0.75, "#701826"), (1, "#4a0e1a")], 0, 0, 1, 0)
     out.append(shape(DRESS, sk, GOLD_DARK, 0.6))
-    cs = clip(f'<path d="{DRESS}"/>')
+    cs = clip(f'<path d="{sit_d(DRESS)}"/>')
     out.append(f'<g clip-path="{cs}">')
     # the upper plane of the lap faces the light: lighter than the hanging
     # cloth, fading out softly where the thighs turn down at the knees
@@ -229,13 +317,14 @@ def lower_body():
     # the body sinks into the cloth where the thighs leave the hips
     out.append(f'<path d="M122,139 C132,143 148,143 158,139 L158,143 C148,147.4 132,147.4 122,143Z" fill="{SKIRT_DARK}" opacity="0.38" filter="{blur_u(1.6)}"/>')
     # the core shadow running between the thighs, down into the dip
-    out.append(f'<path d="M137.4,146 L142.6,146 C144.6,152 146.6,157 148,161.6 C144,164.8 136,164.8 132,162.4 C134,156 135.6,151 137.4,146Z" fill="{SKIRT_DARK}" opacity="0.34" filter="{blur_u(1.8)}"/>')
+    out.append(f'<path d="M137.4,146 L142.6,146 C144.6,152 146.6,157 148,161.6 C144,164.8 136,164.8 132,162.4 C134,156 135.6,151 137.4,146Z" fill="{SKIRT_DARK}" opacity="0.5" filter="{blur_u(1.6)}"/>')
     # the knee tops, the near (left) one catching the most light
     kx, ky = KNEE_L
-    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="8.6" ry="5.4" fill="{SKIRT_LIT}" opacity="0.42" filter="{blur_u(2)}"/>')
-    out.append(f'<ellipse cx="{f(kx - 1.4)}" cy="{f(ky - 1)}" rx="3.6" ry="2" fill="#fff0e8" opacity="0.35" filter="{blur_u(1)}"/>')
+    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="8.2" ry="5.2" fill="{SKIRT_LIT}" opacity="0.5" filter="{blur_u(1.8)}"/>')
+    out.append(f'<ellipse cx="{f(kx - 1.4)}" cy="{f(ky - 1)}" rx="4.2" ry="2.4" fill="#fff0e8" opacity="0.34" filter="{blur_u(1.3)}"/>')
     kx, ky = KNEE_R
-    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="7.4" ry="4.6" fill="{SKIRT_LIT}" opacity="0.2" filter="{blur_u(2)}"/>')
+    out.append(f'<ellipse cx="{f(kx)}" cy="{f(ky)}" rx="7.4" ry="4.8" fill="{SKIRT_LIT}" opacity="0.34" filter="{blur_u(1.8)}"/>')
+    out.append(f'<ellipse cx="{f(kx - 1.6)}" cy="{f(ky - 1)}" rx="3.4" ry="2" fill="#fff0e8" opacity="0.2" filter="{blur_u(1.3)}"/>')
     # the thighs: folds pulled from the hips over their outer sides
     out.append(soft("M124.6,144 C121,149 117.6,153.6 115,158", SKIRT_DARK, 1.8, 0.34, 0.8))
     out.append(soft("M155.6,144 C159.4,149 162.6,153 165,157", SKIRT_DARK, 1.8, 0.42, 0.8))
@@ -243,11 +332,11 @@ def lower_body():
     # the dip: the cloth slung from knee to knee sags only a little, one
     # broad soft hollow rather than a notch
     out.append(soft("M128,161.4 C133,164 137.4,164.8 141,164.6 C144.6,164.2 148,162.6 151,160.4", SKIRT_LIT, 1.6, 0.22, 0.9))
-    out.append(soft("M129,164.6 C134,167.4 138.4,168.2 142,167.8 C145.6,167.2 148.6,165.4 151.2,163.2", SKIRT_DARK, 4.2, 0.26, 2.2))
+    out.append(soft("M129,164.6 C134,167.4 138.4,168.2 142,167.8 C145.6,167.2 148.6,165.4 151.2,163.2", SKIRT_DARK, 4.2, 0.42, 2))
     # the knees turn down: a broad, faint shade under each, the nearer one
     # lighter, melting into the cloth falling below
-    out.append(f'<path d="M110,166 C116,167.6 124,167.6 130,166 C129,174 125,179 120,180 C115,179 111,174 110,166Z" fill="{SKIRT_DARK}" opacity="0.15" filter="{blur_u(3.4)}"/>')
-    out.append(f'<path d="M150,164.6 C156,166 163,166 169.6,164.6 C169.6,172 166,177 160,178 C155,177 151,172 150,164.6Z" fill="{SKIRT_DARK}" opacity="0.22" filter="{blur_u(3.4)}"/>')
+    out.append(f'<path d="M110,166 C116,167.6 124,167.6 130,166 C129,174 125,179 120,180 C115,179 111,174 110,166Z" fill="{SKIRT_DARK}" opacity="0.34" filter="{blur_u(3)}"/>')
+    out.append(f'<path d="M150,164.6 C156,166 163,166 169.6,164.6 C169.6,172 166,177 160,178 C155,177 151,172 150,164.6Z" fill="{SKIRT_DARK}" opacity="0.42" filter="{blur_u(3)}"/>')
     # the hollow between the shins, a soft core shadow down to the hem that
     # fades in below the dip
     hol = linear([(0, SKIRT_DARK, 0), (0.18, SKIRT_DARK, 0.45), (1, SKIRT_DARK, 0.55)], 0, 0, 0, 1)
@@ -292,7 +381,7 @@ def mantle_back():
     """The green mantle hanging from her shoulders behind the arms and lying
     on the seat: two long folds each side, its edges turning over to show the
     ochre lining, lit on the left and in shade on the right."""
-    out = []
+    out = [f'<g transform="translate(140,0) scale({f(MANTLE_W)},1) translate(-140,0)">']
     green = linear([(0, "#6cb48e"), (0.3, "#3e8a66"), (0.65, "#24604a"), (1, "#0e2c20")], 0, 0, 1, 0)
     d = ("M127,106.6 C120.4,107.6 116,111.2 114.4,117 C113,123 111,131 108.6,139 C107.4,143 106,147 104.4,150.6 "
          "C118,152.6 162,152.6 177,150.4 C175,146 173.6,141 172.6,136 C171.2,129 169.6,121 167.6,115.4 "
@@ -330,13 +419,15 @@ def mantle_back():
     out.append(f'<path d="M105.6,149.4 C105.8,151 108,151.6 110.4,151.6 C112.4,151.6 113.2,150.4 112.6,148.8" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.6"/>')
     out.append(f'<path d="M176,149.4 C175.6,151 173.4,151.5 171,151.4 C169.2,151.3 168.4,150.2 168.8,148.6" fill="none" stroke="{GOLD_DEEP}" stroke-width="0.3" opacity="0.6"/>')
     out.append(rim_light(d, "#d8ffe8", "left", 2, 0.5))
+    out.append("</g>")
     return "".join(out)
 
 
 def mantle_front():
     """Where the mantle lies on the shoulders: over the tops of the arms and
     clasped at the breast, its front edges turned back on the lining."""
-    out = [f'<g transform="rotate({SHOULDER_TILT} 140 150)">']
+    out = [f'<g transform="rotate({SHOULDER_TILT} 140 150)">',
+           f'<g transform="translate(140,0) scale({f(MANTLE_W)},1) translate(-140,0)">']
     green = linear([(0, "#7ac09a"), (0.45, "#3a8060"), (1, "#12382a")], 0, 0, 1, 0)
     d = ("M131.6,104.4 C126,105.2 121.4,107.2 118.6,110.8 C116.8,113.2 116.2,116.4 116.8,119.6 "
          "C121.2,118.4 127.6,119.2 133,121.4 L140,125.6 L147,121.4 C152.4,119.2 158.8,118.4 163.2,119.6 "
@@ -360,6 +451,7 @@ def mantle_front():
                      linear([(0, "#a87c40"), (1, "#4a3214")], 0, 0, 1, 0), GOLD_DEEP, 0.4))
     out.append('<path d="M117.6,119.4 C121.6,118.6 127.6,119.4 132.6,121.4" fill="none" stroke="#fff0c8" stroke-width="0.5" opacity="0.6"/>')
     out.append(rim_light(d, "#e6fff0", "left", 1.8, 0.55))
+    out.append("</g>")
     out.append(f'<rect x="135.4" y="117.4" width="9.2" height="9.2" rx="1" fill="{gold_v()}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 140 122)"/>')
     out.append(f'<circle cx="140" cy="122" r="2.4" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.3"/>')
     out.append('<circle cx="139.2" cy="121.2" r="0.8" fill="#ffffff"/>')
@@ -416,7 +508,7 @@ def judge():
     out.append(f'<g transform="rotate(-5 {N[0]} {N[1] + 2})">' + hair_back(HX, HY, HH, "long", HAIR_BROWN, 0.55) + "</g>")
     out.append(lower_body_shoes())
     # the bodice; the lap covers it below the hips
-    t, j = torso(N, P, SW, red, female=True, turn=-0.15, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45, cut=1.0)
+    t, j = torso(N, P, SW, red, ww=10.9, hw=17.5, female=True, turn=-0.15, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45, cut=1.0)
     out.append(f'<g transform="rotate({SHOULDER_TILT} 140 150)">' + t)
     out.append(drape("M133,128 C132,134 132,138 133,142 M147,128 C148,134 148,138 147,142", "#3a0610", "#ffb0a0", 1.3, 0.4))
     # the girdle at the waist
@@ -465,14 +557,16 @@ def judge():
     out.append(pinch(swrist[0] + (px - swrist[0]) / hsc, py, ring, swrist[0], hsc))
     out.append(ring_front)
     # head and crown
-    out.append(neck_shaped((HX, HY), HH, tip(N), 7.4, light=LIGHT))
+    out.append(neck_shaped((HX, HY), HH, tip(N), 8.2, light=LIGHT))
     out.append(f'<path d="M133,107.6 C136.4,110 143.6,110 147,107.6" fill="none" stroke="{GOLD}" stroke-width="1" transform="rotate({SHOULDER_TILT} 140 150)"/>')
     # the head tilts a little toward the sword, the face turned a touch to the scales
     out.append(f'<g transform="rotate(-5 {N[0]} {N[1] + 2})">')
     out.append(face(HX, HY, HH, "front", "open", turn=0.6))
     out.append(hair_front(HX, HY, HH, "part", HAIR_BROWN))
-    out.append(crown(HX, HY - 8.6, 21, 9.5, 3, jewel=ICE))
-    out.append(f'<rect x="{HX - 2.4}" y="{HY - 14.6}" width="4.8" height="4.8" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 {HX} {HY - 12.2})"/>')
+    out.append(crown(HX, HY - 8.6 * HS, 21 * HS, 9.5 * HS, 3, jewel=ICE))
+    js = 4.8 * HS
+    jy = HY - 12.2 * HS
+    out.append(f'<rect x="{f(HX - js / 2)}" y="{f(jy - js / 2)}" width="{f(js)}" height="{f(js)}" fill="{ICE}" stroke="{GOLD_DEEP}" stroke-width="0.4" transform="rotate(45 {HX} {f(jy)})"/>')
     out.append("</g>")
     return "".join(out)
 
@@ -485,17 +579,21 @@ def dais():
 
 
 def reflection():
-    """The dais, the foot of the throne and the red dress upside down in the
-    polished floor below the dais, blurred and fading out."""
+    """The dais, the foot of the throne and the red hem upside down in the
+    polished floor: sharp where they meet the floor, fading cleanly to
+    nothing a short way toward us."""
     m = uid("mk")
-    fade = linear([(0, "#ffffff", 0.7), (0.5, "#ffffff", 0.45), (1, "#ffffff", 0.12)], 0, DAIS_BASE, 0, 336, user=True)
-    defs_add(f'<mask id="{m}" maskUnits="userSpaceOnUse" x="18" y="{f(DAIS_BASE)}" width="244" height="{f(342 - DAIS_BASE)}">'
-             f'<rect x="18" y="{f(DAIS_BASE)}" width="244" height="{f(342 - DAIS_BASE)}" fill="{fade}"/></mask>')
+    y0, y1 = DAIS_BASE, DAIS_BASE + 50
+    fade = linear([(0, "#ffffff", 0.72), (0.5, "#ffffff", 0.52), (0.8, "#ffffff", 0.18), (1, "#ffffff", 0)], 0, y0, 0, y1, user=True)
+    defs_add(f'<mask id="{m}" maskUnits="userSpaceOnUse" x="18" y="{f(y0)}" width="244" height="{f(y1 - y0)}">'
+             f'<rect x="18" y="{f(y0)}" width="244" height="{f(y1 - y0)}" fill="{fade}"/></mask>')
     inner = (f'<g transform="translate(0,{f(2 * DAIS_BASE)}) scale(1,-1)"><g transform="translate(140,58) scale(1.2) translate(-140,-58)">'
              + dais() + throne() + lower_body_shoes() + lower_body() + "</g></g>")
-    out = [f'<g mask="url(#{m})"><g filter="{blur_u(1.3)}">{inner}</g></g>']
-    # a few streaks of the sheen along the floor under it
-    out.append(glow_ellipse(140, DAIS_BASE + 40, 44, 8, "#e8707c", 0.14))
+    out = [f'<g mask="url(#{m})"><g filter="{blur_u(0.5)}">{inner}</g></g>']
+    # the floor's own dark glaze over the image, and the bright seam where
+    # the dais stands on it
+    out.append(f'<rect x="18" y="{f(y0)}" width="244" height="{f(y1 - y0)}" fill="{linear([(0, "#0e0c1c", 0.2), (1, "#0e0c1c", 0)], 0, 0, 0, 1)}"/>')
+    out.append(f'<path d="M44,{f(y0 + 0.3)} L236,{f(y0 + 0.3)}" stroke="{GOLD_LIGHT}" stroke-width="0.5" opacity="0.35"/>')
     return "".join(out)
 
 

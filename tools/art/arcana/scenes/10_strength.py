@@ -34,66 +34,149 @@ def paw(x, y, w, fill, far=False):
     return "".join(out)
 
 
-def lion():
+# how the lion's legs are modelled: a warm core shadow on the side away
+# from the glow, the green of the grass thrown back into it, sunlit fur on
+# the front and a bright edge where the glow grazes the limb
+SCULPT_LION = dict(fit=0.98, core_off=0.24, core_w=0.44, core_op=0.55, refl="#a8b070", refl_op=0.22,
+                   hi_w=0.26, hi="#ffe8b0", hi_op=0.55, edge_op=0.75)
+LINE = "#4a2408"
+
+
+def soft_stroke(d, color, width, opacity, sd):
+    return (f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{f(width)}" stroke-linecap="round" '
+            f'opacity="{f(opacity)}" filter="{blur(sd)}"/>')
+
+
+def lion_leg(pts_, widths, fill, near, bumps=()):
+    """One leg from the body down to the paw: the muscled forearm or thigh,
+    the slimmer wrist or hock, modelled against the glow. `bumps` are round
+    swellings (x, y, rx, ry) drawn with the leg: the point of the elbow, the
+    hock, the heel of the paw."""
+    d = taper_path(pts_, widths, True)
     out = []
-    coat = linear([(0, "#f8cc7a"), (0.5, "#d8943e"), (1, "#8a4c1c")])
-    leg_near = linear([(0, "#ffd890"), (0.55, "#d8923c"), (1, "#8a4a1a")], 0, 0, 1, 0)
-    leg_far = linear([(0, "#c8843a"), (1, "#6a3410")], 0, 0, 1, 0)
-    line = "#4a2408"
+    for bx, by, rx, ry in bumps:
+        out.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="{f(rx)}" ry="{f(ry)}" fill="{fill}" stroke="{LINE}" stroke-width="0.5"/>')
+    out.append(shape(d, fill, LINE, 0.5))
+    for bx, by, rx, ry in bumps:
+        out.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="{f(rx - 0.3)}" ry="{f(ry - 0.3)}" fill="{fill}"/>')
+    out.append(sculpt(pts_, widths, LIGHT, "#fff4d0" if near else "#e8a860", "#4a1c04" if near else "#2a0e02",
+                      1.0 if near else 0.7, SCULPT_LION))
+    return d, "".join(out)
+
+
+def lion():
+    """The lion's body and legs, facing left, standing square but alive: the
+    near fore set a little forward and taking his weight as he lifts his head
+    to her, the far fore easing behind it; the heavy shoulder and the deep
+    ribcage, the belly tucking up to the flank, the round haunch. The glow is
+    above and in front of him: it lights the shoulder, the front of the legs
+    and the line of the back, and leaves his underside in shade."""
+    out = []
+    coat = linear([(0, "#f0b864"), (0.3, "#dc9846"), (0.72, "#a65e26"), (1, "#6a3210")], 0, 22, 0, 76, user=True)
+    leg_near = linear([(0, "#e8a452"), (0.55, "#cc8236"), (1, "#94501c")], 0, 40, 0, 100, user=True)
+    leg_far = linear([(0, "#a8642a"), (1, "#5a2a0c")], 0, 44, 0, 100, user=True)
+    line = LINE
     g = [f'<g transform="translate({LX},{LY}) scale({LS})">']
     # the tail, calm: it hangs from the rump close behind the haunch and
     # curls a little at the hock, with its dark tuft
-    tail = "M104,36 C111,40 114,50 113,62 C112,72 110,80 113,86"
+    tail = "M106,36 C113,40 116,50 115,62 C114,72 112,80 115,86"
     g.append(f'<path d="{tail}" fill="none" stroke="{line}" stroke-width="4.2" stroke-linecap="round"/>')
-    g.append(f'<path d="{tail}" fill="none" stroke="#c88438" stroke-width="3" stroke-linecap="round"/>')
-    g.append(f'<path d="M111,84 C116,83 118,87 117,92 C115,96 110,96 109,92 C108,89 108,86 111,84Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
-    g.append('<path d="M112,86 C113,89 114,91 116,92 M110,89 C111,92 112,94 114,95" fill="none" stroke="#a85a24" stroke-width="0.5" opacity="0.8"/>')
-    # far legs, in shadow: the fore stepping forward, the hind under the body
-    g.append(horse_leg([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (31, 96)], [17, 13, 10, 8.4, 8.6, 8.6], leg_far, line, 0.5,
-                       LIGHT, "#3a1a06", "#ffe0a0", 0.4).split('<path d="M')[0] if False else
-             shape(taper_path([(30, 46), (32, 60), (33, 71), (35, 82), (34, 91), (33, 96)], [17, 13, 10, 8.4, 8.6, 8.6], True), leg_far, line, 0.5))
-    g.append(paw(30, 100, 15, leg_far, True))
-    far_hind = [(84, 45), (80, 56), (75, 66), (80, 73), (88, 78), (87, 88), (84, 96)]
-    fhw = [30, 25, 17, 13.5, 11.5, 10, 9.6]
-    dfh = taper_path(far_hind, fhw, True)
-    g.append(shape(dfh, leg_far, line, 0.5))
-    g.append(form_shade(far_hind, fhw, dfh, LIGHT, "#2a1204", "#e8a860", 0.4, 0.3))
-    g.append(paw(82, 100, 16, leg_far, True))
-    # the body: a deep chest, the belly tucked up, the strong haunch
-    body = ("M6,26 C14,23 22,24 30,28 C44,33 62,34 80,30 C92,28 102,30 106,38 C110,46 108,56 102,62 "
-            "C98,66 92,70 86,72 C80,66 72,61 62,61 C50,61 38,70 26,73 C16,74 8,67 5,56 C3,46 2,34 6,26Z")
+    g.append(f'<path d="{tail}" fill="none" stroke="#b87430" stroke-width="3" stroke-linecap="round"/>')
+    g.append('<path d="M107,38 C112,42 114,50 113.4,60" fill="none" stroke="#ffd890" stroke-width="0.8" stroke-linecap="round" opacity="0.6"/>')
+    g.append(f'<path d="M113,84 C118,83 120,87 119,92 C117,96 112,96 111,92 C110,89 110,86 113,84Z" fill="#6a3010" stroke="{line}" stroke-width="0.4"/>')
+    g.append('<path d="M114,86 C115,89 116,91 118,92 M112,89 C113,92 114,94 116,95" fill="none" stroke="#a85a24" stroke-width="0.5" opacity="0.8"/>')
+    # the far legs, in the shade of the body: the fore eased back with the
+    # wrist a little bent, its heel barely touching; the hind under the belly
+    far_fore = [(32, 48), (34, 60), (35, 70), (37, 80), (39, 88), (38, 95)]
+    _, s = lion_leg(far_fore, [17, 14.5, 11, 8.6, 8, 8.2], leg_far, False, ((38.6, 66, 4, 4.4),))
+    g.append(s)
+    g.append(paw(37, 100, 14.5, leg_far, True))
+    far_hind = [(82, 46), (79, 57), (75, 67), (79, 75), (85, 81), (84, 90), (81, 96)]
+    _, s = lion_leg(far_hind, [28, 23, 16, 12.5, 10.4, 9, 9], leg_far, False)
+    g.append(s)
+    g.append(paw(79, 100, 15, leg_far, True))
+    # the body: the withers under the mane, the long back dipping a little
+    # and rising to the rump, the round of the haunch; underneath, the deep
+    # brisket, the ribs and the belly tucking up into the flank
+    body = ("M4,24 C14,20 24,21 34,25 C48,30 62,31 78,28 C90,25 102,26 108,35 "
+            "C113,44 112,56 105,64 C100,69 93,71 87,70 C81,64 75,60 67,60 "
+            "C57,60 46,64 37,70 C29,75 17,77 9,71 C3,65 0,52 1,40 C1,33 2,28 4,24Z")
     g.append(shape(body, coat, line, 0.6))
-    g.append(shade(body, "bottom", 0.45, "#3a1a06", 0.5))
-    g.append(rim_light(body, "#fff0c8", "top", 3, 0.85))
-    g.append(texture(body, 104, 0, 20, 110, 75, 70, "#fff0c0", "#5a2a08", 0.22))
-    # the muscles: the shoulder blade, the ribs, the round of the haunch
-    g.append('<path d="M14,34 C22,38 26,48 24,60 M40,56 C46,52 54,50 60,52 M38,62 C46,58 54,57 60,58" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.55"/>')
-    g.append('<path d="M96,36 C86,38 80,46 80,56 C80,62 84,66 88,68" fill="none" stroke="#8a4c1c" stroke-width="0.8" opacity="0.55"/>')
-    g.append('<path d="M96,36 C86,38 80,46 80,56" fill="none" stroke="#fff0c8" stroke-width="0.7" opacity="0.5" transform="translate(1.2,-0.6)"/>')
-    # near hind: the heavy haunch and the thigh swelling forward to the
-    # stifle, the shank angled back to the jutting hock, the short cannon
-    # straight down to a broad paw
-    near_hind = [(94, 46), (91, 56), (85, 66), (90, 73), (99, 78), (98, 88), (95, 96)]
-    nhw = [33, 30, 20, 15, 12.6, 11, 10.6]
-    dh = taper_path(near_hind, nhw, True)
-    g.append(shape(dh, leg_near, line, 0.5))
-    g.append(form_shade(near_hind, nhw, dh, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
+    cb = clip(f'<path d="{body}"/>')
+    g.append(f'<g clip-path="{cb}">')
+    # the glow falls on the shoulder and the front of the ribs; the rear of
+    # the body is a little further from it
+    g.append(f'<path d="{body}" fill="{linear([(0, "#ffe8b0", 0.28), (0.45, "#ffe8b0", 0), (0.8, "#3a1606", 0), (1, "#3a1606", 0.22)], 0, 0, 1, 0)}"/>')
+    # the shoulder: the blade sloping back from the withers, the heavy
+    # triceps swelling over the elbow, lit; the hollow behind it in shade
+    g.append(f'<path d="M8,34 C16,30 26,34 30,44 C33,54 30,64 22,70 C14,72 8,66 6,56 C5,46 5,38 8,34Z" fill="#ffe0a0" opacity="0.55" filter="{blur(3)}"/>')
+    g.append(soft_stroke("M34,36 C38,46 38,58 33,70", "#4a1c04", 3.6, 0.4, 2))
+    g.append(soft_stroke("M31,40 C34,48 34,58 30,68", "#fff0c8", 1, 0.35, 0.6))
+    # the ribcage, a broad barrel catching the light on its upper side, the
+    # ribs showing faintly through the coat
+    g.append(f'<ellipse cx="52" cy="42" rx="17" ry="11" fill="#ffe0a0" opacity="0.4" filter="{blur(4)}"/>')
+    for k, (x0, y0) in enumerate(((44, 45), (50, 46), (56, 46.5))):
+        g.append(soft_stroke(f"M{x0},{y0} C{x0 + 1},{y0 + 5} {x0 + 1},{y0 + 9} {x0 - 1},{y0 + 13}", "#7a3a10", 1.6, 0.22, 1))
+    # the flank: a deep crease in front of the stifle where the belly tucks
+    # up, the haunch rounding out over it
+    g.append(soft_stroke("M80,32 C76,40 75,50 77,60 C78,64 80,66 83,68", "#3a1404", 4, 0.45, 2.2))
+    g.append(f'<ellipse cx="94" cy="44" rx="12" ry="13" fill="#ffe0a0" opacity="0.42" filter="{blur(3.4)}"/>')
+    g.append(soft_stroke("M86,36 C83,44 83,52 86,58", "#fff0c8", 1, 0.4, 0.6))
+    g.append(soft_stroke("M110,44 C110,54 106,62 100,68", "#3a1404", 4, 0.4, 2))
+    # the core shadow along the underside, following the brisket, the belly
+    # and the flank; below it the grass throws a little green light back up
+    under = "M6,64 C14,72 26,71 37,65 C46,59 57,55 67,55 C76,55 82,60 88,66"
+    g.append(soft_stroke(under, "#2a0e02", 11, 0.6, 3))
+    g.append(soft_stroke("M12,74 C22,76 30,72 38,69 C48,63 58,60.6 67,60.4 C75,60.6 80,63 86,69", "#a8b070", 1.4, 0.35, 0.8))
+    g.append("</g>")
+    # the warm edge of light along the back, from the withers over the loin
+    # to the rump
+    back = "M22,22.4 C30,23 40,27.6 50,29.4 C62,31 72,30 80,28 C90,25.4 101,26.6 107,34.6"
+    g.append(f'<g clip-path="{cb}">' + soft_stroke(back, "#ffb050", 4.4, 0.75, 1.2) + "</g>")
+    g.append(f'<path d="{back}" fill="none" stroke="#fff0c8" stroke-width="0.7" stroke-linecap="round" opacity="0.85" transform="translate(0,0.5)"/>')
+    g.append(texture(body, 104, 0, 20, 112, 76, 80, "#fff0c0", "#5a2a08", 0.18))
+    # near hind: the heavy thigh swelling forward to the stifle, the gaskin
+    # angled back to the jutting point of the hock, the short cannon down to
+    # a broad paw
+    near_hind = [(95, 44), (92, 56), (87, 66), (92, 74), (100, 80), (99, 89), (96, 96)]
+    nhw = [34, 30, 20, 14.5, 12, 10.4, 10.4]
+    dh, s = lion_leg(near_hind, nhw, leg_near, True, ((103.8, 80.2, 2.8, 3),))
+    g.append(s)
     ch = clip(f'<path d="{dh}"/>')
-    # the thigh muscle rounding over the stifle, the hamstring behind it,
-    # the point of the hock
-    g.append(f'<g clip-path="{ch}"><path d="M104,34 C92,40 82,52 80,64 C86,66 92,62 96,56 C100,50 104,44 106,38Z" fill="#ffe0a0" opacity="0.35" filter="{blur(1.6)}"/>'
-             f'<path d="M110,50 C108,60 104,68 100,74" fill="none" stroke="#3a1a06" stroke-width="3" opacity="0.3" filter="{blur(1.2)}"/></g>')
-    g.append('<path d="M82,60 C84,64 86,67 89,68 M96,48 C98,56 99,63 97,70" fill="none" stroke="#8a4c1c" stroke-width="0.7" opacity="0.6"/>')
-    g.append(f'<path d="M103,74 C106,76 106,80 104,82" fill="none" stroke="{line}" stroke-width="0.6" opacity="0.7"/>')
-    g.append(paw(93, 100, 17, leg_near))
-    # near fore: the shoulder, the elbow behind, the straight forearm, the wrist, the paw
-    near_fore = [(16, 44), (19, 58), (21, 69), (18, 81), (16, 91), (15, 96)]
-    df = taper_path(near_fore, [22, 17, 13, 10.4, 9.6, 9.6], True)
-    g.append(shape(df, leg_near, line, 0.5))
-    g.append(form_shade(near_fore, [22, 17, 13, 10.4, 9.6, 9.6], df, LIGHT, "#3a1a06", "#fff0c8", 0.42, 0.4))
-    g.append(f'<path d="M26,66 C29,70 28,74 25,75" fill="{leg_near}" stroke="{line}" stroke-width="0.5"/>')
-    g.append(f'<path d="M12,88 C14,90 19,90 21,88" fill="none" stroke="{line}" stroke-width="0.5" opacity="0.6"/>')
-    g.append(paw(14, 100, 17, leg_near))
+    # the round of the haunch, the thigh muscle over the stifle and the
+    # hamstring behind it in shade
+    g.append(f'<g clip-path="{ch}">'
+             f'<ellipse cx="93" cy="46" rx="11" ry="12" fill="#ffe4a8" opacity="0.45" filter="{blur(3)}"/>'
+             + soft_stroke("M110,46 C109,58 106,68 102,75", "#3a1404", 4.4, 0.45, 1.8)
+             + soft_stroke("M80,56 C84,62 86,66 90,68", "#fff0c8", 1.2, 0.5, 0.6)
+             + soft_stroke("M90,72 C96,70 100,72 103,78", "#3a1404", 2.4, 0.35, 1)
+             + "</g>")
+    g.append('<path d="M97,48 C99,56 99,63 97,69" fill="none" stroke="#8a4c1c" stroke-width="0.6" opacity="0.5"/>')
+    g.append(paw(94, 100, 17, leg_near))
+    # near fore, set a little forward and bearing his weight: the upper arm
+    # from the shoulder, the point of the elbow behind, the thick forearm
+    # tapering to the wrist, the broad paw
+    near_fore = [(15, 42), (19, 55), (20.4, 64), (17.6, 74), (13.6, 84), (11.6, 92), (11, 96)]
+    nfw = [24, 21, 18.6, 14.2, 10.2, 9.4, 10.2]
+    dfr, s = lion_leg(near_fore, nfw, leg_near, True, ((25.6, 63.4, 3.4, 3.8),))
+    g.append(s)
+    # the upper arm grows out of the shoulder without a seam: inside the
+    # body the leg is laid again without its outline, and the shoulder's
+    # light and the shadow behind the triceps go over it
+    g.append(f'<g clip-path="{cb}">{shape(dfr, leg_near, leg_near, 1.4)}'
+             f'{sculpt(near_fore, nfw, LIGHT, "#fff4d0", "#4a1c04", 1.0, SCULPT_LION)}'
+             f'<path d="M8,34 C16,30 26,34 30,44 C32,52 28,58 20,60 C12,60 7,56 6,50 C5,44 5,38 8,34Z" fill="#ffe0a0" opacity="0.4" filter="{blur(3)}"/>'
+             + soft_stroke("M29,46 C31,52 30,58 27,62", "#3a1404", 3, 0.45, 1.4)
+             + "</g>")
+    cf = clip(f'<path d="{dfr}"/>')
+    # the muscles of the forearm bulging below the elbow, the tendons of the
+    # wrist
+    g.append(f'<g clip-path="{cf}">'
+             f'<ellipse cx="15" cy="68" rx="5" ry="8" fill="#fff0c0" opacity="0.45" filter="{blur(1.8)}"/>'
+             + soft_stroke("M28,62 C26,70 22,78 18,86", "#3a1404", 3, 0.4, 1.4)
+             + "</g>")
+    g.append(f'<path d="M9,88 C11,90 16,90 18,88" fill="none" stroke="{line}" stroke-width="0.5" opacity="0.55"/>')
+    g.append(paw(9, 100, 18, leg_near))
     g.append("</g>")
     out.append("".join(g))
     return "".join(out)
@@ -390,6 +473,54 @@ def near_arm():
                cuff=GOLD, sleeve_light="#fff0d8", hand_pose="open", hand_s=1.5, hand_rot=50)
 
 
+def meadow_light(gd):
+    """The meadow under the glow: a warm pool of light on the rise behind
+    them, the ground falling into shade toward us, and short strokes of grass
+    that grow longer and darker as they come nearer."""
+    c = clip(f'<path d="{gd}"/>')
+    out = [f'<g clip-path="{c}">']
+    # the rise catching the light behind them, and the hollow in front
+    out.append(f'<ellipse cx="142" cy="258" rx="120" ry="20" fill="#f4dc96" opacity="0.4" filter="{blur(9)}"/>')
+    out.append(f'<ellipse cx="120" cy="292" rx="110" ry="12" fill="#e8d08a" opacity="0.2" filter="{blur(8)}"/>')
+    out.append(f'<path d="{gd}" fill="{linear([(0, "#06140c", 0), (0.55, "#06140c", 0), (1, "#06140c", 0.45)], 0, 236, 0, 342, user=True)}"/>')
+    # the swell of the ground: a soft lit crest and its shaded far side
+    out.append(soft_stroke("M18,282 C70,272 150,274 262,288", "#f0e0a0", 6, 0.2, 3))
+    out.append(soft_stroke("M18,318 C90,310 180,312 262,322", "#041008", 8, 0.18, 4))
+    # blades of grass, short on the rise and long in the foreground; lit
+    # toward the glow, dark in the hollows
+    rnd = random.Random(1010)
+    for i in range(340):
+        x = rnd.uniform(18, 262)
+        y = 244 + (rnd.random() ** 0.8) * 98
+        t = (y - 244) / 98
+        h = 1.2 + t * 4.2 * rnd.uniform(0.7, 1.2)
+        lean = rnd.uniform(-0.5, 0.5) * h
+        near_light = max(0.0, 1 - math.hypot(x - 140, (y - 262) * 3) / 130)
+        col = mix(mix("#6e9a5a", "#2a4a2c", t), "#e8dc98", near_light * 0.7)
+        op = 0.45 + 0.35 * rnd.random()
+        out.append(f'<path d="M{f(x)},{f(y)} q{f(lean * 0.3)},{f(-h * 0.6)} {f(lean)},{f(-h)}" fill="none" stroke="{col}" '
+                   f'stroke-width="{f(0.35 + 0.35 * t)}" stroke-linecap="round" opacity="{f(op)}"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def shadows():
+    """The shadows the glow behind them throws toward us: a soft pool under
+    her skirt and under the lion, darker where his belly hangs over the
+    grass, and dark contact under the hem and each paw."""
+    out = [cast_shadow(80, 303, 40, 5.5, 0.42)]
+    out.append(f'<ellipse cx="76" cy="301" rx="32" ry="2.6" fill="#05040c" opacity="0.5" filter="{blur(1.2)}"/>')
+    out.append(f'<ellipse cx="105" cy="303" rx="7" ry="1.6" fill="#05040c" opacity="0.5" filter="{blur(0.8)}"/>')
+    cx, cy = L(58, 102.5)
+    out.append(cast_shadow(cx + 4, cy, 72, 6.5, 0.42))
+    bx, by = L(52, 101.4)
+    out.append(f'<ellipse cx="{f(bx)}" cy="{f(by)}" rx="46" ry="3.2" fill="#05040c" opacity="0.4" filter="{blur(2)}"/>')
+    for px, w in ((9, 18), (37, 14.5), (79, 15), (94, 17)):
+        x, y = L(px + 1, 100.4)
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(w * 0.62)}" ry="1.7" fill="#05040c" opacity="0.6" filter="{blur(0.9)}"/>')
+    return "".join(out)
+
+
 def scene():
     out = [sky("#101034", "#6a3a7a", "#f0b080", 18, 260, 0.5)]
     out.append(horizon_glow(248, "#ffc890", 0.55, 90))
@@ -401,8 +532,8 @@ def scene():
     gd = "M18,246 C80,236 200,240 262,250 L262,342 L18,342Z"
     out.append(ground(gd, "#5a8a52", "#0e2016", 112, (18, 236, 262, 342), n=200, opacity=0.2, rim="#ffe0b0",
                       rim_d="M18,246 C80,236 200,240 262,250"))
-    out.append(cast_shadow(80, 302, 38, 5, 0.5))
-    out.append(cast_shadow(LX + 56 * LS, 303, 70, 5, 0.5))
+    out.append(meadow_light(gd))
+    out.append(shadows())
     out.append(grass_tufts(3, 20, 260, 318, 30, GREEN, 6))
     out.append(woman())
     # the lion's bulk darkens the skirt in front of it

@@ -46,7 +46,7 @@ def tree():
         out.append(f'<ellipse cx="{x}" cy="66.5" rx="1.4" ry="4.2" fill="none" stroke="#7a4a2a" stroke-width="0.4"/>')
     rnd = random.Random(12)
     for x, y, r in ((70, 57, -80), (212, 57, 80), (98, 55, -40), (182, 55, 40), (118, 56, -20), (164, 56, 20),
-                    (84, 56, -60), (198, 56, 60), (131, 316, -70), (149, 322, 70), (131, 120, -60), (149, 110, 60)):
+                    (84, 56, -60), (198, 56, 60), (131, 316, -70), (149, 322, 70), (131, 122, -60), (131, 98, -70)):
         for k in range(3):
             out.append(leaf(x + rnd.uniform(-3, 3), y + rnd.uniform(-2, 1), rnd.uniform(7, 10), 3.2, r + rnd.uniform(-30, 30),
                             linear([(0, "#8ac47a"), (1, "#3e7b5c")]), GREEN_DARK))
@@ -65,53 +65,202 @@ def halo():
     return "".join(out)
 
 
-def halo_lit_leg(H, K, A, w, toe=1, reach=(0.0, 1.0)):
-    """The light of the halo on a hanging leg: it fades the further the leg
-    runs up from his head, and leaves a warm rim along each part's edge that
-    faces down toward the halo. `reach` limits the rim to part of the leg
-    (0 hip, 1 ankle)."""
-    p, wid = leg_frame(H, K, A, w, toe)
-    d = taper_path(p, wid, True)
+# the red hose: warm where it turns toward the halo below, deep crimson in
+# the shade, a thin dark line round it
+HOSE_STOPS = [(0, "#ff8c72"), (0.16, "#e2424c"), (0.55, "#a62238"), (1, "#3c0818")]
+HOSE_LINE = "#3a0612"
+HOSE_DARK = "#240310"
+HOSE_RIM = "#ffd6a4"
+# the free leg: the thigh out to the side, the knee bent sharply, the shin
+# across behind the bound leg a little above its knee, the foot past it
+FREE_HIP = (132.0, 158.0)
+FREE_KNEE = (117.0, 127.6)
+FREE_ANKLE = (155.0, 119.0)
+TAUT_HIP = (145.5, 160.0)
+TAUT_KNEE = (145.8, 123.0)
+
+
+def _halo_side(points):
+    """+1 if the left normal of the limb (as _offset counts it) faces the halo,
+    else -1, and the unit normal on the halo's side at the middle."""
+    mid = points[len(points) // 2]
+    u, _ = _unit2(points[0], points[-1])
+    n = (-u[1], u[0])
+    L = _toward_halo(mid)
+    sg = 1 if n[0] * L[0] + n[1] * L[1] > 0 else -1
+    return sg, (n[0] * sg, n[1] * sg)
+
+
+def _band(points, widths, off, k):
+    """A narrow band along a limb: offset by `off` of its width toward the
+    left normal, `k` of its width wide."""
+    return taper_path(_offset(points, [off * w for w in widths]), [k * w for w in widths], True)
+
+
+def hose_part(points, widths, back_rim=0.0):
+    """A part of a leg in red hose, modelled by the light of the halo below:
+    lit across toward it, a soft core shadow on the far side with a little
+    cool light from the night sky reflected into its edge, a soft highlight
+    on the round of the form, a warm rim on the edge facing the halo, and
+    everything dimming the further it runs up from his head. `back_rim` adds
+    a fainter rim on the other edge."""
+    d = taper_path(points, widths, True)
+    sg, ln = _halo_side(points)
+    mid = points[len(points) // 2]
+    w = max(widths)
+    g = linear(HOSE_STOPS, mid[0] + ln[0] * w * 0.55, mid[1] + ln[1] * w * 0.55,
+               mid[0] - ln[0] * w * 0.55, mid[1] - ln[1] * w * 0.55, user=True)
+    out = [shape(d, g, HOSE_LINE, 0.5)]
     c = clip(f'<path d="{d}"/>')
-    fall = linear([(0, "#12021e", 0.0), (0.45, "#12021e", 0.22), (1, "#12021e", 0.5)], 0, 165, 0, 85, user=True)
-    out = [f'<path d="{d}" fill="{fall}"/>']
-    rims = []
-    # the thigh's rim stops short of the knee and the shin's starts past it,
-    # so neither crosses the bend
-    k_t = _lerp(p[1], p[2], 0.55)
-    k_s = _lerp(p[2], p[3], 0.6)
-    w_t = (wid[1] + wid[2]) / 2
-    w_s = (wid[2] + wid[3]) / 2
-    for seg, ws in (((p[0], p[1], k_t), (wid[0], wid[1], w_t)), ((k_s, p[3], p[4], p[5]), (w_s, wid[3], wid[4], wid[5]))):
-        mid = seg[len(seg) // 2]
-        u, _ = _unit2(seg[0], seg[-1])
-        n = (-u[1], u[0])
-        L = _toward_halo(mid)
-        sg = 1 if n[0] * L[0] + n[1] * L[1] > 0 else -1
-        rl = _offset(list(seg), [sg * x * 0.46 for x in ws])
-        rims.append(f"M{f(rl[0][0])},{f(rl[0][1])} {_catmull(rl)}")
-    out.append(soft(rims[0] if reach[1] < 0.5 else " ".join(rims[int(reach[0] >= 0.5):]), "#ffc890", 1.6, 0.7, 0.6))
-    return f'<g clip-path="{c}">{"".join(out)}</g>'
+    mw = sum(widths) / len(widths)
+    fall = linear([(0, "#12021e", 0.0), (0.45, "#12021e", 0.2), (1, "#12021e", 0.46)], 0, 165, 0, 85, user=True)
+    i = [f'<path d="{d}" fill="{fall}"/>']
+    i.append(f'<path d="{_band(points, widths, -sg * 0.24, 0.36)}" fill="{HOSE_DARK}" opacity="0.55" filter="{blur(max(0.7, mw * 0.14))}"/>')
+    i.append(f'<path d="{_band(points, widths, -sg * 0.5, 0.16)}" fill="#8a7ac8" opacity="0.3" filter="{blur(max(0.5, mw * 0.07))}"/>')
+    i.append(f'<path d="{_band(points, widths, sg * 0.18, 0.2)}" fill="#ffb49a" opacity="0.32" filter="{blur(max(0.6, mw * 0.1))}"/>')
+    i.append(f'<path d="{_band(points, widths, sg * 0.5, 0.15)}" fill="{HOSE_RIM}" opacity="0.85" filter="{blur(0.35)}"/>')
+    if back_rim:
+        i.append(f'<path d="{_band(points, widths, -sg * 0.5, 0.11)}" fill="{HOSE_RIM}" opacity="{f(back_rim)}" filter="{blur(0.35)}"/>')
+    out.append(f'<g clip-path="{c}">{"".join(i)}</g>')
+    return "".join(out), c
+
+
+def _shoe_map(A, u, v, L):
+    return lambda x, y: (A[0] + (u[0] * x + v[0] * y) * L, A[1] + (u[1] * x + v[1] * y) * L)
+
+
+def _shoe_path(m, cmds):
+    out = []
+    for op, ps in cmds:
+        out.append(op + " ".join(f"{f(m(*p)[0])},{f(m(*p)[1])}" for p in ps))
+    return " ".join(out)
+
+
+def shoe(A, u, v, L):
+    """A yellow shoe seen from the side, its ankle at A: `u` the way the toes
+    point, `v` the way the sole faces (both unit), L its length. A round heel
+    behind the ankle, the toe cap and the instep sloping up to the collar,
+    a darker leather sole with a low heel, the seam of the upper, modelled by
+    the halo's light from below with a warm rim on the edge toward it."""
+    m = _shoe_map(A, u, v, L)
+    upper = _shoe_path(m, [
+        ("M", [(-0.17, -0.16)]),
+        ("C", [(-0.2, -0.04), (-0.28, 0.05), (-0.28, 0.17)]),           # the back of the heel
+        ("C", [(-0.28, 0.28), (-0.22, 0.335), (-0.12, 0.335)]),
+        ("L", [(0.6, 0.335)]),                                          # along the sole
+        ("C", [(0.8, 0.335), (0.93, 0.32), (0.94, 0.24)]),              # round the toe
+        ("C", [(0.95, 0.16), (0.86, 0.12), (0.72, 0.09)]),
+        ("C", [(0.55, 0.05), (0.38, -0.01), (0.27, -0.07)]),            # the instep
+        ("C", [(0.2, -0.11), (0.17, -0.14), (0.16, -0.17)]),
+        ("C", [(0.06, -0.2), (-0.07, -0.2), (-0.17, -0.16)]),           # the collar round the ankle
+        ("Z", []),
+    ])
+    sole = _shoe_path(m, [
+        ("M", [(-0.22, 0.3)]),
+        ("C", [(-0.24, 0.37), (-0.22, 0.43), (-0.14, 0.43)]),           # the low heel
+        ("L", [(0.04, 0.43)]),
+        ("C", [(0.08, 0.43), (0.1, 0.4), (0.16, 0.395)]),
+        ("L", [(0.62, 0.395)]),
+        ("C", [(0.86, 0.395), (0.98, 0.36), (0.975, 0.26)]),
+        ("L", [(0.9, 0.27)]),
+        ("L", [(-0.1, 0.3)]),
+        ("Z", []),
+    ])
+    ctr = m(0.34, 0.12)
+    Ld = _toward_halo(ctr)
+    r = 0.42 * L
+    lit = (ctr[0] + Ld[0] * r, ctr[1] + Ld[1] * r)
+    drk = (ctr[0] - Ld[0] * r, ctr[1] - Ld[1] * r)
+    out = [shape(sole, linear([(0, "#a8743a"), (0.5, "#6a4214"), (1, "#2e1a06")], lit[0], lit[1], drk[0], drk[1], user=True), SHOE_LINE, 0.45)]
+    fill = linear([(0, "#fff0b0"), (0.22, "#f6cc52"), (0.6, "#c98c22"), (1, "#5e3a0c")], lit[0], lit[1], drk[0], drk[1], user=True)
+    out.append(shape(upper, fill, SHOE_LINE, 0.5))
+    c = clip(f'<path d="{upper}"/>')
+    i = []
+    # the round of the toe cap and of the heel catch a soft light, the side
+    # of the foot between them turns into shadow
+    for (x, y, rx, ry, op) in ((0.74, 0.2, 0.15, 0.09, 0.45), (-0.17, 0.13, 0.08, 0.12, 0.35)):
+        p = m(x, y)
+        i.append(f'<circle cx="{f(p[0])}" cy="{f(p[1])}" r="{f(max(rx, ry) * L)}" fill="#fff6d0" opacity="{f(op)}" filter="{blur(0.22 * L * 0.3)}"/>')
+    core = _shoe_path(m, [("M", [(-0.05, 0.0)]), ("C", [(0.15, 0.05), (0.4, 0.1), (0.62, 0.14)])])
+    i.append(f'<path d="{core}" fill="none" stroke="#5a3408" stroke-width="{f(0.14 * L)}" stroke-linecap="round" opacity="0.3" filter="{blur(0.05 * L)}"/>')
+    # the seam where the upper joins the quarter, and the welt above the sole
+    seam = _shoe_path(m, [("M", [(0.16, -0.13)]), ("C", [(0.22, 0.0), (0.24, 0.16), (0.2, 0.335)])])
+    i.append(f'<path d="{seam}" fill="none" stroke="{SHOE_LINE}" stroke-width="0.4" opacity="0.6"/>')
+    welt = _shoe_path(m, [("M", [(-0.2, 0.29)]), ("C", [(0.1, 0.3), (0.5, 0.3), (0.88, 0.28)])])
+    i.append(f'<path d="{welt}" fill="none" stroke="{SHOE_LINE}" stroke-width="0.35" opacity="0.45"/>')
+    # the warm rim on the edge that faces the halo
+    rg = linear([(0, "#fff4c8", 0.95), (0.3, "#fff4c8", 0.0), (1, "#fff4c8", 0.0)], lit[0], lit[1], drk[0], drk[1], user=True)
+    i.append(f'<path d="{upper}" fill="none" stroke="{rg}" stroke-width="{f(0.12 * L)}"/>')
+    out.append(f'<g clip-path="{c}">{"".join(i)}</g>')
+    # the collar's rolled edge round the ankle
+    collar = _shoe_path(m, [("M", [(-0.17, -0.155)]), ("C", [(-0.07, -0.195), (0.06, -0.195), (0.16, -0.165)])])
+    out.append(f'<path d="{collar}" fill="none" stroke="#ffe9a0" stroke-width="0.9" stroke-linecap="round"/>')
+    out.append(f'<path d="{collar}" fill="none" stroke="{SHOE_LINE}" stroke-width="0.35" transform="translate({f(-v[0] * 0.6)},{f(-v[1] * 0.6)})"/>')
+    return "".join(out)
 
 
 def legs_back():
-    """The free leg, bent behind the taut one: the thigh out to the side, the
-    shin crossing behind the other knee, only the toes showing past it."""
-    hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
-    out = [leg((132.5, 158), (105, 131), (146, 123), 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
-               dark="#2a0410", k_dark=0.45)]
-    out.append(halo_lit_leg((132.5, 158), (105, 131), (146, 123), 16))
-    out.append(foot_shaped((146, 123), -1, 18, 200, 1.0, "shoe", linear(SHOE_STOPS), SHOE_LINE))
+    """The free leg, bent behind the bound one into a "4": the thigh out to
+    the side from the hip, the knee bent sharply, the shin across behind the
+    other leg just above its knee, and the foot, in its yellow shoe, showing
+    past it with the toes pointing up toward the beam."""
+    H, K, A = FREE_HIP, FREE_KNEE, FREE_ANKLE
+    out = []
+    # the shin: the calf swells on its under side, toward his back
+    (sx, sy), Ls = _unit2(K, A)
+    back = (sy, -sx) if sy * 0 + -sx * 1 > 0 else (-sy, sx)     # the normal toward +y
+    c1 = _add(_add(K, (sx, sy), Ls * 0.3), back, 1.0)
+    c2 = _add(_add(K, (sx, sy), Ls * 0.68), back, 0.3)
+    shin = [K, c1, c2, A]
+    sw = [9.2, 10.4, 7.4, 5.4]
+    s_, sc = hose_part(shin, sw)
+    out.append(s_)
+    # the bound leg throws a soft shadow across the shin where it passes
+    # behind it, on both sides
+    out.append(f'<g clip-path="{sc}">{soft(f"M{f(TAUT_KNEE[0] - 5.6)},110 L{f(TAUT_KNEE[0] - 5.6)},132", HOSE_DARK, 4.2, 0.55, 1.4)}'
+               f'{soft(f"M{f(TAUT_KNEE[0] + 5.8)},110 L{f(TAUT_KNEE[0] + 5.8)},132", HOSE_DARK, 4.6, 0.7, 1.3)}</g>')
+    # the foot, pointed a little, the sole turned out to the right
+    s2 = math.sqrt(0.5)
+    a = (sy, -sx) if -sx < 0 else (-sy, sx)                    # the front of the shin, upward
+    u = ((a[0] + sx) * s2, (a[1] + sy) * s2)
+    v = (-u[1], u[0])
+    if v[0] < 0:
+        v = (u[1], -u[0])
+    out.append(shoe(A, u, v, 16.5))
+    # the thigh, full at the hip, over the shin at the knee; the front of the
+    # thigh swells toward the knee's outer side
+    (tx, ty), Lt = _unit2(H, K)
+    fr = (ty, -tx) if ty * 1 + -tx * 0 < 0 else (-ty, tx)       # the normal away from the shin
+    thigh = [H, _add(_add(H, (tx, ty), Lt * 0.45), fr, 0.8), _add(K, (tx, ty), -1.0), K]
+    tw = [15.6, 13.6, 10.6, 9.6]
+    t_, tc = hose_part(thigh, tw)
+    out.append(t_)
+    # the knee: the cap rounded on the outer corner, the fold of cloth in
+    # the crook behind it
+    tip, _ = _unit2((0, 0), (tx - sx, ty - sy))
+    kc = _add(K, tip, 1.4)
+    out.append(f'<g clip-path="{tc}"><ellipse cx="{f(kc[0])}" cy="{f(kc[1])}" rx="3.2" ry="3.8" fill="#ff9c84" opacity="0.3" filter="{blur(0.9)}"/>'
+               f'{soft(f"M{f(K[0] + 3.6)},{f(K[1] + 4.4)} Q{f(K[0] + 5)},{f(K[1] + 1.6)} {f(K[0] + 6.6)},{f(K[1] + 1.2)}", HOSE_DARK, 1.6, 0.6, 0.5)}</g>')
     return "".join(out)
 
 
 def leg_taut():
-    hose = linear([(0, "#f06a6a"), (0.5, "#b8323e"), (1, "#5a1220")], 0, 0, 1, 0)
-    out = [leg((145.5, 160), (145.8, 123), ANKLE, 16, hose, GOLD_DARK, 0.5, LIGHT, toe=1, foot=None,
-               dark="#2a0410", k_dark=0.42, rim="#ffd8a0")]
-    out.append(halo_lit_leg((145.5, 160), (145.8, 123), ANKLE, 16))
-    # the bound foot, its sole to the sky, the toes relaxed
-    out.append(foot_shaped((ANKLE[0] - 0.3, ANKLE[1] - 0.5), -1, 19, 196, 1.0, "shoe", linear(SHOE_STOPS, 0, 0, 1, 0), SHOE_LINE))
+    """The bound leg, straight up from the hip to the rope: a full thigh, the
+    kneecap, the calf swelling and slimming to the ankle."""
+    H, K, A = TAUT_HIP, TAUT_KNEE, ANKLE
+    pts_ = [H, (145.2, 141.5), (145.4, 130.5), K, (145.9, 113.5), (145.7, 100.5), A]
+    wid = [16.2, 13.8, 11.2, 9.4, 10.6, 7.6, 5.6]
+    out = []
+    p_, c = hose_part(pts_, wid, back_rim=0.5)
+    out.append(p_)
+    # the kneecap and the hollows either side of it; the calf's shadowed
+    # side turned away from the light
+    out.append(f'<g clip-path="{c}"><ellipse cx="{f(K[0] - 0.4)}" cy="{f(K[1] + 1.2)}" rx="3.0" ry="3.6" fill="#ff9c84" opacity="0.32" filter="{blur(0.9)}"/>'
+               f'{soft(f"M{f(K[0] - 3.6)},{f(K[1] - 3.4)} Q{f(K[0])},{f(K[1] - 5.2)} {f(K[0] + 3.4)},{f(K[1] - 3.2)}", HOSE_DARK, 1.2, 0.45, 0.5)}'
+               f'{soft(f"M{f(K[0] - 3.4)},{f(K[1] + 5.6)} Q{f(K[0])},{f(K[1] + 6.8)} {f(K[0] + 3.2)},{f(K[1] + 5.4)}", HOSE_DARK, 1.0, 0.3, 0.5)}</g>')
+    # the bound foot, its sole to the sky, the toes relaxed a little
+    u = (0.98, -0.2)
+    out.append(shoe((A[0] - 0.2, A[1] - 0.6), u, (-0.2, -0.98), 16.5))
     return "".join(out)
 
 
@@ -247,7 +396,10 @@ def skirt():
     return "".join(out)
 
 
-def body():
+def body(legs=""):
+    """The body; `legs` (the legs' markup) is laid again over the seat of the
+    hose, fading out toward the hips, so the thighs run on into it and meet
+    at the crotch instead of stopping at its edge."""
     out = []
     tunic = linear([(0, "#7aa8f0"), (0.5, "#2f5ab8"), (1, "#142a6a")], 0, 0, 1, 0)
     sleeve = linear([(0, "#6a98e0"), (0.55, "#2a50a8"), (1, "#12265e")], 0, 0, 1, 0)
@@ -260,6 +412,12 @@ def body():
     t, j = torso(N, P, 18, hose, line=GOLD_DARK, lw=0.6, light=LIGHT, dark="#2a0410", k_dark=0.45)
     out.append(t)
     d, _ = torso_frame(N, P, 18)
+    if legs:
+        mk = uid("mk")
+        fade = linear([(0, "#ffffff"), (1, "#000000")], 0, 150.5, 0, 158.5, user=True)
+        defs_add(f'<mask id="{mk}" maskUnits="userSpaceOnUse" x="0" y="0" width="280" height="360">'
+                 f'<rect x="0" y="0" width="280" height="360" fill="{fade}"/></mask>')
+        out.append(f'<g mask="url(#{mk})">{legs}</g>')
     c = clip('<rect x="0" y="180" width="280" height="60"/>')
     out.append(f'<g clip-path="{c}">{torso(N, P, 18.6, tunic, line=CLOTH_LINE, lw=0.6, light=LIGHT, dark="#060c30", k_dark=0.5, rim="#ffe4b0")[0]}</g>')
     # puffed caps of the sleeves over the shoulders, lit from below
@@ -372,7 +530,8 @@ def scene():
     out.append(binding_back())
     # the figure is drawn a little small and enlarged about the bound ankle
     ax, ay = ANKLE
-    fig = [halo(), legs_back(), leg_taut(), body(), binding_front(), head(),
+    legs = legs_back() + leg_taut()
+    fig = [halo(), legs, body(legs), binding_front(), head(),
            glow(HEAD[0], HEAD[1] - 14, 40, "#ffd890", 0.18)]
     out.append(f'<g transform="translate({ax},{ay}) scale({SCALE}) translate({-ax},{-ay})">' + "".join(fig) + "</g>")
     return "".join(out)

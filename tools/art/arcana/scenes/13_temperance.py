@@ -73,32 +73,86 @@ def cup_lip(g, up, s=1.0):
 
 
 def wings():
-    """The red wings spread behind the shoulders: the far-from-the-sun one in
-    the cool of the sky, the near one warmed along its outer edge."""
+    """The red wings raised behind the shoulders: from the arm of each wing,
+    rising from the shoulder to its high bend, the long flight feathers hang
+    down past the waist, the coverts laid over their roots in rows and small
+    feathers along the leading edge.  The near wing takes the sunrise along
+    its outer side; the far one lies in the cool of the sky."""
     out = []
-    cx, dy = 140, 18
+    cx = 140
+    prim = linear([(0, "#ec7a78"), (0.3, "#c02e40"), (0.75, "#7a1430"), (1, "#3e0a20")], 0, 78, 0, 244, user=True)
+    gcov = linear([(0, "#f8a08a"), (0.55, "#cc3844"), (1, "#7a1632")], 0, 74, 0, 172, user=True)
+    mcov = linear([(0, "#ffc4a8"), (0.6, "#e0605e"), (1, "#a82a3e")], 0, 72, 0, 146, user=True)
+    marg = linear([(0, "#ffe6cc"), (1, "#f09080")], 0, 70, 0, 134, user=True)
+    under = linear([(0, "#a82a40"), (1, "#300818")], 0, 80, 0, 236, user=True)
+    edge = "#3a0818"
+    # (count, first and last place on the arm, length at the root end and at
+    # the bend and how late it shortens, angle out from straight down at the
+    # two ends and how late it turns, width, fill, how far below the arm the
+    # roots sit)
+    rows = ((17, 0.03, 1.0, 116, 52, 2.2, 1, -14, 3, 13.5, prim, 0.0),
+            (15, 0.06, 0.97, 46, 30, 1.6, 2, -12, 2, 12.5, gcov, 5.5),
+            (13, 0.08, 0.95, 25, 17, 1.2, 2, -9, 1.5, 10.5, mcov, 3.0),
+            (12, 0.1, 0.93, 12, 9, 1.0, 2, -6, 1, 7.2, marg, 1.0))
     for sg in (-1, 1):
-        d = (f"M{cx+sg*6},{120+dy} C{cx+sg*30},{70+dy} {cx+sg*60},{54+dy} {cx+sg*80},{60+dy} C{cx+sg*72},{80+dy} {cx+sg*76},{96+dy} {cx+sg*66},{110+dy} "
-             f"C{cx+sg*64},{130+dy} {cx+sg*58},{150+dy} {cx+sg*48},{170+dy} C{cx+sg*42},{186+dy} {cx+sg*32},{200+dy} {cx+sg*22},{210+dy} L{cx+sg*10},{160+dy}Z")
-        if sg > 0:
-            wg = linear([(0, "#6a1a34"), (0.45, "#c23a48"), (0.8, "#ee7a5a"), (1, "#ffc890")], cx, 0, cx + 80, 0, user=True)
+        near = sg > 0
+        arm_ = [(cx + sg * 8, 142), (cx + sg * 24, 116), (cx + sg * 44, 95), (cx + sg * 64, 81), (cx + sg * 80, 77)]
+        sm = curve_points(arm_, 48)
+
+        def at(t):
+            return sm[min(len(sm) - 1, int(round(t * (len(sm) - 1))))]
+        # the sunrise reaches the near wing nearly level from the right; the
+        # far wing sees only the sky above it
+        light = (1.0, -0.25) if near else (0.35, -1.0)
+        # the light on the feather edges fades down the wing, the long
+        # feathers' lower ends turned from it into their own shade
+        lc = "#ffe2b8" if near else "#f4b0b0"
+        lit_edge = linear([(0, lc, 1), (0.45, lc, 0.8), (1, lc, 0.12)], 0, 76, 0, 240, user=True)
+        lit_k = 0.85 if near else 0.5
+        feathers, outlines, tips = [], [], []
+        for n_, t0, t1, L0, L1, p, a0, a1, q, w, fill, dn in rows:
+            row = []
+            for i in range(n_ - 1, -1, -1):
+                t = t0 + (t1 - t0) * i / (n_ - 1)
+                bx, by = at(t)
+                # each feather a little unlike its neighbours, so the rows
+                # do not fall like ruled lines
+                a_ = a0 + (a1 - a0) * t ** q + 1.4 * math.sin(i * 2.3 + n_)
+                ang = 90 - a_ if near else 90 + a_
+                L = (L0 + (L1 - L0) * t ** p) * (1 + 0.035 * math.sin(i * 1.7 + 0.6 * n_))
+                if fill is prim:
+                    tips.append((bx + math.cos(math.radians(ang)) * L * 0.92, by + math.sin(math.radians(ang)) * L * 0.92))
+                m, d = feather((bx, by + dn), ang, L, w, fill, edge, lit_edge, light, lit_k)
+                row.append(m)
+                outlines.append(d)
+            feathers.append("".join(row))
+        # the body of the wing behind the feathers, so no sky shows between
+        # their roots
+        body = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm + tips) + "Z"
+        outlines.append(body)
+        sil = clip("".join(f'<path d="{d}"/>' for d in outlines))
+        glow_d = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm)
+        if near:
+            out.append(f'<path d="{glow_d}" fill="none" stroke="#ffc890" stroke-width="30" opacity="0.14" filter="{blur(7)}" transform="translate(0,30)"/>')
+        out.append(f'<path d="{body}" fill="{under}" stroke="{edge}" stroke-width="0.4" stroke-linejoin="round"/>')
+        out.append("".join(feathers))
+        if near:
+            # the sunrise laid across the outer half of the near wing, warmest
+            # along its outer edge
+            out.append(f'<g clip-path="{sil}"><ellipse cx="{cx + 78}" cy="150" rx="30" ry="76" fill="#ffc890" opacity="0.4" filter="{blur(9)}"/>'
+                       f'<ellipse cx="{cx + 86}" cy="120" rx="10" ry="48" fill="#fff0c8" opacity="0.35" filter="{blur(5)}"/></g>')
         else:
-            wg = linear([(0, "#d4707a"), (0.35, "#aa3446"), (1, "#541630")], cx - 80, 0, cx, 0, user=True)
-        out.append(shape(d, wg, GOLD_DARK if sg < 0 else GOLD, 0.7))
-        c = clip(f'<path d="{d}"/>')
-        # the quills of the long feathers fanning out over the wing
-        for k in range(6):
-            q = f"M{cx+sg*10},{130+dy} Q{cx+sg*(30+k*6)},{96+k*10+dy} {cx+sg*(58+k*2)},{70+k*20+dy}"
-            out.append(folds(q, GOLD_LIGHT, 0.4, 0.45 if sg > 0 else 0.3))
-        if sg > 0:
-            # the sunrise on the near wing: warm light across its outer half
-            out.append(f'<g clip-path="{c}"><ellipse cx="{cx+72}" cy="{150+dy}" rx="34" ry="70" fill="#ffd8a0" opacity="0.45" filter="{blur(9)}"/></g>')
-            out.append(rim_light(d, "#fff0c8", "right", 4, 0.95))
-            out.append(rim_light(d, "#ffe0b0", "top", 2.4, 0.6))
-            out.append(f'<path d="{d}" fill="none" stroke="#ffcf8a" stroke-width="2" opacity="0.35" filter="{blur(1.6)}"/>')
-        else:
-            out.append(shade(d, "left", 0.35, "#1a0c30", 0.7))
-            out.append(rim_light(d, "#ffd8c0", "top", 2.0, 0.45))
+            # the far wing turned from the sun: its outer side sunk in the
+            # violet of the sky, its root darkened by the body
+            out.append(f'<g clip-path="{sil}"><ellipse cx="{cx - 84}" cy="160" rx="30" ry="90" fill="#1a0c30" opacity="0.5" filter="{blur(10)}"/>'
+                       f'<ellipse cx="{cx - 20}" cy="190" rx="16" ry="50" fill="#1a0c30" opacity="0.35" filter="{blur(8)}"/></g>')
+        # the leading edge: a soft rounded band, lit along its top
+        le = glow_d
+        band = "#f8a890" if near else "#d8707a"
+        out.append(f'<path d="{le}" fill="none" stroke="{band}" stroke-width="3.6" stroke-linecap="round"/>')
+        out.append(f'<path d="{le}" fill="none" stroke="{"#fff4dc" if near else "#f8c8c0"}" stroke-width="1.3" stroke-linecap="round" transform="translate(0,-1)" opacity="{1 if near else 0.7}"/>')
+        if near:
+            out.append(f'<path d="{le}" fill="none" stroke="#fff0c8" stroke-width="4" stroke-linecap="round" opacity="0.35" filter="{blur(1.4)}" transform="translate(0,-1.6)"/>')
     return "".join(out)
 
 

@@ -283,19 +283,70 @@ def banner():
     return "".join(out)
 
 
+def wings():
+    """The pale wings spread wide from behind the shoulders: from the arm of
+    each wing, rising to its bend out over the cloud, the flight feathers
+    fan down and out, the coverts laid over their roots in rows and small
+    feathers along the leading edge; the angel's own glow lights the side of
+    each feather turned toward the body and the wings' inner half."""
+    out = []
+    cx, gy = 140, 76                # the heart of the angel's glow
+    prim = linear([(0, "#fff6f2"), (0.35, "#ffd6c0"), (0.75, "#e09aa0"), (1, "#b04a6a")], 0, 46, 0, 118, user=True)
+    gcov = linear([(0, "#fff4ee"), (0.5, "#ffd8c8"), (1, "#e0a0aa")], 0, 44, 0, 90, user=True)
+    marg = linear([(0, "#ffffff"), (1, "#fff0e6")], 0, 44, 0, 70, user=True)
+    under = linear([(0, "#f0c0b8"), (1, "#9a4062")], 0, 46, 0, 118, user=True)
+    edge = "#a25a74"
+    lit_edge = "#fffbe8"
+    rows = ((16, 0.04, 1.0, 44, 30, 1.4, 8, 26, 1, 9.0, prim, 0.0),
+            (13, 0.08, 0.96, 20, 15, 1.0, 8, 22, 1, 7.8, gcov, 3.2),
+            (11, 0.1, 0.93, 9, 7.5, 1.0, 6, 16, 1, 5.8, marg, 1.0))
+    for sg in (-1, 1):
+        arm_ = [(cx + sg * 6, 87), (cx + sg * 25, 66), (cx + sg * 46, 52), (cx + sg * 63, 46), (cx + sg * 77, 46)]
+        sm = curve_points(arm_, 40)
+
+        def at(t):
+            return sm[min(len(sm) - 1, int(round(t * (len(sm) - 1))))]
+        feathers, outlines, tips = [], [], []
+        for n_, t0, t1, L0, L1, p, a0, a1, q, w, fill, dn in rows:
+            row = []
+            for i in range(n_ - 1, -1, -1):
+                t = t0 + (t1 - t0) * i / (n_ - 1)
+                bx, by = at(t)
+                a_ = a0 + (a1 - a0) * t ** q + 1.2 * math.sin(i * 2.3 + n_)
+                ang = 90 - a_ if sg > 0 else 90 + a_
+                L = (L0 + (L1 - L0) * t ** p) * (1 + 0.035 * math.sin(i * 1.7 + 0.6 * n_))
+                if fill is prim:
+                    tips.append((bx + math.cos(math.radians(ang)) * L * 0.92, by + math.sin(math.radians(ang)) * L * 0.92))
+                # the light comes from the glow about the angel's breast
+                light = (cx - bx, gy - 6 - by)
+                m, d = feather((bx, by + dn), ang, L, w, fill, edge, lit_edge, light, 0.75)
+                row.append(m)
+                outlines.append(d)
+            feathers.append("".join(row))
+        body = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm + tips) + "Z"
+        outlines.append(body)
+        sil = clip("".join(f'<path d="{d}"/>' for d in outlines))
+        le = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm)
+        out.append(f'<path d="{le}" fill="none" stroke="#ffe0e8" stroke-width="24" opacity="0.16" filter="{blur(6)}" transform="translate(0,12)"/>')
+        out.append(f'<path d="{body}" fill="{under}" stroke="{edge}" stroke-width="0.4" stroke-linejoin="round"/>')
+        out.append("".join(feathers))
+        # the glow at the angel's breast whitens the wing's inner half; its
+        # far end cools into the rose of the shadowed feathers
+        out.append(f'<g clip-path="{sil}"><ellipse cx="{cx + sg * 22}" cy="{gy}" rx="34" ry="30" fill="#fff8ec" opacity="0.4" filter="{blur(9)}"/>'
+                   f'<ellipse cx="{cx + sg * 84}" cy="82" rx="16" ry="22" fill="#6a2a5a" opacity="0.22" filter="{blur(7)}"/></g>')
+        # the leading edge: a soft rounded band lit along its top
+        out.append(f'<path d="{le}" fill="none" stroke="#ffe0d8" stroke-width="3" stroke-linecap="round"/>')
+        out.append(f'<path d="{le}" fill="none" stroke="#fffbe8" stroke-width="1.1" stroke-linecap="round" transform="translate(0,-0.8)"/>')
+        out.append(f'<path d="{le}" fill="none" stroke="#fff4d8" stroke-width="3.6" stroke-linecap="round" opacity="0.35" filter="{blur(1.3)}" transform="translate(0,-1.4)"/>')
+    return "".join(out)
+
+
 def angel():
     out = []
     hx, hy, hh = HEAD
     out.append(glow(140, 76, 130, "#ffd890", 0.45))
     out.append(light_beams(140, 70, 22, 160, "#fff0c8", 0.14, seed=191, width=(3, 8)))
-    wg = linear([(0, "#ffffff"), (0.45, "#ffd0b8"), (1, "#b04a6a")])
-    for sg in (-1, 1):
-        d = (f"M{140+sg*6},86 C{140+sg*24},56 {140+sg*54},42 {140+sg*82},46 C{140+sg*74},54 {140+sg*80},60 {140+sg*72},66 "
-             f"C{140+sg*76},72 {140+sg*70},80 {140+sg*62},82 C{140+sg*62},90 {140+sg*52},96 {140+sg*44},98 C{140+sg*40},104 {140+sg*34},106 {140+sg*28},106Z")
-        out.append(shape(d, wg, GOLD, 0.6))
-        for k in range(6):
-            out.append(folds(f"M{140+sg*8},88 Q{140+sg*(28+k*8)},{62+k*6} {140+sg*(58+k*4)},{50+k*10}", "#a04a60", 0.45, 0.5))
-        out.append(rim_light(d, "#fffbe8", "top", 2.4, 0.9))
+    out.append(wings())
     robe = linear([(0, "#e4ecff"), (0.55, "#7a8ad4"), (1, "#2a2a7a")], 124, 0, 158, 0, user=True)
     lv = (0.3, -1)
     N, P = (140, 81), (140, 118)

@@ -3,6 +3,7 @@ round her hips, one leg crossed behind the other, a wand in each hand,
 inside the oval laurel wreath bound with red ribbons; the four creatures in
 the corners, their books gone: the lesson of the Wheel is learnt."""
 import math
+import re
 
 import lib
 from lib import *
@@ -70,6 +71,14 @@ def _clipd(d):
 
 def _clip_eo(d):
     return clip(f'<path d="{d}" clip-rule="evenodd"/>')
+
+
+def _mask_soft(d, sd):
+    """A mask that shows what lies inside the path, fading out over its edge."""
+    i = lib.uid("mk")
+    lib.defs_add(f'<mask id="{i}" maskUnits="userSpaceOnUse" x="-40" y="-40" width="360" height="440">'
+                 f'<path d="{d}" fill="#ffffff" filter="{lib.blur_u(sd)}"/></mask>')
+    return f"url(#{i})"
 
 
 def _soft(d, fill, op, sd, extra=""):
@@ -316,70 +325,121 @@ def dancer():
                + "</g>")
     out.append(_foot_lines(sf))
 
-    # --- the arms, under the shoulders that cap them
-    # the raised left arm, the wand upright in its fist
-    sr, er, wr = (150, 131), (164, 119.5), (174.6, 116)
-    b2, h2 = wand_in_hand(wr, 248, 1.05, hand_dark, L=25)
-    out.append(b2)
-    out.append(arm(sr, er, wr, 6.6, sk, SKIN_LINE, 0.45, light, rim=warm_rim, dark=dark, hand_=False))
-    out.append(sculpt([sr, _mid(sr, er), er, _mid(er, wr, 0.4), wr], [7, 6.1, 5, 5, 3.6], light))
-    out.append(h2)
-    # the lowered right arm, out from the body
-    sl, el, wl = (124, 133), (109, 153), (102, 174)
-    b1, h1 = wand_in_hand(wl, 34, 1.05, hand_lit, L=26, mirror=True)
-    out.append(b1)
-    out.append(arm(sl, el, wl, 6.6, sk, SKIN_LINE, 0.45, light, rim=warm_rim, dark=dark, hand_=False))
-    out.append(sculpt([sl, _mid(sl, el), el, _mid(el, wl, 0.4), wl], [7, 6.1, 5, 5, 3.6], light))
-    out.append(h1)
-
-    # --- the torso: her weight on the right leg lifts that hip, the
-    # shoulders answer the other way
-    tl = [(132.5, 121), (127, 125.5), (122, 128), (119.4, 132), (120.2, 138), (122.8, 144), (123.5, 152),
-          (125.6, 160), (128.2, 167), (124.2, 175), (121, 183), (121.4, 191), (126, 198)]
-    tr = [(141.5, 121), (146.5, 124.6), (150.6, 126.2), (153.6, 129.6), (154.4, 134), (153.4, 139), (152.4, 143.4), (151.6, 151),
-          (150, 159), (148.2, 166), (152, 175), (155.6, 184), (156, 191), (150, 198)]
+    # --- the upper body.  The torso is slim and turned a little toward the
+    # light: the ribcage narrows into the waist and widens again to the
+    # lifted hip.  The arms are laid over it from the shoulders, so each arm
+    # grows out of a rounded deltoid in front of the trunk; their outlines are
+    # drawn first and the fills over them, so only the joint silhouette is
+    # lined and there is no seam where arm and shoulder meet.
+    tl = [(132.8, 121), (128.4, 124.4), (124.4, 126.8), (121.8, 130), (122.6, 135), (124.4, 139.6), (124.9, 146),
+          (126.2, 153), (127.9, 159.4), (128.7, 165), (126.8, 172), (123, 178.4), (121, 184), (121.4, 191), (126, 198)]
+    tr = [(141.2, 121), (145.4, 123.6), (149.6, 125.8), (152.6, 128.8), (153.6, 132.6), (152.2, 137), (150.9, 141),
+          (151, 146.6), (150, 152.6), (148.3, 159), (147.6, 165), (148.8, 171), (152, 177), (155.6, 184), (156, 191), (150, 198)]
     body = _outline(tl, tr)
+    # the raised left arm, the wand upright in its fist
+    sr, er, wr = (149.6, 130.6), (164, 119.5), (174.6, 116)
+    b2, h2 = wand_in_hand(wr, 248, 1.05, hand_dark, L=25)
+    # the lowered right arm, out from the body
+    sl, el, wl = (124.6, 133), (109, 153), (102, 174)
+    b1, h1 = wand_in_hand(wl, 34, 1.05, hand_lit, L=26, mirror=True)
+    out.append(b2 + b1)
+    # each arm is kept to the outer side of the line where its deltoid meets
+    # the chest, so the rounded end of the arm never shows on the trunk
+    side_r = "M146,96 L148.6,126.4 L151.4,131.6 L156,134.6 L160,150 L204,150 L204,96Z"
+    side_l = "M131,96 L127.2,127.4 L126.6,134 L125.2,139.6 L122,150 L118,204 L60,204 L60,96Z"
+    delt_r = (152.9, 128.1, 6.4, 4.5, -37.6)
+    delt_l = (122.2, 135.6, 6.2, 4.5, 128)
+    ell = lambda e: f"M{f(e[0])},{f(e[1])} m-{f(e[2])},0 a{f(e[2])},{f(e[3])} 0 1,0 {f(2 * e[2])},0 a{f(e[2])},{f(e[3])} 0 1,0 -{f(2 * e[2])},0"
+    delt = lambda e: f'<path d="{ell(e)}" transform="rotate({f(e[4])} {f(e[0])} {f(e[1])})"'
+    arm_r = arm(sr, er, wr, 6.4, sk, SKIN_LINE, 0.0, light, rim=None, dark=dark, hand_=False)
+    arm_l = arm(sl, el, wl, 6.4, sk, SKIN_LINE, 0.0, light, rim=warm_rim, dark=dark, hand_=False)
+    arm_d = [re.match(r'<path d="([^"]+)"', m).group(1) for m in (arm_r, arm_l)]
+    # the joint outline: trunk, deltoids and arms stroked under their fills
+    ul = f'fill="none" stroke="{SKIN_LINE}" stroke-width="1" stroke-linejoin="round"'
+    out.append(f'<path d="{body}" {ul}/>' + "".join(f'<path d="{d}" {ul}/>' for d in arm_d)
+               + f'<g clip-path="{_clipd(side_r)}">{delt(delt_r)} {ul}/></g>'
+               + f'<g clip-path="{_clipd(side_l)}">{delt(delt_l)} {ul}/></g>')
     out.append(shape(body, sk, None))
     mod = []
-    # the shadow side, turning away from the light
-    mod.append(_soft("M150,131 C152.6,136 150.4,146 147.6,156 C145.6,164 146.6,172 151,182 C153,190 151,198 146,200 L162,200 L162,120Z", dark, 0.6, 3.4))
-    mod.append(_soft("M147.6,131 C150,140 149.4,150 146.4,158 C145.4,164 145.6,170 147.6,176", dark, 0.18, 2.4))
-    mod.append(_line("M148.4,134 C150.2,141 149.4,150 147,157.6 C145.4,164 146,171 148.8,178 C150.4,184 151,190 149.6,196", core, 2.6, 0.4, 1.2))
-    # the breasts: round forms lit from above, shadowed beneath
-    mod.append(_soft("M123.6,141 C124.6,149.6 131,153.4 136.4,149.4 C134,155.6 126,155.4 123.6,141Z", dark, 0.5, 1.2))
-    mod.append(_soft("M139.4,149.8 C143.6,153.4 149.6,151.6 151.6,143 C151,152.6 144,156 139.4,149.8Z", dark, 0.55, 1.2))
-    mod.append(_soft("M129.6,143 m-5.4,0 a5.4,4.6 0 1,0 10.8,0 a5.4,4.6 0 1,0 -10.8,0", hi, 0.4, 1.6))
-    mod.append(_soft("M144.4,143.6 m-4.4,0 a4.4,4 0 1,0 8.8,0 a4.4,4 0 1,0 -8.8,0", hi, 0.16, 1.6))
-    mod.append(f'<path d="M124.2,145 C125.6,150.4 131,152.4 136,149.2 M139.6,149.4 C143.6,152.2 148.6,150.4 150.8,145.6" '
-               f'fill="none" stroke="{SKIN_LINE}" stroke-width="0.35" opacity="0.4"/>')
-    mod.append(_soft("M130.6,146.4 m-0.9,0 a0.9,0.8 0 1,0 1.8,0 a0.9,0.8 0 1,0 -1.8,0", "#c07a66", 0.12, 0.6))
-    mod.append(_soft("M145.2,146.8 m-0.8,0 a0.8,0.8 0 1,0 1.6,0 a0.8,0.8 0 1,0 -1.6,0", "#a06a5c", 0.1, 0.6))
-    # the collarbones from the pit of the throat out to the shoulders
-    mod.append(_line("M134.6,127.6 Q129,127 123,129.4 M139.4,127.6 Q145,126.8 150.6,128.4", SKIN_LINE, 0.4, 0.5))
-    mod.append(_line("M134,126.4 Q129,125.8 123.6,128 M140,126.4 Q145,125.6 150,127", hi, 0.7, 0.5, 0.35))
+    # the shadow side of the trunk, turning away from the light: broad over
+    # the ribcage, pulled in at the waist, out again over the hip
+    sh_in = [(x - 6.2 + (1.6 if 156 < y < 170 else 0), y) for x, y in tr[5:-1]]
+    mod.append(_soft(f"M{f(sh_in[0][0])},{f(sh_in[0][1])} " + lib._catmull(sh_in) + " L166,192 L166,126Z", dark, 0.55, 2.6))
+    core_l = [(x - 4.6, y) for x, y in tr[6:-2]]
+    mod.append(_line(f"M{f(core_l[0][0])},{f(core_l[0][1])} " + lib._catmull(core_l), core, 2.2, 0.3, 1.2))
+    # the lit side: the ribcage's flank full in the light, the plane of the
+    # waist turning under it into half-tone, the hip lit again
+    mod.append(_soft("M127.6,141 C126.4,148 127.4,155 130,160 C131.4,155 131.2,147 129.4,141Z", hi, 0.35, 1.6))
+    mod.append(_soft("M128.4,158 C130.4,162 131,167 129.4,172 C127.4,175 124.8,177 123.6,178 L123,174 C125.8,171 127.4,167 127.6,162Z", dark, 0.3, 1.3))
+    # the lower edge of the ribcage: an arch from the end of the breastbone
+    mod.append(_line("M137.4,157.6 C134.4,158.6 131.6,160.4 129.6,162.6", dark, 1.5, 0.16, 0.9))
+    mod.append(_line("M138.2,157.6 C141.6,158.4 144.6,160 146.6,162.4", dark, 1.8, 0.24, 1.0))
+    mod.append(_soft("M137.8,156.8 m-1.6,0 a1.6,1.2 0 1,0 3.2,0 a1.6,1.2 0 1,0 -3.2,0", dark, 0.18, 0.8))
+    # the breasts, small and high: lit from above left, each rounding into a
+    # soft shadow underneath where it sits on the ribcage
+    mod.append(_soft("M124.8,144.6 C125.2,150.4 129.4,153.2 133.8,151.2 C135.6,150.2 136.4,148.6 136.4,147.6 "
+                     "C134.6,150.6 129.6,151.8 126.6,148.4Z", dark, 0.5, 0.9))
+    mod.append(_soft("M129.6,144.4 m-4.2,0 a4.2,3.6 0 1,0 8.4,0 a4.2,3.6 0 1,0 -8.4,0", hi, 0.45, 1.3))
+    mod.append(_line("M125.6,148.2 C127.2,151.6 131.2,152.4 134.6,150.6", SKIN_LINE, 0.35, 0.4))
+    mod.append(_soft("M131.3,148.1 m-0.9,0 a0.9,0.75 0 1,0 1.8,0 a0.9,0.75 0 1,0 -1.8,0", "#b8705e", 0.16, 0.4))
+    mod.append(_soft("M143,151.4 C145.6,153.6 149.2,152.8 150.8,148.4 C150.6,153.8 145.4,155.6 143,151.4Z", core, 0.5, 0.9))
+    mod.append(_line("M143.4,151.6 C145.8,153.2 148.8,152.4 150.4,149.6", SKIN_LINE, 0.35, 0.35))
+    # the hollow under the collarbones and the breastbone between them
+    mod.append(_line("M134.8,127.8 Q130,127.2 125.6,128.6 M139.4,127.8 Q143.6,127 147.6,127.6", SKIN_LINE, 0.35, 0.45))
+    mod.append(_line("M134.4,126.6 Q130,126 126,127.4 M140,126.6 Q143.6,125.8 147,126.4", hi, 0.7, 0.5, 0.35))
     mod.append(_soft("M137,127.4 m-1.3,0 a1.3,1 0 1,0 2.6,0 a1.3,1 0 1,0 -2.6,0", dark, 0.4, 0.5))
-    # the ribs under the breast on the shadow side, the soft belly and navel
-    mod.append(_line("M143.6,156 Q147,158.6 148.6,163", dark, 1.4, 0.2, 0.9))
-    mod.append(_soft("M135,177 m-6.4,0 a6.4,8 0 1,0 12.8,0 a6.4,8 0 1,0 -12.8,0", hi, 0.3, 2.4))
-    mod.append(_soft("M131,160 m-4,0 a4,5 0 1,0 8,0 a4,5 0 1,0 -8,0", hi, 0.2, 2))
-    mod.append(_soft("M133,133 m-7,0 a7,3.6 0 1,0 14,0 a7,3.6 0 1,0 -14,0", hi, 0.3, 2))
-    mod.append(_line("M125.2,157 C126.6,161 128,164.6 128.6,168", dark, 1.6, 0.18, 1))
+    mod.append(_soft("M131,133 m-5.4,0 a5.4,3.2 0 1,0 10.8,0 a5.4,3.2 0 1,0 -10.8,0", hi, 0.3, 1.8))
+    mod.append(_line("M137.2,131 C137.4,138 137.6,146 137.6,154", dark, 1.2, 0.1, 0.8))
+    # the soft belly and the navel
+    mod.append(_soft("M135.4,176 m-5.6,0 a5.6,7.4 0 1,0 11.2,0 a5.6,7.4 0 1,0 -11.2,0", hi, 0.3, 2.2))
+    mod.append(_line("M140.2,163 C141,167 140.8,171 140.2,175", dark, 1.2, 0.14, 0.9))
     mod.append(_soft("M138.2,171.4 m-0.7,0 a0.7,1 0 1,0 1.4,0 a0.7,1 0 1,0 -1.4,0", "#6a3a30", 0.55, 0.3))
     mod.append(_line("M137.6,172.8 Q138.2,173.4 138.9,172.8", hi, 0.5, 0.6))
-    # the lifted hip's bone; light along the lit flank
-    mod.append(_line("M124.6,176 C127,180 129.4,184 131,189", dark, 1.2, 0.2, 0.8))
-    mod.append(_line("M123.4,146 C123.8,153 125,159 126.6,164 C125.2,170 122.4,178 121.8,186", warm_rim, 1.2, 0.7, 0.5))
-    # light from the glow behind her along the shadow side, and cool light
-    # thrown back into the shadow
-    mod.append(_line("M152.4,144 C151.8,148 151.2,153 150.4,158 C149.2,166 152.4,176 155.2,186", warm_rim, 1.0, 0.75, 0.4))
-    mod.append(_line("M151,145 C150.2,150 149.6,155 148.8,160 C147.8,168 150.6,176 153.4,186", "#8a9ae8", 1.3, 0.3, 0.7))
+    # the lifted hip's bone; warm light along the lit flank
+    mod.append(_line("M125,177 C127.4,181 129.6,184.6 131,189", dark, 1.1, 0.2, 0.8))
+    mod.append(_line("M125,140 C125.4,147 126.6,154 128.4,159.6 C129.4,163 129.2,166 127.6,170.6 C126,174 123,179 121.8,186",
+                     warm_rim, 1.1, 0.7, 0.45))
+    # warm light from the glow behind her along the shadow side, and cool
+    # light thrown back into it
+    mod.append(_line("M150.4,142 C150.8,148 149.8,154 148.2,159.6 C147.2,164 147.8,170 150.2,175.6 C152,179 154.4,182 155.4,186",
+                     warm_rim, 0.9, 0.7, 0.4))
+    mod.append(_line("M149,143 C149.4,149 148.4,154 146.8,159.6 C145.8,164 146.4,170 148.8,175.6 C150.6,179 153,182 154,186",
+                     "#8a9ae8", 1.2, 0.3, 0.7))
     out.append(f'<g clip-path="{_clipd(body)}">{"".join(mod)}</g>')
-    out.append(f'<path d="{body}" fill="none" stroke="{SKIN_LINE}" stroke-width="0.5" stroke-linejoin="round" clip-path="{_clip_eo("M100,100 H180 V192 H100Z M115.6,133.4 a5.4,6.4 0 1,0 0.01,0Z M155.4,130.6 a4.6,6 0 1,0 0.01,0Z")}"/>')
-    # the armpits where the arms go under the shoulders
-    out.append(_line("M123.2,144 Q121.8,141.6 121,139.4 M152.4,143 Q154,140.6 154.6,137.6", SKIN_LINE, 0.4, 0.55))
+
+    # the deltoids and the arms growing out of them
+    for e, side, a_m, pts_, h in ((delt_r, side_r, arm_r, [sr, _mid(sr, er), er, _mid(er, wr, 0.4), wr], h2),
+                                   (delt_l, side_l, arm_l, [sl, _mid(sl, el), el, _mid(el, wl, 0.4), wl], h1)):
+        out.append(f'<g mask="{_mask_soft(side, 0.9)}">{delt(e)} fill="{sk}"/>{a_m}'
+                   + sculpt(pts_, [6.8, 5.9, 4.8, 4.8, 3.5], light) + "</g>")
+    # the raised arm's shoulder: the deltoid bunched over the top of the arm,
+    # lit along its crest, the groove where it meets the chest, and the
+    # armpit in deep shadow under the arm where it leaves the trunk
+    out.append(f'<g clip-path="{_clipd(side_r)}">'
+               + f'<g transform="rotate({f(delt_r[4])} {f(delt_r[0])} {f(delt_r[1])})">'
+               + _soft(f"M{f(delt_r[0] - 1)},{f(delt_r[1] - 1.6)} m-4,0 a4,1.8 0 1,0 8,0 a4,1.8 0 1,0 -8,0", hi, 0.45, 1.0)
+               + _soft(f"M{f(delt_r[0] + 1)},{f(delt_r[1] + 3.4)} m-5,0 a5,1.6 0 1,0 10,0 a5,1.6 0 1,0 -10,0", dark, 0.35, 1.0)
+               + _line(f"M{f(delt_r[0] + 5.6)},{f(delt_r[1] - 2.4)} Q{f(delt_r[0] + 6.8)},{f(delt_r[1])} {f(delt_r[0] + 5.4)},{f(delt_r[1] + 2.8)}", dark, 0.9, 0.22, 0.5)
+               + "</g></g>")
+    out.append(_line("M148.4,126.6 C149.4,129 150.4,130.8 152,132.2", dark, 1.3, 0.28, 0.6))
+    out.append(_line("M148.6,126.8 C149.4,128.8 150.4,130.4 151.6,131.6", SKIN_LINE, 0.3, 0.3))
+    out.append(_soft("M151.2,132 C153,132.8 154.6,132.8 155.6,132.2 C154.6,135 152.8,138.6 151.2,141.4 C150.6,138 150.6,134.6 151.2,132Z", core, 0.6, 0.9))
+    out.append(_line("M153.4,132.6 C152.6,135 151.8,137.2 151.4,139.4", SKIN_LINE, 0.35, 0.55))
+    # the lowered arm's shoulder: the rounded cap lit on top, the groove in
+    # front of it and the shadow in the armpit where the arm hangs from it
+    out.append(f'<g clip-path="{_clipd(side_l)}">'
+               + f'<g transform="rotate({f(delt_l[4])} {f(delt_l[0])} {f(delt_l[1])})">'
+               + _soft(f"M{f(delt_l[0] - 0.6)},{f(delt_l[1] + 1.6)} m-4,0 a4,1.8 0 1,0 8,0 a4,1.8 0 1,0 -8,0", hi, 0.5, 1.0)
+               + _soft(f"M{f(delt_l[0] + 0.8)},{f(delt_l[1] - 3.4)} m-4.6,0 a4.6,1.4 0 1,0 9.2,0 a4.6,1.4 0 1,0 -9.2,0", dark, 0.3, 0.9)
+               + "</g></g>")
+    out.append(_line("M127,128 C126.8,131 126.4,134 125.8,137", dark, 1.2, 0.3, 0.6))
+    out.append(_line("M126.9,128.6 C126.7,131.4 126.3,134.2 125.7,136.6", SKIN_LINE, 0.3, 0.45))
+    out.append(_soft("M127.2,135 C126.8,137.6 126,139.8 124.6,141.4 C124.4,139.6 124.8,137 125.6,135.2Z", core, 0.55, 0.7))
+    out.append(h2 + h1)
 
     # --- the neck and head, tipped toward the lower shoulder
-    out.append(neck_shaped((hx, hy), hh, N, 7, light=light, dark=dark))
+    # the neck fades into the shoulders at its base instead of ending in an outline
+    out.append(f'<g mask="{_mask_soft("M100,60 H180 V124.6 H100Z", 0.8)}">' + neck_shaped((hx, hy), hh, N, 7, fill=sk, light=light, dark=dark) + "</g>")
     out.append(tilt)
     out.append(face(hx, hy, hh, "left", "down"))
     # the hair over the brow, drawn back off the face by the turn, over the
@@ -396,13 +456,22 @@ def dancer():
     out.append(f'<g clip-path="{_clipd(fd)}">' + _soft(f"M{f(hx - 3)},{f(hy - 11.4)} m-4,0 a4,1.8 0 1,0 8,0 a4,1.8 0 1,0 -8,0", "#e8c8c0", 0.4, 0.8) + "</g>")
     out.append("</g>")
 
-    # --- the scarf's front: over the right shoulder, and once round the hips
-    # in a loose swag, the lining showing where its edge rolls over
-    # a band of silk laid over the shoulder from behind the neck, its front
-    # edge rolled over to show the lining, falling away behind the arm
-    out.append(f'<g clip-path="{_clipd(body)}">' + _soft("M132,127.6 C127.6,128 124.8,129.8 123.2,133.2 L124.4,133.8 C126,131.2 128.6,129.6 132.2,129.2Z", dark, 0.4, 0.6) + "</g>")
-    sh_b = [(132.6, 123.6), (128.8, 124), (125, 125.4), (122.2, 127.8), (120.4, 130.6), (119.6, 134.2)]
-    out.append(silk_band(sh_b, [1.6, 3.0, 3.4, 0.6, 3.4, 3.8], silk, lining, silk_line, end="cut"))
+    # --- the scarf's front: from over the right shoulder it crosses the
+    # breast as a sash down to the knot at the left hip, and goes once round
+    # the hips in a loose swag, the lining showing where its edge rolls over
+    sash = [(123.4, 126.2), (127.6, 127.4), (131.6, 131), (136.6, 138.4), (141.4, 146), (144.4, 154), (146, 162),
+            (147.6, 170), (150.4, 177), (153.6, 182.6)]
+    sw_ = [5.2, 5.8, 5.8, 5.4, 5.0, 4.6, 4.3, 4.7, 5.6, 6.4]
+    # its shadow on the skin, thrown down and to the right of it
+    shd = lib._offset(sash, [-w * 0.55 for w in sw_])
+    out.append(f'<g clip-path="{_clipd(body)}">'
+               + _line(f"M{f(shd[1][0])},{f(shd[1][1])} " + lib._catmull(shd[1:]), dark, 2.6, 0.45, 0.9) + "</g>")
+    out.append(silk_band(sash, sw_, silk, lining, silk_line, end="cut"))
+    # where it lies over the breast the silk lifts a little and catches the light
+    out.append(f'<g clip-path="{_clipd(lib.taper_path(sash, sw_, True))}">'
+               + _soft("M139.6,142 C141.6,144.6 143,147.6 143.6,151 L141.4,151.6 C140.6,148.4 139.4,145.6 137.8,143.4Z", "#f4e8ff", 0.35, 0.8)
+               + _line("M125,127.6 C128,128.2 130.6,130 132.6,132.6", "#f4e8ff", 0.9, 0.45, 0.4)
+               + "</g>")
     hips = ("M157.6,175 C151.4,179.6 145,183.6 138,184.6 C131,185.4 126,182 120.4,179 "
             "C119,183 119.6,188 121.6,191 C126,196.4 131,201.4 137,202.4 C143.4,203 150.6,197 156.6,190.4 "
             "C158.6,186 158.8,180 157.6,175Z")
