@@ -2115,6 +2115,36 @@ def feather(b, ang, L, w, fill, edge, lit_edge, light=None, lit_k=None):
             f'<path d="M{f(s0[0])},{f(s0[1])} L{f(s1[0])},{f(s1[1])}" stroke="{lit_edge}" stroke-width="{f(shaft_w)}" opacity="{f(shaft_k)}"/>'), d
 
 
+def feather_rows(rows, at, outward, edge, lit_edge, light, lit_k, wiggle=1.4):
+    """The rows of feathers of a wing whose arm runs along at(t), t from the
+    root (0) to the bend (1); each row (count, first and last place on the
+    arm, length at the root end and at the bend and how late it shortens,
+    angle out from straight down at the two ends and how late it turns,
+    width, fill, how far below the arm the roots sit), the first row the
+    long flight feathers.  `outward` 1 for a wing opening to the right, -1
+    to the left; `light` a direction, or a function of the feather's root
+    giving one.  Each feather differs a little from its neighbours, so the
+    rows do not fall like ruled lines.  Returns the rows' markup, every
+    feather's outline and the tips of the flight feathers."""
+    feathers, outlines, tips = [], [], []
+    for r, (n_, t0, t1, L0, L1, p, a0, a1, q, w, fill, dn) in enumerate(rows):
+        row = []
+        for i in range(n_ - 1, -1, -1):
+            t = t0 + (t1 - t0) * i / (n_ - 1)
+            bx, by = at(t)
+            a_ = a0 + (a1 - a0) * t ** q + wiggle * math.sin(i * 2.3 + n_)
+            ang = 90 - a_ if outward > 0 else 90 + a_
+            L = (L0 + (L1 - L0) * t ** p) * (1 + 0.035 * math.sin(i * 1.7 + 0.6 * n_))
+            if r == 0:
+                tips.append((bx + math.cos(math.radians(ang)) * L * 0.92, by + math.sin(math.radians(ang)) * L * 0.92))
+            lv = light(bx, by) if callable(light) else light
+            m, d = feather((bx, by + dn), ang, L, w, fill, edge, lit_edge, lv, lit_k)
+            row.append(m)
+            outlines.append(d)
+        feathers.append("".join(row))
+    return feathers, outlines, tips
+
+
 def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirror=False, lw=0.32):
     """A hand with its wrist at (x, y), fingers toward +y before rotation and
     the thumb on the +x side (mirror puts it on the other side).

@@ -109,23 +109,7 @@ def wings():
         lc = "#ffe2b8" if near else "#f4b0b0"
         lit_edge = linear([(0, lc, 1), (0.45, lc, 0.8), (1, lc, 0.12)], 0, 76, 0, 240, user=True)
         lit_k = 0.85 if near else 0.5
-        feathers, outlines, tips = [], [], []
-        for n_, t0, t1, L0, L1, p, a0, a1, q, w, fill, dn in rows:
-            row = []
-            for i in range(n_ - 1, -1, -1):
-                t = t0 + (t1 - t0) * i / (n_ - 1)
-                bx, by = at(t)
-                # each feather a little unlike its neighbours, so the rows
-                # do not fall like ruled lines
-                a_ = a0 + (a1 - a0) * t ** q + 1.4 * math.sin(i * 2.3 + n_)
-                ang = 90 - a_ if near else 90 + a_
-                L = (L0 + (L1 - L0) * t ** p) * (1 + 0.035 * math.sin(i * 1.7 + 0.6 * n_))
-                if fill is prim:
-                    tips.append((bx + math.cos(math.radians(ang)) * L * 0.92, by + math.sin(math.radians(ang)) * L * 0.92))
-                m, d = feather((bx, by + dn), ang, L, w, fill, edge, lit_edge, light, lit_k)
-                row.append(m)
-                outlines.append(d)
-            feathers.append("".join(row))
+        feathers, outlines, tips = feather_rows(rows, at, sg, edge, lit_edge, light, lit_k)
         # the body of the wing behind the feathers, so no sky shows between
         # their roots
         body = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm + tips) + "Z"

@@ -395,15 +395,15 @@ def hoof(p, q, w, fill_k=1.0, lifted=False):
             f'<path d="M{f(back[0])},{f(back[1])} L{f(front[0])},{f(front[1])}" stroke="#d8d0e4" stroke-width="0.7" opacity="{f(0.8 * fill_k)}"/>')
 
 
-def hleg(spec, far=False, lifted=False, knob=None, joints=()):
+def hleg(bones, far=False, lifted=False, knob=None, joints=()):
     """One leg from where it leaves the body down to the pastern, given as
     (x, y, width) in the horse's frame: the thick muscled forearm or gaskin,
     the flat knee or the angled hock, the slim cannon, the round fetlock, the
     sloping pastern, then the hoof.  `knob` is the point of the hock jutting
     out behind a hind leg; `joints` are the knee or hock and the fetlock,
     marked with a touch of shade under them."""
-    P = hpts([(x, y) for x, y, _ in spec])
-    W = [w * HS for _, _, w in spec]
+    P = hpts([(x, y) for x, y, _ in bones])
+    W = [w * HS for _, _, w in bones]
     d = taper_path(P, W, True)
     if far:
         fill = linear([(0, "#b8b4d8"), (0.55, "#9490c0"), (1, "#6a66a0")], 0, 0, 1, 0)
@@ -545,7 +545,7 @@ def white_horse():
     # the forms lit from above: the shoulder, the barrel, the round of the
     # quarters and the neck swell toward the sun; the hollows between them,
     # the girth behind the elbow, the flank and the throat, lie in cool shade
-    for spec in (
+    for form in (
             (17.6, -43, 4.6, 9.5, 18, COAT_SHADE, 0.3, 2.0),    # behind the shoulder, over the elbow
             (33.6, -58, 3.4, 7, 20, COAT_SHADE, 0.26, 1.8),     # the hollow where the neck meets the chest
             (-12.6, -43.6, 4.2, 8.6, -20, COAT_SHADE, 0.32, 2.2),  # the flank before the stifle
@@ -558,7 +558,7 @@ def white_horse():
             (-17.4, -52.4, 9, 7.4, 0, "#fffaf0", 0.8, 2.6),     # the round of the quarters
             (-21.6, -47, 4, 4.4, 0, "#fffaf0", 0.45, 1.6),      # the haunch over the thigh
             (25.8, -67.4, 4.4, 9.6, 40, "#fffaf0", 0.55, 2.2)):   # the neck
-        g.append(soft_form(*spec))
+        g.append(soft_form(*form))
     # the sun's warmth lying along the back, the croup and the crest
     tl = hpts([(-26, -57), (-19, -60), (-8, -58.4), (3, -56.6), (10, -59.4), (16.6, -65.4), (24, -73), (31.6, -79.4)])
     g.append(f'<path d="{taper_path(tl, [7 * HS] * 8, True)}" fill="#ffe0a8" opacity="0.5" filter="{blur(2.2)}"/>')

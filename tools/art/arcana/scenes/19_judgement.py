@@ -306,23 +306,8 @@ def wings():
 
         def at(t):
             return sm[min(len(sm) - 1, int(round(t * (len(sm) - 1))))]
-        feathers, outlines, tips = [], [], []
-        for n_, t0, t1, L0, L1, p, a0, a1, q, w, fill, dn in rows:
-            row = []
-            for i in range(n_ - 1, -1, -1):
-                t = t0 + (t1 - t0) * i / (n_ - 1)
-                bx, by = at(t)
-                a_ = a0 + (a1 - a0) * t ** q + 1.2 * math.sin(i * 2.3 + n_)
-                ang = 90 - a_ if sg > 0 else 90 + a_
-                L = (L0 + (L1 - L0) * t ** p) * (1 + 0.035 * math.sin(i * 1.7 + 0.6 * n_))
-                if fill is prim:
-                    tips.append((bx + math.cos(math.radians(ang)) * L * 0.92, by + math.sin(math.radians(ang)) * L * 0.92))
-                # the light comes from the glow about the angel's breast
-                light = (cx - bx, gy - 6 - by)
-                m, d = feather((bx, by + dn), ang, L, w, fill, edge, lit_edge, light, 0.75)
-                row.append(m)
-                outlines.append(d)
-            feathers.append("".join(row))
+        # the light comes from the glow about the angel's breast
+        feathers, outlines, tips = feather_rows(rows, at, sg, edge, lit_edge, lambda bx, by: (cx - bx, gy - 6 - by), 0.75, wiggle=1.2)
         body = "M" + " L".join(f"{f(px)},{f(py)}" for px, py in sm + tips) + "Z"
         outlines.append(body)
         sil = clip("".join(f'<path d="{d}"/>' for d in outlines))
