@@ -2204,6 +2204,24 @@ def hand_shaped(x, y, rot=0, s=1.0, pose="open", fill=None, line=SKIN_LINE, mirr
     return "".join(g)
 
 
+def sleeve_frame(S, E, W_, w, t, k, shoulder=1.2, upper=1.04):
+    """The centre line and widths of a sleeve round an arm from shoulder S
+    through elbow E toward wrist W_ (w the arm's width): from the shoulder
+    to the fraction `t` of the forearm, `k` times as full as the arm, the
+    biceps' swell followed on the inner side of the bend."""
+    ux, uy = E[0] - S[0], E[1] - S[1]
+    vx, vy = W_[0] - E[0], W_[1] - E[1]
+    inner = 1 if ux * vy - uy * vx > 0 else -1
+    Lu = math.hypot(ux, uy) or 1
+    nu = (-uy / Lu, ux / Lu)
+    u1 = _lerp(S, E, 0.42)
+    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
+    end = _lerp(E, W_, t * 0.92)
+    sp = [S, u1, E, _lerp(E, end, 0.5), end]
+    sw = [w * shoulder * k, w * upper * k, w * 0.86 * k, w * (0.82 - 0.1 * t) * k, w * (0.76 - 0.12 * t) * k]
+    return sp, sw
+
+
 def arm(shoulder, elbow, wrist, w=6.0, fill=None, line=SKIN_LINE, lw=0.45, light=(-0.7, -0.7),
         rim=None, sleeve=None, sleeve_to=1.0, sleeve_k=1.35, sleeve_line=GOLD_DARK, cuff=None,
         bell=0.0, bell_inside="#5a4a6a", sleeve_light=None, hand_pose="open", hand_s=None,
@@ -2255,10 +2273,10 @@ def arm(shoulder, elbow, wrist, w=6.0, fill=None, line=SKIN_LINE, lw=0.45, light
         hand_markup = hand_shaped(W_[0], W_[1], ang, hs, hand_pose, hand_fill, line, hand_mirror)
     if sleeve:
         t = max(0.0, min(1.0, sleeve_to))
-        end = _lerp(E, W_, t * 0.92)
-        sp = [S, u1, E, _lerp(E, end, 0.5), end]
         wk = sleeve_k
-        sw = [w * 1.2 * wk, w * 1.04 * wk, w * 0.86 * wk, w * (0.82 - 0.1 * t) * wk, w * (0.76 - 0.12 * t) * wk + bell * 0.5]
+        sp, sw = sleeve_frame(S, E, W_, w, t, wk)
+        end = sp[-1]
+        sw[-1] += bell * 0.5
         sd = taper_path(sp, sw, True)
         if bell:
             # the open sleeve hangs below the forearm: a rounded lobe sagging

@@ -275,18 +275,11 @@ def sleeve(S, E, W_, w, t, k=1.36, sag=None, folds=()):
     down the upper arm to a fraction `t` of the forearm, ending in a gilt
     cuff.  `sag` is an extra path of cloth hanging loose under it; `folds`
     are paths of soft creases gathering at the elbow."""
-    ux, uy = E[0] - S[0], E[1] - S[1]
     vx, vy = W_[0] - E[0], W_[1] - E[1]
-    inner = 1 if ux * vy - uy * vx > 0 else -1
-    Lu = math.hypot(ux, uy) or 1
-    nu = (-uy / Lu, ux / Lu)
     Lv = math.hypot(vx, vy) or 1
     nv = (-vy / Lv, vx / Lv)
-    u1 = lerp(S, E, 0.42)
-    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
-    end = lerp(E, W_, t * 0.92)
-    sp = [S, u1, E, lerp(E, end, 0.5), end]
-    sw = [w * 1.16 * k, w * 1.02 * k, w * 0.86 * k, w * (0.82 - 0.1 * t) * k, w * (0.76 - 0.12 * t) * k]
+    sp, sw = sleeve_frame(S, E, W_, w, t, k, 1.16, 1.02)
+    end = sp[-1]
     fill = linear([(0, "#fffdf6"), (0.5, "#efe6d6"), (1, "#a89880")], 0, 0, 1, 0)
     out = []
     sd = taper_path(sp, sw, True)

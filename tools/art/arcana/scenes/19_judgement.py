@@ -159,17 +159,7 @@ def cloud_bank():
 
 def sleeve_outline(S, E, W_, w, k, to):
     """The outline and centre line of the sleeve lib.arm() draws round an arm."""
-    ux, uy = E[0] - S[0], E[1] - S[1]
-    vx, vy = W_[0] - E[0], W_[1] - E[1]
-    cross = ux * vy - uy * vx
-    Lu = math.hypot(ux, uy) or 1
-    inner = 1 if cross > 0 else -1
-    nu = (-uy / Lu, ux / Lu)
-    u1 = lerp(S, E, 0.42)
-    u1 = (u1[0] + nu[0] * inner * w * 0.06, u1[1] + nu[1] * inner * w * 0.06)
-    end = lerp(E, W_, to * 0.92)
-    sp = [S, u1, E, lerp(E, end, 0.5), end]
-    sw = [w * 1.2 * k, w * 1.04 * k, w * 0.86 * k, w * (0.82 - 0.1 * to) * k, w * (0.76 - 0.12 * to) * k]
+    sp, sw = sleeve_frame(S, E, W_, w, to, k)
     return taper_path(sp, sw, True), sp, sw
 
 
